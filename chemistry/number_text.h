@@ -1,0 +1,112 @@
+// Numbers to text and back, digit for digit as the user reads them.
+//
+// Every formatting call and ParseFloat read the process-wide decimal
+// separator at the moment of the call. Each of them also has an overload
+// that takes the separator explicitly, so the rules can be tested without
+// touching the process-wide setting.
+//
+// Values are first brought to 18 significant digits in 80-bit extended
+// precision (rounded to nearest, ties to even), then that 18-digit text is
+// rounded half away from zero to the wanted count:
+//   FormatGeneral(249.6, 3, 3)   -> "250"        FormatGeneral(249.6, 2, 3) -> "2.5E2"
+//   FormatGeneral(0.00001, 6, 3) -> "1E-5"       FormatGeneral(2.675, 3, 3) -> "2.67"
+//   FormatFixed(99.95, 6, 1)     -> "100.0"      FormatFixed(1234567, 6, 1) -> "1.23457E6"
+//   FormatExponent(7.488, 3, 2)  -> "7.49E+00"   FormatExponent(0, 2, 2)    -> "0.0E+00"
+//   FormatPattern(0.96, "#.E+")  -> "1E+0"       FormatShortest(1.0 / 3)    -> "0.333333333333333"
+#pragma once
+
+#include <cfloat>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+static_assert(LDBL_MANT_DIG == 64,
+              "the number rules need the 80-bit extended format (64-bit significand) for long double");
+
+namespace chemistry {
+
+// ---- The process-wide decimal separator -------------------------------------
+
+// One character (UTF-8 encoded); "." until the program sets it.
+std::string DecimalSeparator();
+// Keeps the first UTF-8 character of `separator`; an empty text sets ".".
+void SetDecimalSeparator(std::string_view separator);
+
+// ---- Rounding step shared by the formatting operations -----------------------
+
+// digits: 0 to 18 characters '0'..'9', the last never '0'; the number is
+// 0.d1d2...dk x 10^exponent. No digits stands for zero (never negative).
+struct DecimalForm {
+    std::string digits;
+    int exponent = 0;
+    bool negative = false;
+};
+
+// Count of decimals that never limits the digits.
+inline constexpr int kUnlimitedDecimals = 9999;
+
+// x * 10^n in extended precision, with the power split in up to three
+// factors (10^(m mod 32), 10^(32*((m div 32) mod 16)), 10^(512*(m div 512))).
+// |n| >= 5120 gives infinity (n > 0) or zero (n < 0). An overflow of the
+// extended range gives infinity; callers decide what that means.
+long double ScaleByPowerOfTen(long double x, int n);
+
+DecimalForm ToDecimalForm(double value, int precision, int decimals);
+
+// ---- Formatting --------------------------------------------------------------
+
+std::string FormatGeneral(double value, int precision, int exponentDigits);
+std::string FormatGeneral(double value, int precision, int exponentDigits, std::string_view separator);
+
+std::string FormatFixed(double value, int precision, int decimals);
+std::string FormatFixed(double value, int precision, int decimals, std::string_view separator);
+
+std::string FormatExponent(double value, int precision, int exponentDigits);
+std::string FormatExponent(double value, int precision, int exponentDigits, std::string_view separator);
+
+// Only the pattern "#.E+" is in use: one significant digit, no separator.
+std::string FormatPattern(double value, std::string_view pattern);
+
+// FormatGeneral(value, 15, 0).
+std::string FormatShortest(double value);
+std::string FormatShortest(double value, std::string_view separator);
+
+std::string FormatInteger(std::int32_t value);
+
+// ---- Reading -----------------------------------------------------------------
+
+// Throws EConvertError "'<text>' is not a valid integer value".
+std::int32_t ParseInteger(std::string_view text);
+
+// Result in extended precision; throws EConvertError
+// "'<text>' is not a valid floating point value". A value beyond the 64-bit
+// range is accepted here and fails when stored (see StoreDouble).
+long double ParseFloat(std::string_view text);
+long double ParseFloat(std::string_view text, std::string_view separator);
+
+// errorPosition 0: the whole text was read; otherwise the 1-based position of
+// the first character refused, or a position just past the end.
+struct IntegerScan {
+    std::int32_t value = 0;
+    int errorPosition = 0;
+};
+struct FloatScan {
+    long double value = 0;
+    int errorPosition = 0;
+};
+
+IntegerScan ScanInteger(std::string_view text);
+// Always takes "." as the decimal point, whatever the separator in force.
+FloatScan ScanFloat(std::string_view text);
+
+// ---- Checked arithmetic ------------------------------------------------------
+
+// Rounds an extended value to the nearest 64-bit value. A finite value beyond
+// the 64-bit range throws EOverflow; a not-a-number throws EInvalidOp. An
+// infinite value stays infinite; a value too small becomes denormal or 0.
+double StoreDouble(long double value);
+
+// 32-bit signed product; throws EIntOverflow outside the 32-bit range.
+std::int32_t MultiplyInt32(std::int32_t a, std::int32_t b);
+
+}  // namespace chemistry

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what is missing, then configures and builds the project in build/.
+# Sourced by run.sh and test.sh; idempotent and quick when everything is there.
+set -euo pipefail
+
+PACKAGES=(
+    cmake ninja-build g++ libgtest-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev
+    fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
+    xvfb xauth matchbox-window-manager imagemagick
+)
+
+install_missing_packages() {
+    local missing=() pkg
+    for pkg in "${PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo=(sudo)
+        else
+            echo "These packages are missing and this user cannot install them: ${missing[*]}" >&2
+            exit 1
+        fi
+    fi
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {
+    local build_dir=$1
+    shift
+    if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+        cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    fi
+    cmake --build "$build_dir" --parallel "$(nproc)"
+}
