@@ -1,0 +1,87 @@
+#include "chemistry/solution.h"
+
+#include "chemistry/number_text.h"
+
+namespace chemistry {
+namespace {
+
+const std::string kRule(55, '_');
+// Line 8 is one underscore shorter and ends with a space.
+const std::string kShortRule = std::string(54, '_') + " ";
+
+// The single significant digit of the p = 1 results.
+constexpr const char* kOneDigitPattern = "#.E+";
+
+// A 64-bit quantity read from a typed text.
+double ReadQuantity(const std::string& text) { return StoreDouble(ParseFloat(text)); }
+
+// The decimal form of a one-digit scientific text: the number it reads back
+// as, in general format with the precision 1 asked for (which acts as 2).
+std::string OneDigitDecimal(const std::string& scientific) {
+    return FormatGeneral(ReadQuantity(scientific), 1, 1);
+}
+
+}  // namespace
+
+void ComputeSoluteMass(const std::string& volumeText, const std::string& concentrationText,
+                       const std::string& molarMassText, int p, const SoluteMassOutput& output) {
+    const double c = ReadQuantity(concentrationText);
+    const double V = ReadQuantity(volumeText);
+    const double M = ReadQuantity(molarMassText);
+
+    // Factors in the order c, V, M, in extended precision; one rounding when stored.
+    const double m = StoreDouble(static_cast<long double>(c) * V * M);
+    const double kg = StoreDouble(static_cast<long double>(m) / 1000);
+
+    std::string gramScientific;
+    std::string gramDecimalShown;  // what line 20 quotes
+    if (p == 1) {
+        const std::string kgScientific = FormatPattern(kg, kOneDigitPattern);
+        output.putResult(SoluteMassText::KilogramScientific, kgScientific);
+        output.putResult(SoluteMassText::KilogramDecimal, OneDigitDecimal(kgScientific));
+        gramScientific = FormatPattern(m, kOneDigitPattern);
+        output.putResult(SoluteMassText::GramScientific, gramScientific);
+        gramDecimalShown = output.putResult(SoluteMassText::GramDecimal, OneDigitDecimal(gramScientific));
+    } else {
+        gramScientific = FormatExponent(m, p, 2);
+        const std::string gramDecimal = FormatGeneral(m, p, 2);
+        output.putResult(SoluteMassText::KilogramScientific, FormatExponent(kg, p, 2));
+        output.putResult(SoluteMassText::GramScientific, gramScientific);
+        output.putResult(SoluteMassText::KilogramDecimal, FormatGeneral(kg, p, 2));
+        output.putResult(SoluteMassText::GramDecimal, gramDecimal);
+        gramDecimalShown = gramDecimal;
+    }
+
+    output.appendLine("voici le détail des calculs effectués par l ordinateur");
+    output.appendLine(kRule);
+    output.appendLine("vous avez entré le volume de solution  suivant");
+    output.appendLine("V=" + volumeText + "L");
+    output.appendLine(kRule);
+    output.appendLine("vous avez choisi la concentration suivante:");
+    output.appendLine(" c =" + concentrationText + "mol/L");
+
+    // c x V alone may leave the 64-bit range even when m fits.
+    const double n = StoreDouble(static_cast<long double>(c) * V);
+    const std::string nText = FormatGeneral(n, 6, 3);
+
+    output.appendLine(kShortRule);
+    output.appendLine("la quantité de matière est donnée par n = c xV");
+    output.appendLine("ici , on a : n=" + concentrationText + "mol/L x" + volumeText + "L");
+    output.appendLine(" Soit n=" + nText + "mol");
+    output.appendLine(kRule);
+    output.appendLine("vous avez entré la masse molaire suivante");
+    output.appendLine("M=" + molarMassText + "g/mol");
+    output.appendLine(kRule);
+    output.appendLine("la masse de soluté solide nécessaire est donnée par:");
+    output.appendLine(" m = M x n ");
+    output.appendLine("ici on a : m =" + molarMassText + "g/mol" + "x" + nText + "mol");
+    if (p == 1) {
+        output.appendLine("Soit : m = " + gramScientific + " g  en notation scientifique normalisée");
+    } else {
+        output.appendLine("Soit : m = " + gramScientific + "g  en notation scientfique normalisée");
+    }
+    output.appendLine("ou m =" + gramDecimalShown + " g en notation décimale");
+    output.appendLine("vous pouvez utiliser la calculatrice de windows pour vérifier les calculs");
+}
+
+}  // namespace chemistry
