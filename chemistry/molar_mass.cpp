@@ -11,7 +11,9 @@ namespace {
 const std::string kRule(45, '_');
 
 // What stands between the symbol and the count: slot 1 has no blank before the X.
-const char* CountJoint(int slot) { return slot == 0 ? "}X " : "}  X "; }
+const char* CountJoint(int slot) {
+    return slot == 0 ? "}X " : "}  X ";
+}
 
 }  // namespace
 

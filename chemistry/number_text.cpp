@@ -18,10 +18,14 @@ std::string& SeparatorSetting() {
 
 // Length in bytes of the UTF-8 character that starts with `lead`.
 std::size_t Utf8Length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
+    if (lead < 0x80)
+        return 1;
+    if ((lead >> 5) == 0x6)
+        return 2;
+    if ((lead >> 4) == 0xE)
+        return 3;
+    if ((lead >> 3) == 0x1E)
+        return 4;
     return 1;
 }
 
@@ -96,10 +100,13 @@ std::string GeneralText(const DecimalForm& form, int precision, std::string_view
     return text + digits;
 }
 
-int LimitPrecision(int precision) { return std::clamp(precision, 2, 18); }
+int LimitPrecision(int precision) {
+    return std::clamp(precision, 2, 18);
+}
 
 std::string NonFiniteText(double value) {
-    if (std::isnan(value)) return "NAN";
+    if (std::isnan(value))
+        return "NAN";
     return value < 0 ? "-INF" : "INF";
 }
 
@@ -107,20 +114,25 @@ std::string NonFiniteText(double value) {
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
 // ---- Separator ---------------------------------------------------------------
 
-std::string DecimalSeparator() { return SeparatorSetting(); }
+std::string DecimalSeparator() {
+    return SeparatorSetting();
+}
 
 void SetDecimalSeparator(std::string_view separator) {
     if (separator.empty()) {
         SeparatorSetting() = ".";
         return;
     }
-    const std::size_t length = std::min(Utf8Length(static_cast<unsigned char>(separator[0])), separator.size());
+    const std::size_t length =
+        std::min(Utf8Length(static_cast<unsigned char>(separator[0])), separator.size());
     SeparatorSetting() = std::string(separator.substr(0, length));
 }
 
@@ -137,10 +149,12 @@ long double ScaleByPowerOfTen(long double x, int n) {
         }
         return std::copysign(std::numeric_limits<long double>::infinity(), x);
     }
-    const long double factors[3] = {kSmallPowers[m % 32], kMediumPowers[(m / 32) % 16], kLargePowers[m / 512]};
+    const long double factors[3] = {kSmallPowers[m % 32], kMediumPowers[(m / 32) % 16],
+                                    kLargePowers[m / 512]};
     const bool used[3] = {true, (m / 32) % 16 != 0, m / 512 != 0};
     for (int i = 0; i < 3; ++i) {
-        if (!used[i]) continue;
+        if (!used[i])
+            continue;
         x = n > 0 ? x * factors[i] : x / factors[i];
     }
     return x;
@@ -213,7 +227,8 @@ std::string FormatGeneral(double value, int precision, int exponentDigits) {
 }
 
 std::string FormatGeneral(double value, int precision, int /*exponentDigits*/, std::string_view separator) {
-    if (!std::isfinite(value)) return NonFiniteText(value);
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
     const int p = LimitPrecision(precision);
     return GeneralText(ToDecimalForm(value, p, kUnlimitedDecimals), p, separator);
 }
@@ -223,7 +238,8 @@ std::string FormatFixed(double value, int precision, int decimals) {
 }
 
 std::string FormatFixed(double value, int precision, int decimals, std::string_view separator) {
-    if (!std::isfinite(value)) return NonFiniteText(value);
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
     const int p = LimitPrecision(precision);
     const int d = decimals >= 0 && decimals <= 17 ? decimals : 18;
     const DecimalForm form = ToDecimalForm(value, p, decimals);
@@ -250,7 +266,8 @@ std::string FormatExponent(double value, int precision, int exponentDigits) {
 }
 
 std::string FormatExponent(double value, int precision, int exponentDigits, std::string_view separator) {
-    if (!std::isfinite(value)) return NonFiniteText(value);
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
     const int p = LimitPrecision(precision);
     const int width = exponentDigits >= 0 && exponentDigits <= 3 ? exponentDigits : 0;
     const DecimalForm form = ToDecimalForm(value, p, kUnlimitedDecimals);
@@ -264,14 +281,17 @@ std::string FormatExponent(double value, int precision, int exponentDigits, std:
 }
 
 std::string FormatPattern(double value, std::string_view /*pattern*/) {
-    if (!std::isfinite(value)) return NonFiniteText(value);
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
     const DecimalForm form = ToDecimalForm(value, 1, kUnlimitedDecimals);
     std::string text = form.negative ? "-" : "";
     text += form.digits.empty() ? '0' : form.digits[0];
     return text + ExponentText(form.digits.empty() ? 0 : form.exponent - 1, true, 1);
 }
 
-std::string FormatShortest(double value) { return FormatGeneral(value, 15, 0); }
+std::string FormatShortest(double value) {
+    return FormatGeneral(value, 15, 0);
+}
 
 std::string FormatShortest(double value, std::string_view separator) {
     return FormatGeneral(value, 15, 0, separator);
@@ -371,12 +391,15 @@ std::int32_t ParseInteger(std::string_view text) {
     return scan.value;
 }
 
-long double ParseFloat(std::string_view text) { return ParseFloat(text, SeparatorSetting()); }
+long double ParseFloat(std::string_view text) {
+    return ParseFloat(text, SeparatorSetting());
+}
 
 long double ParseFloat(std::string_view text, std::string_view separator) {
     std::size_t i = 0;
     const std::size_t length = text.size();
-    while (i < length && text[i] == ' ') ++i;
+    while (i < length && text[i] == ' ')
+        ++i;
 
     bool negative = false;
     if (i < length && (text[i] == '+' || text[i] == '-')) {
@@ -414,9 +437,11 @@ long double ParseFloat(std::string_view text, std::string_view separator) {
             exponent = exponent * 10 + (text[i] - '0');
             ++i;
         }
-        if (negativeExponent) exponent = -exponent;
+        if (negativeExponent)
+            exponent = -exponent;
     }
-    while (i < length && text[i] == ' ') ++i;
+    while (i < length && text[i] == ' ')
+        ++i;
     if (i != length) {
         RefuseFloat(text);
     }
@@ -434,7 +459,8 @@ FloatScan ScanFloat(std::string_view text) {
     }
     auto at = [&](int index) { return text[static_cast<std::size_t>(index)]; };
     int i = 0;
-    while (i < length && at(i) == ' ') ++i;
+    while (i < length && at(i) == ' ')
+        ++i;
     bool negative = false;
     if (i < length && (at(i) == '+' || at(i) == '-')) {
         negative = at(i) == '-';
@@ -476,7 +502,8 @@ FloatScan ScanFloat(std::string_view text) {
             // infinite or zero anyway, so it saturates there.
             exponent = std::min(exponent * 10 + (at(i) - '0'), 100000L);
         }
-        if (negativeExponent) exponent = -exponent;
+        if (negativeExponent)
+            exponent = -exponent;
     }
     const long scale = std::clamp(exponent - fractionDigits, -100000L, 100000L);
     long double value = ScaleByPowerOfTen(x, static_cast<int>(scale));

@@ -42,13 +42,17 @@ protected:
     static FormulaSlots DefaultFormula() {
         return FormulaSlots{{"Cu", "S", "O", "H", "O"}, {"1", "1", "4", "2", "1"}, "5"};
     }
-    static FormulaSlots EmptyFormula() { return FormulaSlots{{"", "", "", "", ""}, {"0", "0", "0", "0", "0"}, "0"}; }
+    static FormulaSlots EmptyFormula() {
+        return FormulaSlots{{"", "", "", "", ""}, {"0", "0", "0", "0", "0"}, "0"};
+    }
 
     static std::vector<std::string> Closing(const std::string& total) {
         return {"line:" + kRule, "line: en additionnant les résultats partiels ",
-                "line: et en arrondissant au dixième ", "line:on trouve M =" + total + " g/mol", "line:" + kRule};
+                "line: et en arrondissant au dixième ", "line:on trouve M =" + total + " g/mol",
+                "line:" + kRule};
     }
-    static std::vector<std::string> Concat(std::vector<std::string> head, const std::vector<std::string>& tail) {
+    static std::vector<std::string> Concat(std::vector<std::string> head,
+                                           const std::vector<std::string>& tail) {
         head.insert(head.end(), tail.begin(), tail.end());
         return head;
     }
@@ -241,7 +245,8 @@ TEST_F(MolarMassTest, FailureWhileAppendingASlotLineIsANoticeAndTheCalculationGo
     MolarMassOutput output;
     std::vector<std::string> seen;
     output.appendLine = [&](const std::string& line) {
-        if (line.find("{S}") != std::string::npos) throw std::runtime_error("memo full");
+        if (line.find("{S}") != std::string::npos)
+            throw std::runtime_error("memo full");
         seen.push_back(line);
     };
     output.showNotice = [&](const std::string& text) { seen.push_back("notice:" + text); };

@@ -20,7 +20,8 @@ namespace {
 // nothing more: the rules write the separator in one place).
 std::string WithComma(std::string text) {
     for (char& c : text) {
-        if (c == '.') c = ',';
+        if (c == '.')
+            c = ',';
     }
     return text;
 }
@@ -43,11 +44,21 @@ struct FormatCase {
 
 TEST(FormatGeneral, PrecisionSixForPartialMasses) {
     const FormatCase cases[] = {
-        {63.5, 6, "63.5"},     {64, 6, "64"},    {444.5, 6, "444.5"},        {2.016, 6, "2.016"},
-        {100, 6, "100"},       {0, 6, "0"},      {-2.5, 6, "-2.5"},          {0.00012345, 6, "0.00012345"},
-        {0.00001, 6, "1E-5"},  {1234567, 6, "1.23457E6"},
+        {63.5, 6, "63.5"},
+        {64, 6, "64"},
+        {444.5, 6, "444.5"},
+        {2.016, 6, "2.016"},
+        {100, 6, "100"},
+        {0, 6, "0"},
+        {-2.5, 6, "-2.5"},
+        {0.00012345, 6, "0.00012345"},
+        {0.00001, 6, "1E-5"},
+        {1234567, 6, "1.23457E6"},
         // Thresholds of the scientific form.
-        {999999.4, 6, "999999"}, {999999.5, 6, "1E6"}, {0.0001, 6, "0.0001"}, {0.000099999, 6, "9.9999E-5"},
+        {999999.4, 6, "999999"},
+        {999999.5, 6, "1E6"},
+        {0.0001, 6, "0.0001"},
+        {0.000099999, 6, "9.9999E-5"},
     };
     for (const FormatCase& c : cases) {
         EXPECT_EQ(FormatGeneral(c.value, c.precision, 3, "."), c.text) << c.value;
@@ -57,13 +68,29 @@ TEST(FormatGeneral, PrecisionSixForPartialMasses) {
 
 TEST(FormatGeneral, OtherPrecisions) {
     const FormatCase cases[] = {
-        {0.1, 7, "0.1"},     {1.0 / 3, 7, "0.3333333"}, {58.44, 3, "58.4"},   {0.25, 3, "0.25"},
-        {0.0001234, 3, "0.000123"}, {1234, 3, "1.23E3"}, {999.5, 3, "1E3"},
+        {0.1, 7, "0.1"},
+        {1.0 / 3, 7, "0.3333333"},
+        {58.44, 3, "58.4"},
+        {0.25, 3, "0.25"},
+        {0.0001234, 3, "0.000123"},
+        {1234, 3, "1.23E3"},
+        {999.5, 3, "1E3"},
         // Precision 1 acts as 2.
-        {0.7, 1, "0.7"},     {7, 1, "7"},  {50, 1, "50"},  {200, 1, "2E2"},  {0.0003, 1, "0.0003"},
-        {0.00003, 1, "3E-5"}, {7.488, 1, "7.5"},
-        {249.6, 2, "2.5E2"}, {249.6, 3, "250"},  {249.6, 4, "249.6"}, {2.675, 3, "2.67"},
-        {0.2496, 2, "0.25"}, {0.007488, 2, "0.0075"}, {0.007488, 10, "0.007488"}, {7.488, 10, "7.488"},
+        {0.7, 1, "0.7"},
+        {7, 1, "7"},
+        {50, 1, "50"},
+        {200, 1, "2E2"},
+        {0.0003, 1, "0.0003"},
+        {0.00003, 1, "3E-5"},
+        {7.488, 1, "7.5"},
+        {249.6, 2, "2.5E2"},
+        {249.6, 3, "250"},
+        {249.6, 4, "249.6"},
+        {2.675, 3, "2.67"},
+        {0.2496, 2, "0.25"},
+        {0.007488, 2, "0.0075"},
+        {0.007488, 10, "0.007488"},
+        {7.488, 10, "7.488"},
     };
     for (const FormatCase& c : cases) {
         EXPECT_EQ(FormatGeneral(c.value, c.precision, 3, "."), c.text) << c.value << " p" << c.precision;
@@ -79,15 +106,30 @@ TEST(FormatGeneral, IgnoresExponentDigits) {
 
 TEST(FormatExponent, ExponentDigitsTwo) {
     const FormatCase cases[] = {
-        {7.488, 1, "7.5E+00"},      {7.488, 2, "7.5E+00"},       {7.488, 3, "7.49E+00"},
-        {7.488, 4, "7.488E+00"},    {7.488, 6, "7.48800E+00"},   {7.488, 10, "7.488000000E+00"},
-        {0.007488, 1, "7.5E-03"},   {0.007488, 2, "7.5E-03"},    {0.007488, 3, "7.49E-03"},
-        {0.007488, 4, "7.488E-03"}, {0.007488, 10, "7.488000000E-03"},
-        {249.6, 2, "2.5E+02"},      {249.6, 3, "2.50E+02"},      {249.6, 4, "2.496E+02"},
-        {0.2496, 2, "2.5E-01"},     {0.2496, 3, "2.50E-01"},     {0.2496, 4, "2.496E-01"},
-        {2.675, 3, "2.67E+00"},     {0, 2, "0.0E+00"},           {0, 3, "0.00E+00"},
+        {7.488, 1, "7.5E+00"},
+        {7.488, 2, "7.5E+00"},
+        {7.488, 3, "7.49E+00"},
+        {7.488, 4, "7.488E+00"},
+        {7.488, 6, "7.48800E+00"},
+        {7.488, 10, "7.488000000E+00"},
+        {0.007488, 1, "7.5E-03"},
+        {0.007488, 2, "7.5E-03"},
+        {0.007488, 3, "7.49E-03"},
+        {0.007488, 4, "7.488E-03"},
+        {0.007488, 10, "7.488000000E-03"},
+        {249.6, 2, "2.5E+02"},
+        {249.6, 3, "2.50E+02"},
+        {249.6, 4, "2.496E+02"},
+        {0.2496, 2, "2.5E-01"},
+        {0.2496, 3, "2.50E-01"},
+        {0.2496, 4, "2.496E-01"},
+        {2.675, 3, "2.67E+00"},
+        {0, 2, "0.0E+00"},
+        {0, 3, "0.00E+00"},
         // Longer exponents are written whole; carries move the exponent.
-        {1e-100, 2, "1.0E-100"},    {9.96, 2, "1.0E+01"},        {-0.0075, 2, "-7.5E-03"},
+        {1e-100, 2, "1.0E-100"},
+        {9.96, 2, "1.0E+01"},
+        {-0.0075, 2, "-7.5E-03"},
     };
     for (const FormatCase& c : cases) {
         EXPECT_EQ(FormatExponent(c.value, c.precision, 2, "."), c.text) << c.value << " p" << c.precision;
@@ -97,10 +139,12 @@ TEST(FormatExponent, ExponentDigitsTwo) {
 
 TEST(FormatFixed, PrecisionSixOneDecimalForMolarMasses) {
     const FormatCase cases[] = {
-        {249.6, 6, "249.6"},   {249.68, 6, "249.7"}, {12345.67, 6, "12345.7"}, {99.95, 6, "100.0"},
-        {123456.78, 6, "123457.0"}, {1234567, 6, "1.23457E6"}, {0, 6, "0.0"},   {0.04, 6, "0.0"},
-        {0.05, 6, "0.1"},      {0.25, 6, "0.3"},     {0.35, 6, "0.3"},         {-0.04, 6, "0.0"},
-        {-63.55, 6, "-63.5"},  {180, 6, "180.0"},    {999999, 6, "999999.0"},  {1000000, 6, "1E6"},
+        {249.6, 6, "249.6"},  {249.68, 6, "249.7"},       {12345.67, 6, "12345.7"},
+        {99.95, 6, "100.0"},  {123456.78, 6, "123457.0"}, {1234567, 6, "1.23457E6"},
+        {0, 6, "0.0"},        {0.04, 6, "0.0"},           {0.05, 6, "0.1"},
+        {0.25, 6, "0.3"},     {0.35, 6, "0.3"},           {-0.04, 6, "0.0"},
+        {-63.55, 6, "-63.5"}, {180, 6, "180.0"},          {999999, 6, "999999.0"},
+        {1000000, 6, "1E6"},
     };
     for (const FormatCase& c : cases) {
         EXPECT_EQ(FormatFixed(c.value, c.precision, 1, "."), c.text) << c.value;
@@ -110,9 +154,16 @@ TEST(FormatFixed, PrecisionSixOneDecimalForMolarMasses) {
 
 TEST(FormatShortest, FifteenDigits) {
     const FormatCase cases[] = {
-        {2.5, 15, "2.5"},     {0.1, 15, "0.1"},   {1.1, 15, "1.1"},      {100, 15, "100"},
-        {1234.5678, 15, "1234.5678"}, {1.0 / 3, 15, "0.333333333333333"}, {2.0 / 3, 15, "0.666666666666667"},
-        {123456789012345, 15, "123456789012345"}, {1e15, 15, "1E15"}, {0.0001, 15, "0.0001"},
+        {2.5, 15, "2.5"},
+        {0.1, 15, "0.1"},
+        {1.1, 15, "1.1"},
+        {100, 15, "100"},
+        {1234.5678, 15, "1234.5678"},
+        {1.0 / 3, 15, "0.333333333333333"},
+        {2.0 / 3, 15, "0.666666666666667"},
+        {123456789012345, 15, "123456789012345"},
+        {1e15, 15, "1E15"},
+        {0.0001, 15, "0.0001"},
         {0.00001, 15, "1E-5"},
     };
     for (const FormatCase& c : cases) {
@@ -123,9 +174,9 @@ TEST(FormatShortest, FifteenDigits) {
 
 TEST(FormatPattern, OneDigitScientific) {
     const FormatCase cases[] = {
-        {0.7488, 1, "7E-1"}, {7.488, 1, "7E+0"}, {249.6, 1, "2E+2"}, {0.2496, 1, "2E-1"},
-        {0.0003, 1, "3E-4"}, {12345, 1, "1E+4"}, {0.96, 1, "1E+0"},  {9.5, 1, "1E+1"},
-        {0.25, 1, "3E-1"},   {0.35, 1, "3E-1"},  {0, 1, "0E+0"},     {-0.7488, 1, "-7E-1"},
+        {0.7488, 1, "7E-1"}, {7.488, 1, "7E+0"},    {249.6, 1, "2E+2"}, {0.2496, 1, "2E-1"},
+        {0.0003, 1, "3E-4"}, {12345, 1, "1E+4"},    {0.96, 1, "1E+0"},  {9.5, 1, "1E+1"},
+        {0.25, 1, "3E-1"},   {0.35, 1, "3E-1"},     {0, 1, "0E+0"},     {-0.7488, 1, "-7E-1"},
         {0.95, 1, "9E-1"},   {1e-300, 1, "1E-300"},
     };
     SeparatorGuard guard;
@@ -186,7 +237,7 @@ TEST(ParseFloat, CommaSeparator) {
         long double value;
     };
     const Case accepted[] = {
-        {"0,25", 0.25L}, {" 1,5 ", 1.5L}, {"5,", 5}, {",5", 0.5L}, {",", 0}, {"1,5e2", 150},
+        {"0,25", 0.25L}, {" 1,5 ", 1.5L}, {"5,", 5}, {",5", 0.5L}, {",", 0},   {"1,5e2", 150},
         {"7E-1", 0.7L},  {"1e-2", 0.01L}, {"1E", 1}, {"2e+", 2},   {"-3", -3}, {"+2,5", 2.5L},
     };
     for (const Case& c : accepted) {
@@ -195,8 +246,8 @@ TEST(ParseFloat, CommaSeparator) {
     // Beyond the 64-bit range but inside the extended one.
     EXPECT_GT(ParseFloat("1e500", ","), 1e499L);
 
-    for (const char* text : {"1.5", "", " ", "+", "- 1", "1 000", "1,5,2", "0x10", "e5", "1e5000", "1e4999",
-                             "1,5\t", "abc"}) {
+    for (const char* text :
+         {"1.5", "", " ", "+", "- 1", "1 000", "1,5,2", "0x10", "e5", "1e5000", "1e4999", "1,5\t", "abc"}) {
         try {
             ParseFloat(text, ",");
             ADD_FAILURE() << "accepted '" << text << "'";
@@ -225,8 +276,12 @@ TEST(ParseFloat, MultiByteSeparator) {
     SeparatorGuard guard;
     SetDecimalSeparator("\xd9\xab and more");  // ARABIC DECIMAL SEPARATOR
     EXPECT_EQ(DecimalSeparator(), "\xd9\xab");
-    EXPECT_EQ(ParseFloat("1\xd9\xab" "5"), 1.5L);
-    EXPECT_EQ(FormatGeneral(1.5, 6, 3), "1\xd9\xab" "5");
+    EXPECT_EQ(ParseFloat("1\xd9\xab"
+                         "5"),
+              1.5L);
+    EXPECT_EQ(FormatGeneral(1.5, 6, 3),
+              "1\xd9\xab"
+              "5");
 }
 
 TEST(StoreDouble, OverflowIsAFailureUnderflowIsNot) {
@@ -248,13 +303,37 @@ TEST(ParseInteger, ScanInteger) {
         int errorPosition;
     };
     const Case cases[] = {
-        {"12", 12, 0},   {" 12", 12, 0},   {"+7", 7, 0},   {"-7", -7, 0},   {"007", 7, 0},
-        {"0", 0, 0},     {"$1F", 31, 0},   {"0x1F", 31, 0}, {"x1F", 31, 0}, {"2147483647", 2147483647, 0},
-        {"-2147483648", INT32_MIN, 0},     {"", 0, 1},      {"12 ", 12, 3}, {"12a", 12, 3},
-        {"-12a", 12, 4}, {"1.0", 1, 2},    {"1.50", 1, 2},  {"1e3", 1, 2},  {"12345678901", 1234567890, 11},
-        {"2147483648", INT32_MIN, 11},     {"-2147483649", 2147483647, 12}, {"-$10", 0, 2},
-        {"-", 0, 2},     {"   ", 0, 4},    {"$", 0, 3},     {"0x", 0, 4},   {"$G", 0, 2},
-        {"\t5", 0, 1},   {"$FFFFFFFF", -1, 0}, {"$80000000", INT32_MIN, 0}, {"$123456789", 0x12345678, 10},
+        {"12", 12, 0},
+        {" 12", 12, 0},
+        {"+7", 7, 0},
+        {"-7", -7, 0},
+        {"007", 7, 0},
+        {"0", 0, 0},
+        {"$1F", 31, 0},
+        {"0x1F", 31, 0},
+        {"x1F", 31, 0},
+        {"2147483647", 2147483647, 0},
+        {"-2147483648", INT32_MIN, 0},
+        {"", 0, 1},
+        {"12 ", 12, 3},
+        {"12a", 12, 3},
+        {"-12a", 12, 4},
+        {"1.0", 1, 2},
+        {"1.50", 1, 2},
+        {"1e3", 1, 2},
+        {"12345678901", 1234567890, 11},
+        {"2147483648", INT32_MIN, 11},
+        {"-2147483649", 2147483647, 12},
+        {"-$10", 0, 2},
+        {"-", 0, 2},
+        {"   ", 0, 4},
+        {"$", 0, 3},
+        {"0x", 0, 4},
+        {"$G", 0, 2},
+        {"\t5", 0, 1},
+        {"$FFFFFFFF", -1, 0},
+        {"$80000000", INT32_MIN, 0},
+        {"$123456789", 0x12345678, 10},
     };
     for (const Case& c : cases) {
         const IntegerScan scan = ScanInteger(c.text);
@@ -289,10 +368,10 @@ TEST(ScanFloat, FullStopAlways) {
         int errorPosition;
     };
     const Case cases[] = {
-        {"2.50", 2.5L, 0},  {"1.10", 1.1L, 0}, {"0.0012", 0.0012L, 0}, {"-0.5", -0.5L, 0}, {"5.", 5, 0},
-        {".5", 0.5L, 0},    {".", 0, 0},       {"1e3", 1000, 0},       {"1E+05", 100000, 0}, {"e5", 0, 0},
-        {"", 0, 1},         {"abc", 0, 1},     {"1,5", 1, 2},          {"7 ", 7, 2},       {"-", 0, 2},
-        {"1e", 1, 3},       {"1.2.3", 12, 4},  {"1.5e", 15, 5},        {"1e+", 1, 4},
+        {"2.50", 2.5L, 0}, {"1.10", 1.1L, 0}, {"0.0012", 0.0012L, 0}, {"-0.5", -0.5L, 0},   {"5.", 5, 0},
+        {".5", 0.5L, 0},   {".", 0, 0},       {"1e3", 1000, 0},       {"1E+05", 100000, 0}, {"e5", 0, 0},
+        {"", 0, 1},        {"abc", 0, 1},     {"1,5", 1, 2},          {"7 ", 7, 2},         {"-", 0, 2},
+        {"1e", 1, 3},      {"1.2.3", 12, 4},  {"1.5e", 15, 5},        {"1e+", 1, 4},
     };
     SeparatorGuard guard;
     for (const char* separator : {".", ","}) {
@@ -336,15 +415,18 @@ ExactDecimal ExactExpansion(double value) {
     };
     int powerOfTen = 0;
     if (q >= 0) {
-        for (; q >= 29; q -= 29) multiply(1u << 29);
+        for (; q >= 29; q -= 29)
+            multiply(1u << 29);
         multiply(1u << q);
     } else {
         // mantissa * 2^q = mantissa * 5^-q / 10^-q
         powerOfTen = q;
         int fives = -q;
-        for (; fives >= 13; fives -= 13) multiply(1220703125u);  // 5^13
+        for (; fives >= 13; fives -= 13)
+            multiply(1220703125u);  // 5^13
         std::uint32_t rest = 1;
-        while (fives-- > 0) rest *= 5;
+        while (fives-- > 0)
+            rest *= 5;
         multiply(rest);
     }
     std::string text;
@@ -356,7 +438,8 @@ ExactDecimal ExactExpansion(double value) {
     const std::size_t first = text.find_first_not_of('0');
     text = text.substr(first);
     const int integerDigits = static_cast<int>(text.size()) + powerOfTen;
-    while (text.back() == '0') text.pop_back();
+    while (text.back() == '0')
+        text.pop_back();
     return {text, integerDigits};
 }
 
@@ -367,7 +450,8 @@ TEST(DecimalForm, EighteenDigitsMatchAnExactExpansionOutsideTheMidpointBand) {
         std::uint64_t bits = random() & 0x7FFFFFFFFFFFFFFFull;
         double value;
         std::memcpy(&value, &bits, sizeof value);
-        if (!std::isfinite(value) || value == 0) continue;
+        if (!std::isfinite(value) || value == 0)
+            continue;
 
         const ExactDecimal exact = ExactExpansion(value);
         std::string expected = exact.digits.substr(0, 18);
@@ -382,10 +466,12 @@ TEST(DecimalForm, EighteenDigitsMatchAnExactExpansionOutsideTheMidpointBand) {
             // then divided by ten, ties to even, which moves values within a
             // twentieth of a unit of the midpoint.
             const double scaled = std::stod("0." + expected) * 1e18;
-            if (std::fabs(dropped - 0.5) < 0.05 + 6 * std::ldexp(scaled, -64)) continue;
+            if (std::fabs(dropped - 0.5) < 0.05 + 6 * std::ldexp(scaled, -64))
+                continue;
             if (dropped > 0.5) {
                 int j = 17;
-                while (j >= 0 && expected[static_cast<std::size_t>(j)] == '9') expected[static_cast<std::size_t>(j--)] = '0';
+                while (j >= 0 && expected[static_cast<std::size_t>(j)] == '9')
+                    expected[static_cast<std::size_t>(j--)] = '0';
                 if (j < 0) {
                     expected = "1" + expected.substr(0, 17);
                     ++exponent;
@@ -394,7 +480,8 @@ TEST(DecimalForm, EighteenDigitsMatchAnExactExpansionOutsideTheMidpointBand) {
                 }
             }
         }
-        while (!expected.empty() && expected.back() == '0') expected.pop_back();
+        while (!expected.empty() && expected.back() == '0')
+            expected.pop_back();
 
         const DecimalForm form = ToDecimalForm(value, 18, kUnlimitedDecimals);
         ASSERT_EQ(form.digits, expected) << value;
