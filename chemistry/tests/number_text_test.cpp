@@ -1,0 +1,495 @@
+#include "chemistry/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "chemistry/errors.h"
+
+namespace chemistry {
+namespace {
+
+// The examples are written with "."; every row is also checked with ",", where
+// each "." of a formatted text reads "," (a sentinel separator would hide
+// nothing more: the rules write the separator in one place).
+std::string WithComma(std::string text) {
+    for (char& c : text) {
+        if (c == '.')
+            c = ',';
+    }
+    return text;
+}
+
+// Restores the process-wide separator after a test that sets it.
+class SeparatorGuard {
+public:
+    SeparatorGuard() : saved_(DecimalSeparator()) {}
+    ~SeparatorGuard() { SetDecimalSeparator(saved_); }
+
+private:
+    std::string saved_;
+};
+
+struct FormatCase {
+    double value;
+    int precision;
+    const char* text;
+};
+
+TEST(FormatGeneral, PrecisionSixForPartialMasses) {
+    const FormatCase cases[] = {
+        {63.5, 6, "63.5"},
+        {64, 6, "64"},
+        {444.5, 6, "444.5"},
+        {2.016, 6, "2.016"},
+        {100, 6, "100"},
+        {0, 6, "0"},
+        {-2.5, 6, "-2.5"},
+        {0.00012345, 6, "0.00012345"},
+        {0.00001, 6, "1E-5"},
+        {1234567, 6, "1.23457E6"},
+        // Thresholds of the scientific form.
+        {999999.4, 6, "999999"},
+        {999999.5, 6, "1E6"},
+        {0.0001, 6, "0.0001"},
+        {0.000099999, 6, "9.9999E-5"},
+    };
+    for (const FormatCase& c : cases) {
+        EXPECT_EQ(FormatGeneral(c.value, c.precision, 3, "."), c.text) << c.value;
+        EXPECT_EQ(FormatGeneral(c.value, c.precision, 3, ","), WithComma(c.text)) << c.value;
+    }
+}
+
+TEST(FormatGeneral, OtherPrecisions) {
+    const FormatCase cases[] = {
+        {0.1, 7, "0.1"},
+        {1.0 / 3, 7, "0.3333333"},
+        {58.44, 3, "58.4"},
+        {0.25, 3, "0.25"},
+        {0.0001234, 3, "0.000123"},
+        {1234, 3, "1.23E3"},
+        {999.5, 3, "1E3"},
+        // Precision 1 acts as 2.
+        {0.7, 1, "0.7"},
+        {7, 1, "7"},
+        {50, 1, "50"},
+        {200, 1, "2E2"},
+        {0.0003, 1, "0.0003"},
+        {0.00003, 1, "3E-5"},
+        {7.488, 1, "7.5"},
+        {249.6, 2, "2.5E2"},
+        {249.6, 3, "250"},
+        {249.6, 4, "249.6"},
+        {2.675, 3, "2.67"},
+        {0.2496, 2, "0.25"},
+        {0.007488, 2, "0.0075"},
+        {0.007488, 10, "0.007488"},
+        {7.488, 10, "7.488"},
+    };
+    for (const FormatCase& c : cases) {
+        EXPECT_EQ(FormatGeneral(c.value, c.precision, 3, "."), c.text) << c.value << " p" << c.precision;
+        EXPECT_EQ(FormatGeneral(c.value, c.precision, 3, ","), WithComma(c.text)) << c.value;
+    }
+}
+
+TEST(FormatGeneral, IgnoresExponentDigits) {
+    for (int exponentDigits : {0, 1, 2, 3, 7}) {
+        EXPECT_EQ(FormatGeneral(0.00001, 6, exponentDigits, "."), "1E-5");
+    }
+}
+
+TEST(FormatExponent, ExponentDigitsTwo) {
+    const FormatCase cases[] = {
+        {7.488, 1, "7.5E+00"},
+        {7.488, 2, "7.5E+00"},
+        {7.488, 3, "7.49E+00"},
+        {7.488, 4, "7.488E+00"},
+        {7.488, 6, "7.48800E+00"},
+        {7.488, 10, "7.488000000E+00"},
+        {0.007488, 1, "7.5E-03"},
+        {0.007488, 2, "7.5E-03"},
+        {0.007488, 3, "7.49E-03"},
+        {0.007488, 4, "7.488E-03"},
+        {0.007488, 10, "7.488000000E-03"},
+        {249.6, 2, "2.5E+02"},
+        {249.6, 3, "2.50E+02"},
+        {249.6, 4, "2.496E+02"},
+        {0.2496, 2, "2.5E-01"},
+        {0.2496, 3, "2.50E-01"},
+        {0.2496, 4, "2.496E-01"},
+        {2.675, 3, "2.67E+00"},
+        {0, 2, "0.0E+00"},
+        {0, 3, "0.00E+00"},
+        // Longer exponents are written whole; carries move the exponent.
+        {1e-100, 2, "1.0E-100"},
+        {9.96, 2, "1.0E+01"},
+        {-0.0075, 2, "-7.5E-03"},
+    };
+    for (const FormatCase& c : cases) {
+        EXPECT_EQ(FormatExponent(c.value, c.precision, 2, "."), c.text) << c.value << " p" << c.precision;
+        EXPECT_EQ(FormatExponent(c.value, c.precision, 2, ","), WithComma(c.text)) << c.value;
+    }
+}
+
+TEST(FormatFixed, PrecisionSixOneDecimalForMolarMasses) {
+    const FormatCase cases[] = {
+        {249.6, 6, "249.6"},  {249.68, 6, "249.7"},       {12345.67, 6, "12345.7"},
+        {99.95, 6, "100.0"},  {123456.78, 6, "123457.0"}, {1234567, 6, "1.23457E6"},
+        {0, 6, "0.0"},        {0.04, 6, "0.0"},           {0.05, 6, "0.1"},
+        {0.25, 6, "0.3"},     {0.35, 6, "0.3"},           {-0.04, 6, "0.0"},
+        {-63.55, 6, "-63.5"}, {180, 6, "180.0"},          {999999, 6, "999999.0"},
+        {1000000, 6, "1E6"},
+    };
+    for (const FormatCase& c : cases) {
+        EXPECT_EQ(FormatFixed(c.value, c.precision, 1, "."), c.text) << c.value;
+        EXPECT_EQ(FormatFixed(c.value, c.precision, 1, ","), WithComma(c.text)) << c.value;
+    }
+}
+
+TEST(FormatShortest, FifteenDigits) {
+    const FormatCase cases[] = {
+        {2.5, 15, "2.5"},
+        {0.1, 15, "0.1"},
+        {1.1, 15, "1.1"},
+        {100, 15, "100"},
+        {1234.5678, 15, "1234.5678"},
+        {1.0 / 3, 15, "0.333333333333333"},
+        {2.0 / 3, 15, "0.666666666666667"},
+        {123456789012345, 15, "123456789012345"},
+        {1e15, 15, "1E15"},
+        {0.0001, 15, "0.0001"},
+        {0.00001, 15, "1E-5"},
+    };
+    for (const FormatCase& c : cases) {
+        EXPECT_EQ(FormatShortest(c.value, "."), c.text) << c.value;
+        EXPECT_EQ(FormatShortest(c.value, ","), WithComma(c.text)) << c.value;
+    }
+}
+
+TEST(FormatPattern, OneDigitScientific) {
+    const FormatCase cases[] = {
+        {0.7488, 1, "7E-1"}, {7.488, 1, "7E+0"},    {249.6, 1, "2E+2"}, {0.2496, 1, "2E-1"},
+        {0.0003, 1, "3E-4"}, {12345, 1, "1E+4"},    {0.96, 1, "1E+0"},  {9.5, 1, "1E+1"},
+        {0.25, 1, "3E-1"},   {0.35, 1, "3E-1"},     {0, 1, "0E+0"},     {-0.7488, 1, "-7E-1"},
+        {0.95, 1, "9E-1"},   {1e-300, 1, "1E-300"},
+    };
+    SeparatorGuard guard;
+    for (const char* separator : {".", ","}) {
+        SetDecimalSeparator(separator);
+        for (const FormatCase& c : cases) {
+            EXPECT_EQ(FormatPattern(c.value, "#.E+"), c.text) << c.value;
+        }
+    }
+}
+
+TEST(FormatInteger, PlainDecimalDigits) {
+    EXPECT_EQ(FormatInteger(0), "0");
+    EXPECT_EQ(FormatInteger(10), "10");
+    EXPECT_EQ(FormatInteger(-16), "-16");
+    EXPECT_EQ(FormatInteger(INT32_MIN), "-2147483648");
+    EXPECT_EQ(FormatInteger(INT32_MAX), "2147483647");
+}
+
+TEST(DecimalForm, TinyValuesKeepTheirFirstDigit) {
+    // The exponent estimate is one too high for some values below about 1e-205;
+    // the digits must still start with a non-zero digit.
+    EXPECT_EQ(FormatExponent(9.93e-265, 3, 2, "."), "9.93E-265");
+    EXPECT_EQ(FormatShortest(9.95e-265, "."), "9.95E-265");
+    EXPECT_EQ(FormatShortest(4.9406564584124654e-324, "."), "4.94065645841247E-324");
+    const DecimalForm form = ToDecimalForm(9.93e-265, 18, kUnlimitedDecimals);
+    EXPECT_EQ(form.digits.front(), '9');
+    EXPECT_EQ(form.exponent, -264);
+}
+
+TEST(DecimalForm, HalfAwayFromZeroOnTheEighteenDigitText) {
+    // 2.675 is stored just below: its 18 digits decide, not the decimal text.
+    EXPECT_EQ(ToDecimalForm(2.675, 18, kUnlimitedDecimals).digits, "267499999999999982");
+    const DecimalForm tenth = ToDecimalForm(0.05, 6, 1);
+    EXPECT_EQ(tenth.digits, "1");
+    EXPECT_EQ(tenth.exponent, 0);
+    const DecimalForm none = ToDecimalForm(-0.04, 6, 1);
+    EXPECT_TRUE(none.digits.empty());
+    EXPECT_FALSE(none.negative);
+}
+
+TEST(ScaleByPowerOfTen, FactorsAndLimits) {
+    EXPECT_EQ(ScaleByPowerOfTen(3, 0), 3);
+    EXPECT_EQ(ScaleByPowerOfTen(1, 27), 1e27L);
+    EXPECT_EQ(ScaleByPowerOfTen(1e27L, -27), 1);
+    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1, 5120)));
+    EXPECT_EQ(ScaleByPowerOfTen(1, -5120), 0);
+    EXPECT_EQ(ScaleByPowerOfTen(0, 6000), 0);
+    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1, 4940)));  // beyond the extended range
+    EXPECT_NEAR(static_cast<double>(ScaleByPowerOfTen(1, 400) / 1e300L), 1e100, 1e86);
+}
+
+// ---- Reading ------------------------------------------------------------------
+
+TEST(ParseFloat, CommaSeparator) {
+    struct Case {
+        const char* text;
+        long double value;
+    };
+    const Case accepted[] = {
+        {"0,25", 0.25L}, {" 1,5 ", 1.5L}, {"5,", 5}, {",5", 0.5L}, {",", 0},   {"1,5e2", 150},
+        {"7E-1", 0.7L},  {"1e-2", 0.01L}, {"1E", 1}, {"2e+", 2},   {"-3", -3}, {"+2,5", 2.5L},
+    };
+    for (const Case& c : accepted) {
+        EXPECT_EQ(ParseFloat(c.text, ","), c.value) << c.text;
+    }
+    // Beyond the 64-bit range but inside the extended one.
+    EXPECT_GT(ParseFloat("1e500", ","), 1e499L);
+
+    for (const char* text :
+         {"1.5", "", " ", "+", "- 1", "1 000", "1,5,2", "0x10", "e5", "1e5000", "1e4999", "1,5\t", "abc"}) {
+        try {
+            ParseFloat(text, ",");
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.message(), "'" + std::string(text) + "' is not a valid floating point value");
+        }
+    }
+}
+
+TEST(ParseFloat, FullStopSeparatorAndProcessSetting) {
+    SeparatorGuard guard;
+    SetDecimalSeparator(".");
+    EXPECT_EQ(ParseFloat("1.5"), 1.5L);
+    EXPECT_THROW(ParseFloat("1,5"), EConvertError);
+    EXPECT_THROW(ParseFloat("0,5"), EConvertError);
+    EXPECT_EQ(FormatGeneral(0.5, 6, 3), "0.5");
+    SetDecimalSeparator(",");
+    EXPECT_EQ(ParseFloat("0,5"), 0.5L);
+    EXPECT_THROW(ParseFloat("0.5"), EConvertError);
+    EXPECT_EQ(FormatFixed(249.6, 6, 1), "249,6");
+    EXPECT_EQ(FormatExponent(7.488, 3, 2), "7,49E+00");
+}
+
+TEST(ParseFloat, MultiByteSeparator) {
+    // A regional separator that is not ASCII is kept whole.
+    SeparatorGuard guard;
+    SetDecimalSeparator("\xd9\xab and more");  // ARABIC DECIMAL SEPARATOR
+    EXPECT_EQ(DecimalSeparator(), "\xd9\xab");
+    EXPECT_EQ(ParseFloat("1\xd9\xab"
+                         "5"),
+              1.5L);
+    EXPECT_EQ(FormatGeneral(1.5, 6, 3),
+              "1\xd9\xab"
+              "5");
+}
+
+TEST(StoreDouble, OverflowIsAFailureUnderflowIsNot) {
+    try {
+        StoreDouble(ParseFloat("1e400", "."));
+        ADD_FAILURE() << "1e400 stored";
+    } catch (const EOverflow& error) {
+        EXPECT_EQ(error.message(), "Floating point overflow");
+    }
+    EXPECT_EQ(StoreDouble(ParseFloat("1e-400", ".")), 0.0);
+    EXPECT_TRUE(std::isinf(StoreDouble(ScanFloat("1e5200").value)));
+    EXPECT_EQ(StoreDouble(1.7976931348623157e308L), 1.7976931348623157e308);
+}
+
+TEST(ParseInteger, ScanInteger) {
+    struct Case {
+        const char* text;
+        std::int32_t value;
+        int errorPosition;
+    };
+    const Case cases[] = {
+        {"12", 12, 0},
+        {" 12", 12, 0},
+        {"+7", 7, 0},
+        {"-7", -7, 0},
+        {"007", 7, 0},
+        {"0", 0, 0},
+        {"$1F", 31, 0},
+        {"0x1F", 31, 0},
+        {"x1F", 31, 0},
+        {"2147483647", 2147483647, 0},
+        {"-2147483648", INT32_MIN, 0},
+        {"", 0, 1},
+        {"12 ", 12, 3},
+        {"12a", 12, 3},
+        {"-12a", 12, 4},
+        {"1.0", 1, 2},
+        {"1.50", 1, 2},
+        {"1e3", 1, 2},
+        {"12345678901", 1234567890, 11},
+        {"2147483648", INT32_MIN, 11},
+        {"-2147483649", 2147483647, 12},
+        {"-$10", 0, 2},
+        {"-", 0, 2},
+        {"   ", 0, 4},
+        {"$", 0, 3},
+        {"0x", 0, 4},
+        {"$G", 0, 2},
+        {"\t5", 0, 1},
+        {"$FFFFFFFF", -1, 0},
+        {"$80000000", INT32_MIN, 0},
+        {"$123456789", 0x12345678, 10},
+    };
+    for (const Case& c : cases) {
+        const IntegerScan scan = ScanInteger(c.text);
+        EXPECT_EQ(scan.value, c.value) << "'" << c.text << "'";
+        EXPECT_EQ(scan.errorPosition, c.errorPosition) << "'" << c.text << "'";
+        if (c.errorPosition == 0) {
+            EXPECT_EQ(ParseInteger(c.text), c.value);
+        } else {
+            try {
+                ParseInteger(c.text);
+                ADD_FAILURE() << "accepted '" << c.text << "'";
+            } catch (const EConvertError& error) {
+                EXPECT_EQ(error.message(), "'" + std::string(c.text) + "' is not a valid integer value");
+            }
+        }
+    }
+}
+
+TEST(ParseInteger, MessageQuotesTheTextAsGiven) {
+    try {
+        ParseInteger(" 1 2");
+        FAIL();
+    } catch (const EConvertError& error) {
+        EXPECT_STREQ(error.what(), "' 1 2' is not a valid integer value");
+    }
+}
+
+TEST(ScanFloat, FullStopAlways) {
+    struct Case {
+        const char* text;
+        long double value;
+        int errorPosition;
+    };
+    const Case cases[] = {
+        {"2.50", 2.5L, 0}, {"1.10", 1.1L, 0}, {"0.0012", 0.0012L, 0}, {"-0.5", -0.5L, 0},   {"5.", 5, 0},
+        {".5", 0.5L, 0},   {".", 0, 0},       {"1e3", 1000, 0},       {"1E+05", 100000, 0}, {"e5", 0, 0},
+        {"", 0, 1},        {"abc", 0, 1},     {"1,5", 1, 2},          {"7 ", 7, 2},         {"-", 0, 2},
+        {"1e", 1, 3},      {"1.2.3", 12, 4},  {"1.5e", 15, 5},        {"1e+", 1, 4},
+    };
+    SeparatorGuard guard;
+    for (const char* separator : {".", ","}) {
+        SetDecimalSeparator(separator);
+        for (const Case& c : cases) {
+            const FloatScan scan = ScanFloat(c.text);
+            EXPECT_EQ(scan.value, c.value) << "'" << c.text << "'";
+            EXPECT_EQ(scan.errorPosition, c.errorPosition) << "'" << c.text << "'";
+        }
+    }
+}
+
+// ---- Property: the 18 digits against an exact expansion ----------------------
+
+// Exact decimal digits of a finite positive double, as an integer in base 10^9
+// limbs (least significant first) and the power of ten that scales it.
+struct ExactDecimal {
+    std::string digits;  // all significant digits, no leading zero
+    int exponent;        // value = 0.digits x 10^exponent
+};
+
+ExactDecimal ExactExpansion(double value) {
+    int binaryExponent;
+    const double fraction = std::frexp(value, &binaryExponent);  // value = fraction * 2^binaryExponent
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    int q = binaryExponent - 53;  // value = mantissa * 2^q
+    std::vector<std::uint32_t> limbs = {static_cast<std::uint32_t>(mantissa % 1000000000u),
+                                        static_cast<std::uint32_t>(mantissa / 1000000000u % 1000000000u),
+                                        static_cast<std::uint32_t>(mantissa / 1000000000000000000u)};
+    auto multiply = [&limbs](std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs) {
+            const std::uint64_t product = static_cast<std::uint64_t>(limb) * factor + carry;
+            limb = static_cast<std::uint32_t>(product % 1000000000u);
+            carry = product / 1000000000u;
+        }
+        while (carry != 0) {
+            limbs.push_back(static_cast<std::uint32_t>(carry % 1000000000u));
+            carry /= 1000000000u;
+        }
+    };
+    int powerOfTen = 0;
+    if (q >= 0) {
+        for (; q >= 29; q -= 29)
+            multiply(1u << 29);
+        multiply(1u << q);
+    } else {
+        // mantissa * 2^q = mantissa * 5^-q / 10^-q
+        powerOfTen = q;
+        int fives = -q;
+        for (; fives >= 13; fives -= 13)
+            multiply(1220703125u);  // 5^13
+        std::uint32_t rest = 1;
+        while (fives-- > 0)
+            rest *= 5;
+        multiply(rest);
+    }
+    std::string text;
+    for (auto it = limbs.rbegin(); it != limbs.rend(); ++it) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, it == limbs.rbegin() ? "%u" : "%09u", *it);
+        text += buffer;
+    }
+    const std::size_t first = text.find_first_not_of('0');
+    text = text.substr(first);
+    const int integerDigits = static_cast<int>(text.size()) + powerOfTen;
+    while (text.back() == '0')
+        text.pop_back();
+    return {text, integerDigits};
+}
+
+TEST(DecimalForm, EighteenDigitsMatchAnExactExpansionOutsideTheMidpointBand) {
+    std::mt19937_64 random(20261215);
+    int compared = 0;
+    for (int i = 0; i < 4000; ++i) {
+        std::uint64_t bits = random() & 0x7FFFFFFFFFFFFFFFull;
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value) || value == 0)
+            continue;
+
+        const ExactDecimal exact = ExactExpansion(value);
+        std::string expected = exact.digits.substr(0, 18);
+        int exponent = exact.exponent;
+        if (exact.digits.size() > 18) {
+            // Distance of the dropped part from one half, in units of the 18th digit.
+            const double dropped = std::stod("0." + exact.digits.substr(18, 30));
+            // Near the midpoint the extended computation is the rule: three
+            // roundings of the scaling and one in each factor, each at most 2^-64
+            // of the scaled value s (about 0.d1d2... x 10^18); and when the
+            // exponent estimate is one low, s is first rounded to 19 digits and
+            // then divided by ten, ties to even, which moves values within a
+            // twentieth of a unit of the midpoint.
+            const double scaled = std::stod("0." + expected) * 1e18;
+            if (std::fabs(dropped - 0.5) < 0.05 + 6 * std::ldexp(scaled, -64))
+                continue;
+            if (dropped > 0.5) {
+                int j = 17;
+                while (j >= 0 && expected[static_cast<std::size_t>(j)] == '9')
+                    expected[static_cast<std::size_t>(j--)] = '0';
+                if (j < 0) {
+                    expected = "1" + expected.substr(0, 17);
+                    ++exponent;
+                } else {
+                    ++expected[static_cast<std::size_t>(j)];
+                }
+            }
+        }
+        while (!expected.empty() && expected.back() == '0')
+            expected.pop_back();
+
+        const DecimalForm form = ToDecimalForm(value, 18, kUnlimitedDecimals);
+        ASSERT_EQ(form.digits, expected) << value;
+        ASSERT_EQ(form.exponent, exponent) << value;
+        ++compared;
+    }
+    EXPECT_GT(compared, 2000);  // the band must not swallow the sample
+}
+
+}  // namespace
+}  // namespace chemistry
