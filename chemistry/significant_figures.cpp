@@ -21,7 +21,9 @@ const std::string kCannotCount =
     "RECOMMENCEZ  en utilisant comme séparateur décimal le point du pavé numérique";
 const std::string kIncorrect = "le  Nombre de chiffres significatifs choisi est  INCORRECT. c' est  : ";
 
-bool IsBlank(char ch) { return static_cast<unsigned char>(ch) <= 32; }
+bool IsBlank(char ch) {
+    return static_cast<unsigned char>(ch) <= 32;
+}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
@@ -33,11 +35,15 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-std::int32_t DecimalLength(std::int32_t value) { return static_cast<std::int32_t>(FormatInteger(value).size()); }
+std::int32_t DecimalLength(std::int32_t value) {
+    return static_cast<std::int32_t>(FormatInteger(value).size());
+}
 
 // Digits of the value ScanInteger gives for the text, read whole or not: a
 // run of digits without its leading zeros, at least one digit.
-std::int32_t ScannedDigits(std::string_view text) { return DecimalLength(ScanInteger(text).value); }
+std::int32_t ScannedDigits(std::string_view text) {
+    return DecimalLength(ScanInteger(text).value);
+}
 
 // 1-based position of the first ".", 0 when there is none; text.substr() of it
 // is what follows the point, or the whole text.

@@ -29,7 +29,8 @@ const std::string kNotANumber = "il faut entrer des nombres positifs";
 const std::string kNotPositive = "nombre négatif ou nul  non autorisé ";
 const std::string kStartAgain = " recommencez avec des valeurs positives";
 const std::string kUnreadable = "erreur  de dépassement de capacité;vous n avez pas entré un nombre positif;";
-const std::string kCorrect = " le  Nombre de chiffres significatifs choisi est   CORRECT. VALIDEZ les  données.";
+const std::string kCorrect =
+    " le  Nombre de chiffres significatifs choisi est   CORRECT. VALIDEZ les  données.";
 const std::string kIncorrect = "le  Nombre de chiffres significatifs choisi est  INCORRECT. c' est  : ";
 const std::string kCannotCount =
     " erreur1. vous avez peut-être  entré des lettres ou oublié d'entrer une donnée"
@@ -38,16 +39,15 @@ const std::string kCannotCount =
     "             "
     "RECOMMENCEZ  en utilisant comme séparateur décimal le point du pavé numérique";
 
-// Spaces between the end of `before` and the start of `after` in `text`.
-std::size_t SpacesBetween(const std::string& text, const std::string& before, const std::string& after) {
+// The characters between the end of `before` and the start of `after` in `text`.
+std::string Between(const std::string& text, const std::string& before, const std::string& after) {
     const std::size_t start = text.find(before) + before.size();
-    return text.find(after) - start;
+    return text.substr(start, text.find(after) - start);
 }
 
 TEST(SignificantFiguresMessages, LongMessageHasItsRunsOfSpaces) {
-    EXPECT_EQ(SpacesBetween(kCannotCount, "donnée", "[ou]"), 41u);
-    EXPECT_EQ(SpacesBetween(kCannotCount, "décimal", "RECOMMENCEZ"), 13u);
-    EXPECT_EQ(kCannotCount.find_first_not_of(' ', kCannotCount.find("donnée") + 7), kCannotCount.find("[ou]"));
+    EXPECT_EQ(Between(kCannotCount, "donnée", "[ou]"), std::string(41, ' '));
+    EXPECT_EQ(Between(kCannotCount, "décimal", "RECOMMENCEZ"), std::string(13, ' '));
 }
 
 // ---- CountSignificantDigits --------------------------------------------------
@@ -69,13 +69,39 @@ void ExpectCounts(const std::vector<CountCase>& cases) {
 
 TEST(CountSignificantDigits, WorkedCounts) {
     ExpectCounts({
-        {"249.6", 4},   {"0.01", 1},    {"3.0", 2},    {"1", 1},      {"100", 3},
-        {"007", 1},     {"+5", 1},      {"-5", 2},     {"0", 1},      {"0.5", 1},
-        {"0.010", 2},   {"0.0", 1},     {"0.", 1},     {".5", 1},     {"-2.5", 1},
-        {"0.12345678901", 10},          {"1.50", 3},   {"10.0", 3},   {"5.", 1},
-        {" 2.5 ", 2},   {"12345678901", 10},           {"1.5e3", 2},  {"1.5E-3", 2},
-        {"2e3", 1},     {"1E3", 1},     {"2.50e3", 2}, {"2.0e3", 0},  {"1.0e3", 0},
-        {"0.25e-2", 2}, {"0.50e2", 1},  {"1e", 0},     {"0,5", 0},    {"abc", 0},
+        {"249.6", 4},
+        {"0.01", 1},
+        {"3.0", 2},
+        {"1", 1},
+        {"100", 3},
+        {"007", 1},
+        {"+5", 1},
+        {"-5", 2},
+        {"0", 1},
+        {"0.5", 1},
+        {"0.010", 2},
+        {"0.0", 1},
+        {"0.", 1},
+        {".5", 1},
+        {"-2.5", 1},
+        {"0.12345678901", 10},
+        {"1.50", 3},
+        {"10.0", 3},
+        {"5.", 1},
+        {" 2.5 ", 2},
+        {"12345678901", 10},
+        {"1.5e3", 2},
+        {"1.5E-3", 2},
+        {"2e3", 1},
+        {"1E3", 1},
+        {"2.50e3", 2},
+        {"2.0e3", 0},
+        {"1.0e3", 0},
+        {"0.25e-2", 2},
+        {"0.50e2", 1},
+        {"1e", 0},
+        {"0,5", 0},
+        {"abc", 0},
         {"", 0},
     });
 }
@@ -84,7 +110,7 @@ TEST(CountSignificantDigits, CornersOfTheRules) {
     ExpectCounts({
         // Trimming takes every character up to code 32, not only spaces.
         {"\t2.5\r\n", 2},
-        {"\x01" "100\x1f", 3},
+        {"\001100\037", 3},
         // Characters above 127 (UTF-8 bytes) are not blanks.
         {"2.5\xc2\xa0", 0},
         // Hexadecimal texts count the digits of their decimal value.
@@ -172,8 +198,12 @@ public:
     }
 };
 
-std::string Message(const std::string& text) { return "message: " + text; }
-std::string Information(const std::string& text) { return "information: " + text; }
+std::string Message(const std::string& text) {
+    return "message: " + text;
+}
+std::string Information(const std::string& text) {
+    return "information: " + text;
+}
 
 TEST(Verif, ReportsEmptyUnreadableAndNonPositiveTexts) {
     struct Case {
@@ -225,41 +255,163 @@ struct CheckCase {
 
 TEST(CheckSignificantFigures, MessagesInOrder) {
     const CheckCase cases[] = {
-        {"help memo data, p too large", ",", "3.0", "0.01", "249.6", 2,
-         {Message(kIncorrect + "1"), "p := 1"}, "3.0", "0.01", "249.6", 1},
-        {"help memo data, p correct", ",", "3.0", "0.01", "249.6", 1,
-         {Message(kCorrect)}, "3.0", "0.01", "249.6", 1},
-        {"smallest count is the volume's", ".", "2.50", "1.000", "58.44", 4,
-         {Message(kIncorrect + "3"), "p := 3"}, "2.50", "1.000", "58.44", 3},
-        {"negative concentration", ".", "3.0", "-1", "249.6", 2,
+        {"help memo data, p too large",
+         ",",
+         "3.0",
+         "0.01",
+         "249.6",
+         2,
+         {Message(kIncorrect + "1"), "p := 1"},
+         "3.0",
+         "0.01",
+         "249.6",
+         1},
+        {"help memo data, p correct",
+         ",",
+         "3.0",
+         "0.01",
+         "249.6",
+         1,
+         {Message(kCorrect)},
+         "3.0",
+         "0.01",
+         "249.6",
+         1},
+        {"smallest count is the volume's",
+         ".",
+         "2.50",
+         "1.000",
+         "58.44",
+         4,
+         {Message(kIncorrect + "3"), "p := 3"},
+         "2.50",
+         "1.000",
+         "58.44",
+         3},
+        {"negative concentration",
+         ".",
+         "3.0",
+         "-1",
+         "249.6",
+         2,
          {Message(kNotPositive), "mazero", Message(kStartAgain), Message(kNotANumber), Message(kNotANumber),
           Message(kCannotCount), "empty data boxes"},
-         "", "", "", 2},
-        {"volume 0", ".", "0", "0.01", "249.6", 2,
+         "",
+         "",
+         "",
+         2},
+        {"volume 0",
+         ".",
+         "0",
+         "0.01",
+         "249.6",
+         2,
          {Message(kNotPositive), "mazero", Message(kStartAgain), Message(kNotANumber), Message(kCannotCount),
           "empty data boxes"},
-         "", "", "", 2},
-        {"molar mass 0", ".", "3.0", "0.01", "0", 2,
+         "",
+         "",
+         "",
+         2},
+        {"molar mass 0",
+         ".",
+         "3.0",
+         "0.01",
+         "0",
+         2,
          {Message(kNotPositive), "mazero", Message(kStartAgain), Message(kCannotCount), "empty data boxes"},
-         "", "", "", 2},
-        {"three empty boxes", ".", "", "", "", 3,
+         "",
+         "",
+         "",
+         2},
+        {"three empty boxes",
+         ".",
+         "",
+         "",
+         "",
+         3,
          {Message(kNotANumber), Message(kNotANumber), Message(kNotANumber), Message(kCannotCount),
           "empty data boxes"},
-         "", "", "", 3},
-        {"0,5 with the comma in force before the press", ",", "3.0", "0,5", "249.6", 2,
-         {Information(kUnreadable), Message(kCannotCount), "empty data boxes"}, "", "", "", 2},
-        {"0.5 with the comma in force before the press", ",", "3.0", "0.5", "249.6", 1,
-         {Message(kCorrect)}, "3.0", "0.5", "249.6", 1},
-        {"1.0e3 passes verif but counts 0", ".", "1.0e3", "0.01", "249.6", 1,
-         {Message(kCannotCount), "empty data boxes"}, "", "", "", 1},
-        {"letters", ".", "3.0", "0.01", "abc", 1,
-         {Information(kUnreadable), Message(kCannotCount), "empty data boxes"}, "", "", "", 1},
-        {"counts 11, 12 and 11 with p = 10", ".", "123456789012", "1234567890123", "12345678.901", 10,
-         {Message(kIncorrect + "11"), "p := 11"}, "123456789012", "1234567890123", "12345678.901", 10},
-        {"count above 10 with a small p", ".", "123456789012", "1234567890123", "12345678.901", 3,
-         {Message(kIncorrect + "11"), "p := 11"}, "123456789012", "1234567890123", "12345678.901", 10},
-        {"count of p = 10 exactly", ".", "1234567890", "12345678901", "1234567.8901", 10,
-         {Message(kCorrect)}, "1234567890", "12345678901", "1234567.8901", 10},
+         "",
+         "",
+         "",
+         3},
+        {"0,5 with the comma in force before the press",
+         ",",
+         "3.0",
+         "0,5",
+         "249.6",
+         2,
+         {Information(kUnreadable), Message(kCannotCount), "empty data boxes"},
+         "",
+         "",
+         "",
+         2},
+        {"0.5 with the comma in force before the press",
+         ",",
+         "3.0",
+         "0.5",
+         "249.6",
+         1,
+         {Message(kCorrect)},
+         "3.0",
+         "0.5",
+         "249.6",
+         1},
+        {"1.0e3 passes verif but counts 0",
+         ".",
+         "1.0e3",
+         "0.01",
+         "249.6",
+         1,
+         {Message(kCannotCount), "empty data boxes"},
+         "",
+         "",
+         "",
+         1},
+        {"letters",
+         ".",
+         "3.0",
+         "0.01",
+         "abc",
+         1,
+         {Information(kUnreadable), Message(kCannotCount), "empty data boxes"},
+         "",
+         "",
+         "",
+         1},
+        {"counts 11, 12 and 11 with p = 10",
+         ".",
+         "123456789012",
+         "1234567890123",
+         "12345678.901",
+         10,
+         {Message(kIncorrect + "11"), "p := 11"},
+         "123456789012",
+         "1234567890123",
+         "12345678.901",
+         10},
+        {"count above 10 with a small p",
+         ".",
+         "123456789012",
+         "1234567890123",
+         "12345678.901",
+         3,
+         {Message(kIncorrect + "11"), "p := 11"},
+         "123456789012",
+         "1234567890123",
+         "12345678.901",
+         10},
+        {"count of p = 10 exactly",
+         ".",
+         "1234567890",
+         "12345678901",
+         "1234567.8901",
+         10,
+         {Message(kCorrect)},
+         "1234567890",
+         "12345678901",
+         "1234567.8901",
+         10},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -309,7 +461,10 @@ TEST(CheckSignificantFigures, DatumBeyondTheDoubleRangeStopsAtItsCount) {
     const Case cases[] = {
         {"volume", "1e400", "0.01", "249.6", {Information(kUnreadable)}},
         // The volume counts first: its 0 does not stop the counting of the concentration.
-        {"concentration after an unreadable volume", "abc", "1e400", "249.6",
+        {"concentration after an unreadable volume",
+         "abc",
+         "1e400",
+         "249.6",
          {Information(kUnreadable), Information(kUnreadable)}},
     };
     for (const Case& c : cases) {

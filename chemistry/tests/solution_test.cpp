@@ -109,8 +109,8 @@ TEST(ComputeSoluteMass, ResultTextsInTheirOrder) {
          "0.000400000000000000019", "0.400000000000000022", "0.01"},
     };
     for (const ResultCase& c : cases) {
-        SCOPED_TRACE(std::string(c.volume) + " " + c.concentration + " " + c.molarMass + " p=" +
-                     std::to_string(c.p) + " with " + c.separator);
+        SCOPED_TRACE(std::string(c.volume) + " " + c.concentration + " " + c.molarMass +
+                     " p=" + std::to_string(c.p) + " with " + c.separator);
         ScopedSeparator scoped(c.separator);
         Recorder recorder;
         ComputeSoluteMass(c.volume, c.concentration, c.molarMass, c.p, recorder.Output());
@@ -139,11 +139,11 @@ TEST(ComputeSoluteMass, OneDigitResultsRoundAndReadBack) {
         const char* gramDecimal;
     };
     const Case cases[] = {
-        {"9.6", "1E+1", "10"},        // the carry lengthens the number
-        {"0.95", "9E-1", "0.9"},      // stored just below 0.95
-        {"99.6", "1E+2", "1E2"},      // three integer digits: scientific form
-        {"0.0003", "3E-4", "0.0003"}, // the smallest decimal form
-        {"0.00001", "1E-5", "1E-5"},  // below 0.0001: scientific form
+        {"9.6", "1E+1", "10"},         // the carry lengthens the number
+        {"0.95", "9E-1", "0.9"},       // stored just below 0.95
+        {"99.6", "1E+2", "1E2"},       // three integer digits: scientific form
+        {"0.0003", "3E-4", "0.0003"},  // the smallest decimal form
+        {"0.00001", "1E-5", "1E-5"},   // below 0.0001: scientific form
         {"12345", "1E+4", "1E4"},
     };
     for (const char* separator : {".", ","}) {
