@@ -18,12 +18,13 @@ constexpr int kTabStopInAverageChars = 8;
 
 // Families that windows ask for by name, and installed faces to draw them
 // with when they are missing (fonts-liberation2, fonts-urw-base35,
-// fonts-dejavu-core).
+// fonts-dejavu-core). At 8 pixels DejaVu Sans reads better than Liberation
+// Sans; "Standard Symbols PS" maps "a" to alpha as "Symbol" does.
 void InstallFontSubstitutes() {
     static const bool installed = [] {
         const std::pair<const char*, QStringList> substitutes[] = {
             {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
-            {"Small Fonts", {"Liberation Sans", "DejaVu Sans"}},
+            {"Small Fonts", {"DejaVu Sans", "Liberation Sans"}},
             {"Symbol", {"Standard Symbols PS"}},
         };
         for (const auto& [family, faces] : substitutes) {
