@@ -21,7 +21,7 @@ constexpr int kTabStopInAverageChars = 8;
 // fonts-dejavu-core). At 8 pixels DejaVu Sans reads better than Liberation
 // Sans; "Standard Symbols PS" maps "a" to alpha as "Symbol" does.
 void InstallFontSubstitutes() {
-    static const bool installed = [] {
+    [[maybe_unused]] static const bool installed = [] {
         const std::pair<const char*, QStringList> substitutes[] = {
             {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
             {"Small Fonts", {"DejaVu Sans", "Liberation Sans"}},
@@ -32,7 +32,6 @@ void InstallFontSubstitutes() {
         }
         return true;
     }();
-    (void)installed;
 }
 
 // A font whose every attribute counts as set, so that a painter never fills
@@ -43,7 +42,7 @@ QFont Settled(QFont font) {
     return font;
 }
 
-// A new font as windows get it: "MS Sans Serif", 11 pixels, no style.
+// A plain font of `family`, `pixelSize` pixels high: normal weight, no style.
 QFont NewFont(const char* family, int pixelSize) {
     QFont font(QString::fromLatin1(family));
     font.setPixelSize(pixelSize);
@@ -54,9 +53,13 @@ QFont NewFont(const char* family, int pixelSize) {
     return Settled(font);
 }
 
-QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+QRect ToQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
 
-int TabStop(const QFontMetrics& fm) { return kTabStopInAverageChars * std::max(1, fm.averageCharWidth()); }
+int TabStop(const QFontMetrics& fm) {
+    return kTabStopInAverageChars * std::max(1, fm.averageCharWidth());
+}
 
 // The lines of `text`, broken at CR LF, CR or LF.
 std::vector<QStringView> Lines(QStringView text) {
@@ -101,8 +104,8 @@ int WalkLine(const QFontMetrics& fm, QStringView line, Draw draw) {
     return x;
 }
 
-void DrawText(QPainter& painter, const QPaintDevice& metricsDevice, const CanvasFont& face, const QColor& color,
-              const Rect& rect, const QString& text) {
+void DrawText(QPainter& painter, const QPaintDevice& metricsDevice, const CanvasFont& face,
+              const QColor& color, const Rect& rect, const QString& text) {
     if (rect.right <= rect.left || rect.bottom <= rect.top || text.isEmpty()) {
         return;
     }
@@ -252,7 +255,9 @@ void TZt_SymbLabel::SetSegmentColor(SegmentFont which, const QColor& color) {
     SubFontChanged();
 }
 
-void TZt_SymbLabel::SubFontChanged() { update(); }
+void TZt_SymbLabel::SubFontChanged() {
+    update();
+}
 
 void TZt_SymbLabel::SetAlignment(TAlignment alignment) {
     alignment_ = alignment;
@@ -352,7 +357,8 @@ std::vector<PlacedSegment> TZt_SymbLabel::PlaceSegments(const QString& text, con
 void TZt_SymbLabel::DrawSegments(QPainter& painter, const QString& text, const Rect& box,
                                  const QColor* color) const {
     for (const PlacedSegment& segment : PlaceSegments(text, box)) {
-        DrawText(painter, *this, segment.face, color ? *color : segment.face.color, segment.rect, segment.text);
+        DrawText(painter, *this, segment.face, color ? *color : segment.face.color, segment.rect,
+                 segment.text);
     }
 }
 

@@ -177,7 +177,7 @@ private:
     // right-aligned label keeps its right edge.
     void AdjustBounds();
 
-    std::array<CanvasFont, kSegmentFontCount> segmentFonts_;
+    std::array<CanvasFont, kSegmentFontCount> segmentFonts_;  // small, strong, symbol
     TAlignment alignment_ = taLeftJustify;
     TTextLayout layout_ = tlTop;
     bool transparent_ = false;

@@ -37,11 +37,11 @@ const QColor kNavy(0, 0, 128);  // the label's own text colour; segment fonts ke
 // The label with its measuring and placing operations opened up for checking.
 class Probe : public TZtSymbLabel {
 public:
-    using TZtSymbLabel::TZtSymbLabel;
     using TZt_SymbLabel::MeasureText;
     using TZt_SymbLabel::PlaceSegments;
     using TZt_SymbLabel::PlaceText;
     using TZt_SymbLabel::SelectSegmentFont;
+    using TZtSymbLabel::TZtSymbLabel;
 };
 
 QFont Aliased(QFont font) {
@@ -103,7 +103,9 @@ QRect Bounds(const QSet<QPoint>& points) {
     return bounds;
 }
 
-QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+QRect ToQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
 
 }  // namespace
 
@@ -142,6 +144,7 @@ void SymbLabelTest::splitSegment_data() {
     QTest::addColumn<QString>("segment");
     QTest::addColumn<QString>("restAfter");
 
+    // clang-format off
     QTest::newRow("leading marker") << "$mol.L$>-$>1" << "" << "mol.L$>-$>1";
     QTest::newRow("text before marker") << "mol.L$>-$>1" << "mol.L" << ">-$>1";
     QTest::newRow("last segment") << ">1" << ">1" << "";
@@ -149,6 +152,7 @@ void SymbLabelTest::splitSegment_data() {
     QTest::newRow("trailing marker") << "a$" << "a" << "";
     QTest::newRow("no marker") << "!x<y" << "!x<y" << "";
     QTest::newRow("empty") << "" << "" << "";
+    // clang-format on
 }
 
 void SymbLabelTest::splitSegment() {
@@ -168,6 +172,7 @@ void SymbLabelTest::segmentStyle_data() {
     QTest::addColumn<Placement>("placement");
     QTest::addColumn<QString>("shown");
 
+    // clang-format off
     QTest::newRow("strong") << "!ok" << SegmentFont::Strong << Placement::Normal << "ok";
     QTest::newRow("lowered") << "<2" << SegmentFont::Small << Placement::Lowered << "2";
     QTest::newRow("raised") << ">-" << SegmentFont::Small << Placement::Normal << "-";
@@ -177,6 +182,7 @@ void SymbLabelTest::segmentStyle_data() {
     QTest::newRow("only the first marker") << "<>x" << SegmentFont::Small << Placement::Lowered << ">x";
     QTest::newRow("marker alone") << "!" << SegmentFont::Strong << Placement::Normal << "";
     QTest::newRow("ampersand") << "&x" << SegmentFont::Label << Placement::Normal << "&x";
+    // clang-format on
 }
 
 void SymbLabelTest::segmentStyle() {
@@ -195,11 +201,13 @@ void SymbLabelTest::accelPrefixes_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
 
+    // clang-format off
     QTest::newRow("single") << "A&B" << "AB";
     QTest::newRow("double") << "A&&B" << "A&B";
     QTest::newRow("triple") << "&&&x" << "&x";
     QTest::newRow("trailing") << "A&" << "A";
     QTest::newRow("none") << "mol.L" << "mol.L";
+    // clang-format on
 }
 
 void SymbLabelTest::accelPrefixes() {
@@ -235,6 +243,7 @@ void SymbLabelTest::placeBox_data() {
     QTest::addColumn<Rect>("box");
 
     const Rect r{10, 20, 110, 60};
+    // clang-format off
     QTest::newRow("left top") << QSize(30, 12) << r << taLeftJustify << tlTop << Rect{10, 20, 40, 32};
     QTest::newRow("right bottom") << QSize(30, 12) << r << taRightJustify << tlBottom << Rect{80, 48, 110, 60};
     QTest::newRow("centre") << QSize(30, 12) << r << taCenter << tlCenter << Rect{45, 34, 75, 46};
@@ -246,6 +255,7 @@ void SymbLabelTest::placeBox_data() {
     // Negative odd sums truncate toward zero, not down: -3 / 2 is -1.
     QTest::newRow("centre negative odd") << QSize(13, 15) << Rect{0, 0, 10, 10} << taCenter << tlCenter
                                          << Rect{-1, -2, 11, 12};
+    // clang-format on
 }
 
 void SymbLabelTest::placeBox() {
@@ -290,8 +300,10 @@ void SymbLabelTest::unitCaptionsReadAsUnitsWithExponent_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("unit");
 
+    // clang-format off
     QTest::newRow("mol.L-1") << "$mol.L$>-$>1" << "mol.L";
     QTest::newRow("g.mol-1") << "$g.mol$>-$>1" << "g.mol";
+    // clang-format on
 }
 
 void SymbLabelTest::unitCaptionsReadAsUnitsWithExponent() {
@@ -358,7 +370,8 @@ void SymbLabelTest::unitCaptionsReadAsUnitsWithExponent() {
     expected.fill(kTeal);
     QPainter painter(&expected);
     int x = 0;
-    for (const auto& [font, text] : {std::pair{Aliased(UnitFont()), unit}, {small, QString("-")}, {small, "1"}}) {
+    for (const auto& [font, text] :
+         {std::pair{Aliased(UnitFont()), unit}, {small, QString("-")}, {small, "1"}}) {
         painter.setFont(font);
         painter.setPen(x == 0 ? kNavy : label.SmallFontColor());
         painter.drawText(QPoint(x, QFontMetrics(font).ascent()), text);
@@ -424,12 +437,12 @@ void SymbLabelTest::alignmentAndLayoutPlaceTheBoxInTheControl() {
     const QRect ink = Bounds(Ink(f.Render(), kTeal));
     QVERIFY(!ink.isEmpty());
     QVERIFY2(ToQRect(box).contains(ink), qPrintable(QString("ink %1,%2 %3x%4 outside box %5,%6")
-                                                       .arg(ink.x())
-                                                       .arg(ink.y())
-                                                       .arg(ink.width())
-                                                       .arg(ink.height())
-                                                       .arg(box.left)
-                                                       .arg(box.top)));
+                                                        .arg(ink.x())
+                                                        .arg(ink.y())
+                                                        .arg(ink.width())
+                                                        .arg(ink.height())
+                                                        .arg(box.left)
+                                                        .arg(box.top)));
     QVERIFY(ink.bottom() < box.top + extent.height() * 3 / 4 + 1);
 }
 
@@ -503,12 +516,14 @@ void SymbLabelTest::emptySegmentsTakeNoRoomAndDrawNothing_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("same");
 
+    // clang-format off
     QTest::newRow("empty") << "" << "";
     QTest::newRow("one marker") << "$" << "";
     QTest::newRow("two markers") << "$$" << "";
     QTest::newRow("font markers alone") << "$>$<$!$~$" << "";
     QTest::newRow("around segments") << "$$mol$$$.L$" << "mol$.L";
     QTest::newRow("around small segments") << "$>-$$$>1$$" << ">-$>1";
+    // clang-format on
 }
 
 void SymbLabelTest::emptySegmentsTakeNoRoomAndDrawNothing() {
