@@ -9,6 +9,7 @@
 #include "chemistry/element_table.h"
 #include "chemistry/errors.h"
 #include "chemistry/number_text.h"
+#include "chemistry/tests/scoped_separator.h"
 
 namespace chemistry {
 namespace {
@@ -19,12 +20,7 @@ const std::string kRule(45, '_');
 // "line:...", "notice:...", "total:...".
 class MolarMassTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FillElementTable();
-        savedSeparator_ = DecimalSeparator();
-        SetDecimalSeparator(".");
-    }
-    void TearDown() override { SetDecimalSeparator(savedSeparator_); }
+    void SetUp() override { FillElementTable(); }
 
     std::vector<std::string> Run(const FormulaSlots& slots) {
         events.clear();
@@ -58,7 +54,7 @@ protected:
     }
 
     std::vector<std::string> events;
-    std::string savedSeparator_;
+    ScopedSeparator separator_{"."};
 };
 
 TEST_F(MolarMassTest, DefaultFormulaTranscriptLineForLine) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chemistry/errors.h"
+#include "chemistry/tests/scoped_separator.h"
 
 namespace chemistry {
 namespace {
@@ -25,16 +26,6 @@ std::string WithComma(std::string text) {
     }
     return text;
 }
-
-// Restores the process-wide separator after a test that sets it.
-class SeparatorGuard {
-public:
-    SeparatorGuard() : saved_(DecimalSeparator()) {}
-    ~SeparatorGuard() { SetDecimalSeparator(saved_); }
-
-private:
-    std::string saved_;
-};
 
 struct FormatCase {
     double value;
@@ -179,7 +170,7 @@ TEST(FormatPattern, OneDigitScientific) {
         {0.25, 1, "3E-1"},   {0.35, 1, "3E-1"},     {0, 1, "0E+0"},     {-0.7488, 1, "-7E-1"},
         {0.95, 1, "9E-1"},   {1e-300, 1, "1E-300"},
     };
-    SeparatorGuard guard;
+    ScopedSeparator scoped(".");
     for (const char* separator : {".", ","}) {
         SetDecimalSeparator(separator);
         for (const FormatCase& c : cases) {
@@ -258,8 +249,7 @@ TEST(ParseFloat, CommaSeparator) {
 }
 
 TEST(ParseFloat, FullStopSeparatorAndProcessSetting) {
-    SeparatorGuard guard;
-    SetDecimalSeparator(".");
+    ScopedSeparator scoped(".");
     EXPECT_EQ(ParseFloat("1.5"), 1.5L);
     EXPECT_THROW(ParseFloat("1,5"), EConvertError);
     EXPECT_THROW(ParseFloat("0,5"), EConvertError);
@@ -273,7 +263,7 @@ TEST(ParseFloat, FullStopSeparatorAndProcessSetting) {
 
 TEST(ParseFloat, MultiByteSeparator) {
     // A regional separator that is not ASCII is kept whole.
-    SeparatorGuard guard;
+    ScopedSeparator scoped(".");
     SetDecimalSeparator("\xd9\xab and more");  // ARABIC DECIMAL SEPARATOR
     EXPECT_EQ(DecimalSeparator(), "\xd9\xab");
     EXPECT_EQ(ParseFloat("1\xd9\xab"
@@ -373,7 +363,7 @@ TEST(ScanFloat, FullStopAlways) {
         {"", 0, 1},        {"abc", 0, 1},     {"1,5", 1, 2},          {"7 ", 7, 2},         {"-", 0, 2},
         {"1e", 1, 3},      {"1.2.3", 12, 4},  {"1.5e", 15, 5},        {"1e+", 1, 4},
     };
-    SeparatorGuard guard;
+    ScopedSeparator scoped(".");
     for (const char* separator : {".", ","}) {
         SetDecimalSeparator(separator);
         for (const Case& c : cases) {

@@ -7,21 +7,10 @@
 
 #include "chemistry/errors.h"
 #include "chemistry/number_text.h"
+#include "chemistry/tests/scoped_separator.h"
 
 namespace chemistry {
 namespace {
-
-// Sets the process-wide separator for one test and restores it afterwards.
-class ScopedSeparator {
-public:
-    explicit ScopedSeparator(const std::string& separator) : saved_(DecimalSeparator()) {
-        SetDecimalSeparator(separator);
-    }
-    ~ScopedSeparator() { SetDecimalSeparator(saved_); }
-
-private:
-    std::string saved_;
-};
 
 // ---- The messages, as the user reads them -------------------------------------
 
