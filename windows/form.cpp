@@ -1,0 +1,264 @@
+#include "windows/form.h"
+
+#include <QAbstractButton>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+namespace windows {
+namespace {
+
+// Fonts of the original design, none of them on a Linux desktop.
+const QStringList& DesignFamilies() {
+    static const QStringList families{QStringLiteral("MS Sans Serif"), QStringLiteral("Nashville Medium"),
+                                      QStringLiteral("Small Fonts")};
+    return families;
+}
+
+// Liberation Sans has Arial's metrics, closest to the design; DejaVu Sans is wider.
+const QStringList& FallbackFamilies() {
+    static const QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                      QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
+    return families;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
+// Sets the caption or text, whichever the control has.
+void SetText(QWidget* widget, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(text);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+        memo->setPlainText(text);
+    }
+}
+
+QString AccessibleNameOf(const ControlDesign& row, const QWidget* widget) {
+    if (!row.accessibleName.isEmpty())
+        return row.accessibleName;
+    if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLabel*>(widget) ||
+        qobject_cast<const QGroupBox*>(widget)) {
+        return row.text;
+    }
+    return row.hint;
+}
+
+// The tab cycle: the designed controls of `parent` by tab order, a container
+// standing for its own designed controls.
+void AppendTabChain(QWidget* parent, const std::map<QWidget*, int>& orders, std::vector<QWidget*>& chain) {
+    std::vector<std::pair<int, QWidget*>> siblings;
+    for (const auto& [widget, order] : orders) {
+        if (widget->parentWidget() == parent && order != kNotInTabOrder)
+            siblings.emplace_back(order, widget);
+    }
+    std::stable_sort(siblings.begin(), siblings.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, widget] : siblings) {
+        const bool container = std::any_of(orders.begin(), orders.end(), [w = widget](const auto& entry) {
+            return entry.first->parentWidget() == w;
+        });
+        if (container) {
+            AppendTabChain(widget, orders, chain);
+        } else if (widget->focusPolicy() & Qt::TabFocus) {
+            chain.push_back(widget);
+        }
+    }
+}
+
+}  // namespace
+
+QStringList FontFamiliesFor(const QString& family) {
+    QStringList families{family};
+    for (const QString& fallback : FallbackFamilies()) {
+        if (fallback != family)
+            families.append(fallback);
+    }
+    return families;
+}
+
+QFont MakeFont(const FontSpec& spec) {
+    QFont font;
+    font.setFamilies(FontFamiliesFor(spec.family));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(spec.height);
+    font.setBold(spec.bold);
+    return font;
+}
+
+void InstallFontFallbacks() {
+    for (const QString& family : DesignFamilies())
+        QFont::insertSubstitutions(family, FallbackFamilies());
+}
+
+ControlDesign& FormDesign::control(const QString& name) {
+    auto row = std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.name == name; });
+    if (row == controls.end())
+        throw std::out_of_range("no control " + name.toStdString());
+    return *row;
+}
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+Form::~Form() {
+    if (modalLoop_)
+        modalLoop_->exit();
+}
+
+void Form::ApplyDesign(const FormDesign& design) {
+    setObjectName(design.name);
+    setWindowTitle(design.caption);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, design.color);
+    palette.setColor(QPalette::WindowText, design.font.color);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(MakeFont(design.font));
+
+    if (design.border == BorderStyle::Dialog) {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
+        setFixedSize(design.clientSize);
+    } else {
+        resize(design.clientSize);
+    }
+    if (design.centreOnScreen) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    if (design.maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+
+    std::map<QWidget*, int> orders;
+    for (const ControlDesign& row : design.controls) {
+        auto* widget = findChild<QWidget*>(row.name);
+        if (!widget)
+            throw std::logic_error("window " + design.name.toStdString() + " has no control " +
+                                   row.name.toStdString());
+        if (row.font) {
+            widget->setFont(MakeFont(*row.font));
+            SetTextColor(widget, row.font->color);
+        }
+        widget->setGeometry(row.bounds);
+        SetText(widget, row.text);
+        if (auto* label = qobject_cast<QLabel*>(widget); label && row.autoSize)
+            label->adjustSize();
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            button->setAutoDefault(false);
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+            memo->setTabChangesFocus(true);
+        if (!row.hint.isEmpty())
+            widget->setToolTip(row.hint);
+        widget->setAccessibleName(AccessibleNameOf(row, widget));
+        if (row.tabOrder == kNotInTabOrder && (widget->focusPolicy() & Qt::TabFocus)) {
+            widget->setFocusPolicy(Qt::ClickFocus);
+        }
+        orders[widget] = row.tabOrder;
+    }
+
+    std::vector<QWidget*> chain;
+    AppendTabChain(this, orders, chain);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+int Form::ShowModal() {
+    if (modalLoop_)
+        return mrNone;  // already shown modally
+    modalResult_ = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    QPointer<Form> alive(this);
+    loop.exec(QEventLoop::DialogExec);
+    if (!alive)
+        return mrCancel;
+    modalLoop_ = nullptr;
+    setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void Form::ShowAsMainWindow() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::setModalResult(int result) {
+    modalResult_ = result;
+    if (result != mrNone && modalLoop_)
+        hide();
+}
+
+void Form::setDefaultButton(QPushButton* button) {
+    if (defaultButton_)
+        defaultButton_->setDefault(false);
+    defaultButton_ = button;
+    if (button)
+        button->setDefault(true);
+}
+
+void Form::setCancelButton(QPushButton* button) {
+    cancelButton_ = button;
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    const bool plain = event->modifiers() == Qt::NoModifier ||
+                       (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        QPushButton* target = qobject_cast<QPushButton*>(focusWidget());
+        if (!target)
+            target = defaultButton_;
+        if (target && target->isEnabled() && target->isVisible())
+            target->click();
+        event->accept();
+        return;
+    }
+    if (plain && event->key() == Qt::Key_Escape) {
+        if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible())
+            cancelButton_->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Minimising hides the window spontaneously; that does not end a modal showing.
+    if (modalLoop_ && !event->spontaneous()) {
+        if (modalResult_ == mrNone)
+            modalResult_ = mrCancel;
+        modalLoop_->exit();
+    }
+}
+
+}  // namespace windows

@@ -1,0 +1,166 @@
+// Windows built in code from layout tables, and their modal showing.
+//
+// A window is a windows::Form: a top-level QWidget whose controls sit at
+// fixed pixel positions. Its layout is data, a FormDesign: caption, client
+// size, colour, font, opening state, and one ControlDesign per control
+// (object name, left/top/width/height, caption or text, hint, font, tab
+// order, accessible name). Nothing is anchored: when the window is maximised
+// every control keeps its designed place and size.
+//
+// How to use it:
+//   class TForm5 : public windows::Form {
+//   public:
+//       TForm5() {
+//           Panel1 = windows::MakeControl<QFrame>(this, "Panel1");
+//           OKButton = windows::MakeControl<QPushButton>(Panel1 /*or this*/, "OKButton");
+//           ApplyDesign(Design());                 // geometry, texts, fonts, tab order...
+//           setDefaultButton(OKButton);            // Enter
+//           windows::OnClick(OKButton, [this] { setModalResult(mrOk); });
+//       }
+//       static windows::FormDesign Design() {
+//           windows::FormDesign d;
+//           d.name = "Form5"; d.caption = "à propos"; d.clientSize = {589, 319};
+//           d.border = windows::BorderStyle::Dialog;
+//           d.controls = {
+//               {.name = "OKButton", .bounds = {263, 228, 75, 25}, .text = "OK", .tabOrder = 1},
+//               ...
+//           };
+//           return d;
+//       }
+//   };
+// Create controls with MakeControl (object name = the control's name), then
+// call ApplyDesign once. ControlDesign rows only set what they say; anything
+// else (read-only, spin box range, ...) the window sets itself.
+//
+// Showing: a tool or About window is created once (Application::CreateForm)
+// and shown with ShowModal(), which returns when the window is hidden: by
+// close() (its "Quitter" button or the title bar's close box, result mrCancel)
+// or by setModalResult(mrOk). Hiding keeps the window and its contents for
+// the next ShowModal(). Every other window takes no input meanwhile.
+//
+// Focus: the tab cycle follows the tab orders of the table (a group box's
+// controls take its place in it); a shown window gives the keyboard focus to
+// the first control in tab order.
+//
+// Keys: Enter clicks the focused button, else the default button, if any;
+// Escape clicks the cancel button, if any, and otherwise does nothing.
+//
+// Fonts: FontSpec heights are character heights in pixels
+// (QFont::setPixelSize). "MS Sans Serif" and the other fonts of the original
+// design fall back to Liberation Sans (Arial's metrics), then Arial, Nimbus
+// Sans, DejaVu Sans.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+class QEventLoop;
+class QPushButton;
+
+namespace windows {
+
+// The colours of the original design.
+inline const QColor clTeal{0x00, 0x80, 0x80};
+inline const QColor clRed{0xFF, 0x00, 0x00};
+inline const QColor clWindowText{0x00, 0x00, 0x00};
+
+struct FontSpec {
+    QString family = QStringLiteral("MS Sans Serif");
+    int height = 11;  // character height in pixels
+    bool bold = false;
+    QColor color = clWindowText;
+};
+
+// The families tried for `family`, in order: itself, then the fallbacks.
+QStringList FontFamiliesFor(const QString& family);
+QFont MakeFont(const FontSpec& spec);
+// Makes QFont("MS Sans Serif") and the like resolve to the fallbacks too.
+// windows::Application calls it at start-up.
+void InstallFontFallbacks();
+
+inline constexpr int kNotInTabOrder = -1;
+
+struct ControlDesign {
+    QString name{};                  // object name of an existing child control
+    QRect bounds{};                  // left, top, width, height in the parent's client area
+    QString text{};                  // caption (label, button, group box) or text (edit, memo)
+    QString hint{};                  // shown as a tooltip; names the control for a screen reader
+    std::optional<FontSpec> font{};  // nothing: the parent's font
+    int tabOrder = kNotInTabOrder;   // order among the siblings
+    QString accessibleName{};        // for a control that neither its caption nor its hint names
+    bool autoSize = true;            // a label takes the size of its text
+};
+
+enum class BorderStyle {
+    Sizeable,  // title bar with minimise, maximise and close boxes
+    Dialog,    // title bar with a close box only, fixed size
+};
+
+struct FormDesign {
+    QString name{};  // object name, e.g. "Form1"
+    QString caption{};
+    QSize clientSize{};  // restored size of the client area
+    QColor color = clTeal;
+    FontSpec font{};
+    bool maximized = false;      // opens maximised
+    bool centreOnScreen = true;  // placed at the centre of the screen when restored
+    BorderStyle border = BorderStyle::Sizeable;
+    std::vector<ControlDesign> controls{};
+
+    // The row of control `name`, to change it (throws std::out_of_range).
+    ControlDesign& control(const QString& name);
+};
+
+// A new control of class W, child of `parent`, with its object name.
+template <typename W>
+W* MakeControl(QWidget* parent, const char* name) {
+    auto* widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Applies the layout. Every control named in `design` must already be a
+    // child (at any depth) of this window; throws std::logic_error otherwise.
+    void ApplyDesign(const FormDesign& design);
+
+    // Shows the window modally and returns its modal result once hidden.
+    int ShowModal();
+    bool isShownModally() const { return modalLoop_ != nullptr; }
+    // Shows the window as the program's main window (not modal).
+    void ShowAsMainWindow();
+
+    // A result other than mrNone ends the modal showing.
+    void setModalResult(int result);
+    int modalResult() const { return modalResult_; }
+
+    void setDefaultButton(QPushButton* button);
+    void setCancelButton(QPushButton* button);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QEventLoop* modalLoop_ = nullptr;
+    int modalResult_ = mrNone;
+    QPushButton* defaultButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+};
+
+}  // namespace windows

@@ -1,0 +1,438 @@
+// The window layer: the three kinds of box, the default error display for
+// uncaught failures, modal showing, forms built from layout tables, fonts,
+// the regional decimal separator and the calculator launch.
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <stdexcept>
+
+#include "chemistry/errors.h"
+#include "chemistry/number_text.h"
+#include "windows/application.h"
+#include "windows/calculator.h"
+#include "windows/form.h"
+#include "windows/message_boxes.h"
+#include "windows/regional_settings.h"
+#include "windows/tests/support/window_test_support.h"
+
+using windows::Form;
+using windows::MessageKind;
+using windows::ModalMessage;
+using windows::testing::MessageRecorder;
+using windows::testing::TabCycle;
+using windows::testing::WhenModalShown;
+
+namespace {
+
+// Throws what it is given when it receives a user event.
+class Thrower : public QObject {
+public:
+    std::function<void()> onEvent;
+    int handled = 0;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        ++handled;
+        if (onEvent)
+            onEvent();
+        return true;
+    }
+};
+
+// A small window: an edit, a group box with a memo, two buttons and a label.
+class SampleForm : public Form {
+public:
+    SampleForm() {
+        Label1 = windows::MakeControl<QLabel>(this, "Label1");
+        Edit1 = windows::MakeControl<QLineEdit>(this, "Edit1");
+        Edit2 = windows::MakeControl<QLineEdit>(this, "Edit2");
+        GroupBox1 = windows::MakeControl<QGroupBox>(this, "GroupBox1");
+        Memo1 = windows::MakeControl<QPlainTextEdit>(GroupBox1, "Memo1");
+        OkButton = windows::MakeControl<QPushButton>(this, "OkButton");
+        QuitButton = windows::MakeControl<QPushButton>(this, "QuitButton");
+        ApplyDesign(Design());
+        windows::OnClick(OkButton, [this] { setModalResult(mrOk); });
+        windows::OnClick(QuitButton, [this] { close(); });
+    }
+
+    static windows::FormDesign Design() {
+        windows::FormDesign d;
+        d.name = QStringLiteral("Form9");
+        d.caption = QStringLiteral("essai  ");
+        d.clientSize = {400, 300};
+        d.controls = {
+            {.name = "Label1",
+             .bounds = {8, 8, 10, 10},
+             .text = "une étiquette",
+             .font = windows::FontSpec{.height = 19, .bold = true}},
+            {.name = "Edit1",
+             .bounds = {8, 40, 65, 54},
+             .text = "Cu",
+             .hint = "entrer le premier  élément",
+             .font = windows::FontSpec{.height = 40},
+             .tabOrder = 2},
+            {.name = "Edit2",
+             .bounds = {80, 40, 33, 37},
+             .text = "1",
+             .tabOrder = 0,
+             .accessibleName = "nombre"},
+            {.name = "GroupBox1", .bounds = {8, 100, 300, 120}, .text = "détail ", .tabOrder = 1},
+            {.name = "Memo1",
+             .bounds = {8, 20, 280, 90},
+             .text = "ligne",
+             .tabOrder = 0,
+             .accessibleName = "détail des calculs"},
+            {.name = "OkButton", .bounds = {320, 8, 75, 25}, .text = "OK", .tabOrder = 3},
+            {.name = "QuitButton", .bounds = {320, 40, 75, 25}, .text = "Quitter"},
+        };
+        return d;
+    }
+
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QGroupBox* GroupBox1;
+    QPlainTextEdit* Memo1;
+    QPushButton* OkButton;
+    QPushButton* QuitButton;
+};
+
+}  // namespace
+
+class WindowLayerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Before anything changes it: the separator read when the application started.
+    void the_separator_is_read_from_the_regional_settings_at_start_up() {
+        QCOMPARE(QString::fromStdString(chemistry::DecimalSeparator()),
+                 windows::DecimalSeparatorOf(QLocale::system()));
+        if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("fr_FR"))) {
+            QCOMPARE(QString::fromStdString(chemistry::DecimalSeparator()), QStringLiteral(","));
+        }
+    }
+
+    void the_separator_is_the_first_character_of_the_locale_one_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("French") << "fr_FR"
+                                << ",";
+        QTest::newRow("English") << "en_US"
+                                 << ".";
+        QTest::newRow("Swiss German") << "de_CH"
+                                      << ".";
+        QTest::newRow("C") << "C"
+                           << ".";
+    }
+    void the_separator_is_the_first_character_of_the_locale_one() {
+        QFETCH(QString, locale);
+        QFETCH(QString, separator);
+        QCOMPARE(windows::DecimalSeparatorOf(QLocale(locale)), separator);
+    }
+
+    void a_locale_change_reads_the_separator_again() {
+        chemistry::SetDecimalSeparator("#");
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+        QCOMPARE(QString::fromStdString(chemistry::DecimalSeparator()),
+                 windows::DecimalSeparatorOf(QLocale::system()));
+    }
+
+    void the_error_display_appends_a_period_after_letters_and_digits_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("conversion") << "'abc' is not a valid integer value"
+                                    << "'abc' is not a valid integer value.";
+        QTest::newRow("empty box") << "'' is not a valid integer value"
+                                   << "'' is not a valid integer value.";
+        QTest::newRow("digit") << "erreur 2"
+                               << "erreur 2.";
+        QTest::newRow("slash sorts after .") << "a/"
+                                             << "a/.";
+        QTest::newRow("period kept") << "Fin."
+                                     << "Fin.";
+        QTest::newRow("parenthesis sorts before .") << "(voir)"
+                                                    << "(voir)";
+        QTest::newRow("blank sorts before .") << "fin "
+                                              << "fin ";
+        QTest::newRow("comma sorts before .") << "fin,"
+                                              << "fin,";
+        QTest::newRow("accented letter") << "arrêté"
+                                         << "arrêté.";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void the_error_display_appends_a_period_after_letters_and_digits() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(windows::ErrorDisplayText(message), shown);
+    }
+
+    void a_failure_no_event_handler_catches_reaches_the_error_display_and_the_program_goes_on() {
+        MessageRecorder boxes;
+        Thrower thrower;
+        thrower.onEvent = [] { throw chemistry::EConvertError("'x' is not a valid integer value"); };
+        QEvent first(QEvent::User);
+        QCoreApplication::sendEvent(&thrower, &first);
+        thrower.onEvent = [] { throw std::runtime_error("Integer overflow"); };
+        QEvent second(QEvent::User);
+        QCoreApplication::sendEvent(&thrower, &second);
+        thrower.onEvent = nullptr;
+        QEvent third(QEvent::User);
+        QCoreApplication::sendEvent(&thrower, &third);
+
+        QCOMPARE(thrower.handled, 3);
+        QCOMPARE(boxes.messages(),
+                 (QList<ModalMessage>{
+                     {MessageKind::Error, QStringLiteral("Essai 1.0"),
+                      QStringLiteral("'x' is not a valid integer value.")},
+                     {MessageKind::Error, QStringLiteral("Essai 1.0"), QStringLiteral("Integer overflow.")},
+                 }));
+    }
+
+    void a_failure_of_a_click_handler_ends_it_and_reaches_the_error_display() {
+        MessageRecorder boxes;
+        QPushButton button(QStringLiteral("VALIDER"));
+        QStringList steps;
+        windows::OnClick(&button, [&] {
+            steps << "before";
+            throw chemistry::EConvertError("'' is not a valid integer value");
+            steps << "after";
+        });
+        button.click();
+        button.click();
+        QCOMPARE(steps, (QStringList{"before", "before"}));
+        QCOMPARE(boxes.texts(),
+                 (QStringList{"'' is not a valid integer value.", "'' is not a valid integer value."}));
+    }
+
+    void the_boxes_have_their_title_icon_and_one_ok_button_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("plain") << int(MessageKind::Plain) << "Essai 1.0" << int(QMessageBox::NoIcon);
+        QTest::newRow("information") << int(MessageKind::Information) << "Information"
+                                     << int(QMessageBox::Information);
+        QTest::newRow("error display")
+            << int(MessageKind::Error) << "Essai 1.0" << int(QMessageBox::Critical);
+    }
+    void the_boxes_have_their_title_icon_and_one_ok_button() {
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        QString seenTitle, seenText;
+        int seenIcon = -1;
+        QStringList buttons;
+        bool okIsDefaultAndCancel = false;
+        WhenModalShown([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            seenTitle = box->windowTitle();
+            seenText = box->text();
+            seenIcon = box->icon();
+            const QList<QAbstractButton*> all = box->buttons();
+            for (const QAbstractButton* button : all)
+                buttons << button->text();
+            okIsDefaultAndCancel =
+                all.size() == 1 && box->defaultButton() == all[0] && box->escapeButton() == all[0];
+            QTest::keyClick(box, Qt::Key_Escape);  // the cancel button closes it
+        });
+        switch (MessageKind(kind)) {
+            case MessageKind::Plain:
+                windows::ShowMessage(QStringLiteral("attention erreur"));
+                break;
+            case MessageKind::Information:
+                windows::ShowInformation(QStringLiteral("attention erreur"));
+                break;
+            case MessageKind::Error:
+                windows::ShowErrorDisplay(QStringLiteral("attention erreur"));
+                break;
+        }
+        QCOMPARE(seenTitle, title);
+        QCOMPARE(seenText, MessageKind(kind) == MessageKind::Error ? QStringLiteral("attention erreur.")
+                                                                   : QStringLiteral("attention erreur"));
+        QCOMPARE(seenIcon, icon);
+        QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+        QVERIFY(okIsDefaultAndCancel);
+    }
+
+    void a_form_takes_its_layout_from_the_table() {
+        SampleForm form;
+        QCOMPARE(form.objectName(), QStringLiteral("Form9"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("essai  "));
+        QCOMPARE(form.palette().color(QPalette::Window), windows::clTeal);
+        QCOMPARE(form.Edit1->geometry(), QRect(8, 40, 65, 54));
+        QCOMPARE(form.Memo1->geometry(), QRect(8, 20, 280, 90));
+        QCOMPARE(form.Edit1->text(), QStringLiteral("Cu"));
+        QCOMPARE(form.GroupBox1->title(), QStringLiteral("détail "));
+        QCOMPARE(form.Edit1->font().pixelSize(), 40);
+        QCOMPARE(form.Edit2->font().pixelSize(), 11);  // the window's font
+        QCOMPARE(form.Edit1->toolTip(), QStringLiteral("entrer le premier  élément"));
+        QVERIFY(form.Edit2->toolTip().isEmpty());
+        // A label takes the size of its text.
+        QCOMPARE(form.Label1->pos(), QPoint(8, 8));
+        QCOMPARE(form.Label1->size(), form.Label1->sizeHint());
+        QVERIFY(form.Label1->width() > 10);
+        // Names a screen reader reads.
+        QCOMPARE(form.Edit1->accessibleName(), QStringLiteral("entrer le premier  élément"));
+        QCOMPARE(form.Edit2->accessibleName(), QStringLiteral("nombre"));
+        QCOMPARE(form.Memo1->accessibleName(), QStringLiteral("détail des calculs"));
+        QCOMPARE(form.OkButton->accessibleName(), QStringLiteral("OK"));
+    }
+
+    void the_tab_order_follows_the_table_into_group_boxes_and_skips_controls_without_one() {
+        SampleForm form;
+        form.show();
+        QCOMPARE(TabCycle(form.Edit2, 4),
+                 (QList<QWidget*>{form.Edit2, form.Memo1, form.Edit1, form.OkButton, form.Edit2}));
+        QCOMPARE(form.QuitButton->focusPolicy(), Qt::ClickFocus);
+        form.hide();
+    }
+
+    void a_shown_form_gives_the_focus_to_the_first_control_in_tab_order() {
+        SampleForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(QApplication::focusWidget(), form.Edit2);
+        QVERIFY(form.Memo1->tabChangesFocus());
+        form.hide();
+    }
+
+    void a_maximised_form_keeps_every_control_at_its_designed_place() {
+        SampleForm form;
+        form.show();
+        form.resize(1280, 800);
+        QCoreApplication::processEvents();
+        QCOMPARE(form.Edit1->geometry(), QRect(8, 40, 65, 54));
+        QCOMPARE(form.GroupBox1->geometry(), QRect(8, 100, 300, 120));
+        form.hide();
+    }
+
+    void a_design_naming_a_missing_control_is_refused() {
+        SampleForm form;
+        windows::FormDesign design = SampleForm::Design();
+        design.controls.push_back({.name = "Edit99"});
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, form.ApplyDesign(design));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, design.control(QStringLiteral("Edit98")));
+    }
+
+    void a_modal_form_keeps_its_contents_between_showings_and_gives_its_result() {
+        SampleForm form;
+        WhenModalShown([&](QWidget* modal) {
+            QCOMPARE(modal, &form);
+            QVERIFY(form.isShownModally());
+            form.Edit1->setText(QStringLiteral("Fe"));
+            form.close();  // the title bar's close box
+        });
+        QCOMPARE(form.ShowModal(), int(Form::mrCancel));
+        QVERIFY(!form.isVisible());
+
+        WhenModalShown([&](QWidget*) {
+            QCOMPARE(form.Edit1->text(), QStringLiteral("Fe"));
+            QTest::mouseClick(form.OkButton, Qt::LeftButton);
+        });
+        QCOMPARE(form.ShowModal(), int(Form::mrOk));
+        QCOMPARE(form.windowModality(), Qt::NonModal);
+    }
+
+    void escape_without_a_cancel_button_does_nothing_and_enter_clicks_the_focused_button() {
+        SampleForm form;
+        bool stillShownAfterEscape = false;
+        bool enterInAnEditDidNothing = false;
+        WhenModalShown([&](QWidget*) {
+            QTest::keyClick(&form, Qt::Key_Escape);
+            stillShownAfterEscape = form.isVisible();
+            form.Edit1->setFocus();
+            QTest::keyClick(form.Edit1, Qt::Key_Return);
+            enterInAnEditDidNothing = form.isVisible();
+            form.OkButton->setFocus();
+            QTest::keyClick(form.OkButton, Qt::Key_Return);
+        });
+        QCOMPARE(form.ShowModal(), int(Form::mrOk));
+        QVERIFY(stillShownAfterEscape);
+        QVERIFY(enterInAnEditDidNothing);
+    }
+
+    void enter_clicks_the_default_button_and_escape_the_cancel_button() {
+        SampleForm form;
+        form.setDefaultButton(form.OkButton);
+        form.setCancelButton(form.QuitButton);
+        WhenModalShown([&](QWidget*) {
+            form.Edit1->setFocus();
+            QTest::keyClick(form.Edit1, Qt::Key_Enter, Qt::KeypadModifier);
+        });
+        QCOMPARE(form.ShowModal(), int(Form::mrOk));
+        WhenModalShown([&](QWidget*) { QTest::keyClick(&form, Qt::Key_Escape); });
+        QCOMPARE(form.ShowModal(), int(Form::mrCancel));
+    }
+
+    void the_design_fonts_fall_back_to_liberation_sans() {
+        if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))) {
+            QSKIP("Liberation Sans (fonts-liberation2) is not installed");
+        }
+        const QFont made = windows::MakeFont({.height = 19, .bold = true});
+        QCOMPARE(QFontInfo(made).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(made).pixelSize(), 19);
+        QVERIFY(QFontInfo(made).bold());
+        QCOMPARE(QFontInfo(windows::MakeFont({.family = "Nashville Medium", .height = 96})).family(),
+                 QStringLiteral("Liberation Sans"));
+        // A font asked for by name alone resolves the same way.
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(),
+                 QStringLiteral("Liberation Sans"));
+    }
+
+    void the_calculator_is_the_first_known_one_found_and_is_started_detached() {
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        for (const char* name : {"xcalc", "kcalc"}) {
+            QFile script(bin.filePath(QLatin1String(name)));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\n: > \"$0.ran\"\n");
+            script.close();
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        QCOMPARE(windows::FindCalculator(), bin.filePath(QStringLiteral("kcalc")));
+        windows::LaunchCalculator();
+        qputenv("PATH", path);
+        QTRY_VERIFY(QFile::exists(bin.filePath(QStringLiteral("kcalc.ran"))));
+        QVERIFY(!QFile::exists(bin.filePath(QStringLiteral("xcalc.ran"))));
+    }
+
+    void no_calculator_found_is_silent() {
+        QTemporaryDir empty;
+        MessageRecorder boxes;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(empty.path()));
+        QVERIFY(windows::FindCalculator().isEmpty());
+        windows::LaunchCalculator();
+        qputenv("PATH", path);
+        QVERIFY(boxes.messages().isEmpty());
+    }
+
+    void the_application_owns_its_windows_and_the_first_is_the_main_one() {
+        auto* app = qobject_cast<windows::Application*>(qApp);
+        QVERIFY(app);
+        QCOMPARE(app->title(), QStringLiteral("Essai 1.0"));
+        SampleForm* first = app->CreateForm<SampleForm>();
+        app->CreateForm<SampleForm>();
+        QCOMPARE(app->mainForm(), first);
+        QVERIFY(!first->isVisible());
+    }
+};
+
+WINDOW_TEST_MAIN(WindowLayerTest, "Essai 1.0")
+
+#include "window_layer_test.moc"
