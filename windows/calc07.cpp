@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextCursor>
 
 #include "chemistry/solution.h"
@@ -423,4 +424,5 @@ void TForm2::AppendToHelp(const QString& line) {
     aide->appendPlainText(line);
     aide->moveCursor(QTextCursor::End);
     aide->ensureCursorVisible();
+    aide->verticalScrollBar()->setValue(aide->verticalScrollBar()->maximum());
 }
