@@ -138,11 +138,16 @@ void Form::ApplyDesign(const FormDesign& design) {
     setAutoFillBackground(true);
     setFont(MakeFont(design.font));
 
+    // A window that opens in its normal state (an About window) is a dialog
+    // to the window manager: it floats above the program's other windows.
+    const Qt::WindowFlags type = design.maximized ? Qt::Window : Qt::Dialog;
     if (design.border == BorderStyle::Dialog) {
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+        setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowCloseButtonHint);
         setFixedSize(design.clientSize);
     } else {
+        setWindowFlags(type | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                       Qt::WindowCloseButtonHint);
         resize(design.clientSize);
     }
     if (design.centreOnScreen) {

@@ -109,7 +109,7 @@ struct FormDesign {
     QSize clientSize{};  // restored size of the client area
     QColor color = clTeal;
     FontSpec font{};
-    bool maximized = false;      // opens maximised
+    bool maximized = false;      // opens maximised; otherwise it is a dialog window
     bool centreOnScreen = true;  // placed at the centre of the screen when restored
     BorderStyle border = BorderStyle::Sizeable;
     std::vector<ControlDesign> controls{};

@@ -62,9 +62,13 @@ QStringList MemoLines(const QPlainTextEdit* memo);
 
 }  // namespace windows::testing
 
-// A test main() that runs `TestClass` under a windows::Application titled `title`.
+// A test main() that runs `TestClass` under a windows::Application titled
+// `title`, on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #define WINDOW_TEST_MAIN(TestClass, title)                           \
     int main(int argc, char** argv) {                                \
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {         \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                 \
+        }                                                            \
         windows::Application app(argc, argv, QStringLiteral(title)); \
         TestClass test;                                              \
         QTEST_SET_MAIN_SOURCE_PATH                                   \

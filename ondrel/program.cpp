@@ -1,0 +1,45 @@
+#include "ondrel/program.h"
+
+#include <QPixmap>
+
+#include "ondrel/ondrel_icon.xpm"
+
+MolarMassOptions OndrelMolarMassOptions() {
+    using windows::FontSpec;
+    MolarMassOptions options;
+    windows::FormDesign& d = options.design;
+    d.caption = QStringLiteral("calcul d'une masse molaire");
+    d.clientSize = {719, 585};
+    d.control("Button1").bounds = {40, 48, 449, 25};
+    d.control("Edit3").bounds.setWidth(65);
+    d.control("Button2").font.reset();  // the window's font
+    d.control("GroupBox1").bounds = {8, 368, 569, 193};
+    d.control("GroupBox1").font = FontSpec{.height = 16, .bold = true};
+    // Inside its group box, so that the newest lines, at the bottom, stay in sight.
+    d.control("Memo1").bounds = {24, 32, 521, 153};
+    d.control("Memo1").font = FontSpec{.height = 16};
+    d.control("Button3").bounds = {616, 104, 75, 25};
+    d.control("Button3").font.reset();
+    d.control("Button4").bounds = {616, 64, 75, 25};
+    d.control("Button4").font.reset();
+    windows::ControlDesign& calculator = d.control("Button53");
+    calculator.bounds = {8, 328, 585, 25};
+    calculator.text = QStringLiteral("utiliser la calculatrice de WINDOWS pour vérifier ");
+    calculator.font = FontSpec{.height = 16};
+    options.memoReadOnly = false;
+    options.quitClosesAboutWindow = true;
+    return options;
+}
+
+QIcon OndrelIcon() {
+    return QIcon(QPixmap(ondrel_icon_xpm));
+}
+
+OndrelWindows CreateOndrelWindows(windows::Application& app) {
+    app.setWindowIcon(OndrelIcon());
+    OndrelWindows created{};
+    created.Form1 = app.CreateForm<TForm1>(OndrelMolarMassOptions());
+    created.Form2 = app.CreateForm<TForm2>();
+    created.Form1->setAboutWindow(created.Form2);
+    return created;
+}

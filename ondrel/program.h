@@ -1,0 +1,29 @@
+// Ondrel, the molar-mass calculator on its own: its windows and how they are
+// created at start-up. main() and the tests use the same code.
+//
+//   chemistry::FillElementTable();
+//   windows::Application app(argc, argv, QStringLiteral("Ondrel"));
+//   CreateOndrelWindows(app);     // Form1 (the main window), then Form2
+//   return app.Run();
+#pragma once
+
+#include <QIcon>
+
+#include "ondrel/apropos.h"
+#include "windows/application.h"
+#include "windows/massamole7.h"
+
+// The molar-mass window as Ondrel shows it: Vialune's layout with Ondrel's
+// differences.
+MolarMassOptions OndrelMolarMassOptions();
+
+// A flask in blue, yellow, white and green, 32 x 32.
+QIcon OndrelIcon();
+
+struct OndrelWindows {
+    TForm1* Form1;  // the molar-mass window, the main window
+    TForm2* Form2;  // the About window
+};
+
+// Creates both windows, hidden and owned by `app`, and gives the application its icon.
+OndrelWindows CreateOndrelWindows(windows::Application& app);

@@ -1,0 +1,82 @@
+// The molar-mass window, shared by both programs: the user types a formula of
+// up to five elements (the fourth and fifth in a group with a multiplier),
+// presses "VALIDER" and reads the molar mass and the detail of the calculation.
+//
+// How to use it:
+//   auto* form1 = app.CreateForm<TForm1>();                     // Vialune's layout
+//   auto* form1 = app.CreateForm<TForm1>(options);              // another program's MolarMassOptions
+//   form1->setAboutWindow(form5);    // the window "à propos" shows, modally
+//   form1->ShowModal();              // from a menu; or app.Run() when it is the main window
+//
+// The window holds no chemistry: VALIDER hands the boxes' texts to
+// chemistry::CalculateMolarMass and shows what comes back. A bad count is not
+// caught here: it reaches the application's default error display and
+// nothing in the window changes.
+#pragma once
+
+#include "windows/form.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// Vialune's layout of the window.
+windows::FormDesign MolarMassDesign();
+
+// What differs between the programs that use the window.
+struct MolarMassOptions {
+    windows::FormDesign design = MolarMassDesign();
+    bool memoReadOnly = true;
+    // "Quitter" also closes the About window (which is hidden whenever this
+    // window can be clicked, so this changes nothing the user sees).
+    bool quitClosesAboutWindow = false;
+};
+
+class TForm1 : public windows::Form {
+    Q_OBJECT
+
+public:
+    explicit TForm1(const MolarMassOptions& options = MolarMassOptions());
+
+    void setAboutWindow(windows::Form* about) { aboutWindow_ = about; }
+
+    // Handlers of the buttons.
+    void Button1Click();   // "commencer un calcul de masse molaire": reset
+    void Button2Click();   // "VALIDER": calculate
+    void Button3Click();   // "Quitter": close the window
+    void Button4Click();   // "à propos": the About window, modally
+    void Button53Click();  // the system calculator
+
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QPushButton* Button1;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QLineEdit* Edit4;
+    QLineEdit* Edit5;
+    QLineEdit* Edit6;
+    QLineEdit* Edit7;
+    QLineEdit* Edit8;
+    QPushButton* Button2;
+    QLineEdit* Edit9;
+    QGroupBox* GroupBox1;
+    QPlainTextEdit* Memo1;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QLineEdit* Edit10;
+    QLineEdit* Edit11;
+    QLineEdit* Edit12;
+    QPushButton* Button53;
+
+private:
+    // Appends a line after the memo's last one and shows it.
+    void AppendToMemo(const QString& line);
+
+    bool quitClosesAboutWindow_;
+    windows::Form* aboutWindow_ = nullptr;
+};
