@@ -3,6 +3,9 @@
 // separator shared by every window, and Enter on the menu, which quits.
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -48,6 +51,28 @@ private slots:
         QVERIFY(windows_.Form1->windowState() & Qt::WindowMaximized);
         QVERIFY(!(windows_.Form5->windowState() & Qt::WindowMaximized));
         QVERIFY(app()->windowIcon().availableSizes().contains(QSize(32, 32)));
+    }
+
+    // With the fonts the install step brings, every caption fits its control.
+    void no_caption_is_cut_in_any_window() {
+        for (windows::Form* form : std::initializer_list<windows::Form*>{windows_.Form4, windows_.Form2,
+                                                                         windows_.Form1, windows_.Form5}) {
+            for (QWidget* control : form->findChildren<QWidget*>()) {
+                const QString where = form->objectName() + "." + control->objectName();
+                const QFontMetrics metrics(control->font());
+                int needed = 0;
+                if (auto* button = qobject_cast<QPushButton*>(control)) {
+                    needed = metrics.horizontalAdvance(button->text()) + 4;
+                } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+                    needed = metrics.horizontalAdvance(group->title());
+                } else if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap()) {
+                    needed = metrics.horizontalAdvance(label->text());
+                    QVERIFY2(label->geometry().right() < label->parentWidget()->width(), qPrintable(where));
+                }
+                QVERIFY2(needed <= control->width(), qPrintable(where + ": " + QString::number(needed) +
+                                                                " > " + QString::number(control->width())));
+            }
+        }
     }
 
     // Menu -> solution window -> molar-mass window -> About window, and back.

@@ -333,6 +333,27 @@ private slots:
             << QList{Plain(kIncorrect + "11")} << 10;
     }
 
+    void verif_reports_through_the_window_and_resets_it_for_a_value_not_above_zero() {
+        QFETCH(QString, text);
+        QFETCH(QList<ModalMessage>, messages);
+        QFETCH(bool, reset);
+        MessageRecorder boxes;
+        Form().verif(text);
+        QCOMPARE(boxes.messages(), messages);
+        QCOMPARE(Form().Edit21->text().isEmpty(), reset);
+        QCOMPARE(MemoLines(Form().aide), reset ? TForm2::ResetText() : TForm2::HelpText());
+    }
+    void verif_reports_through_the_window_and_resets_it_for_a_value_not_above_zero_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<ModalMessage>>("messages");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("positive") << "2.5" << QList<ModalMessage>{} << false;
+        QTest::newRow("empty") << "" << QList{Plain(kNeedNumbers)} << false;
+        QTest::newRow("letters") << "abc" << QList{Information(kUnreadable)} << false;
+        QTest::newRow("beyond the 64-bit range") << "1e400" << QList{Information(kUnreadable)} << false;
+        QTest::newRow("minus zero") << "-0" << QList{Plain(kNotPositive), Plain(kStartAgain)} << true;
+    }
+
     void verifier_twice_corrects_p_then_finds_it_correct_and_valider_uses_it() {
         MessageRecorder boxes;
         SetData("3.0", "0.01", "249.6", 2);

@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(HintShownOver(f.menu.aide), QString());
     }
 
-    void the_memo_thanks_and_gives_a_reserved_contact_address() {
+    void the_memo_thanks_gives_a_reserved_contact_address_and_every_control_is_named() {
         TForm4 menu;
         const QStringList lines = MemoLines(menu.aide);
         QCOMPARE(lines.size(), 11);
@@ -115,6 +115,10 @@ private slots:
         QCOMPARE(lines[4], QStringLiteral("contact :vialune@example.org"));
         QCOMPARE(lines.mid(5), QStringList(6, QString()));
         QVERIFY(menu.aide->isReadOnly());
+        for (QWidget* control : QList<QWidget*>{menu.Button45, menu.Button42, menu.GroupBox41, menu.Button43,
+                                                menu.Button44, menu.GroupBox42, menu.aide}) {
+            QVERIFY2(!control->accessibleName().trimmed().isEmpty(), qPrintable(control->objectName()));
+        }
         QCOMPARE(menu.aide->accessibleName(), QStringLiteral("remarque préliminaire"));
     }
 
