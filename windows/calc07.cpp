@@ -303,7 +303,8 @@ TForm2::TForm2() {
         unit->SetSymbolFont(windows::MakeFont(FontSpec{.family = "Symbol", .height = 11}));
         unit->SetSymbolFontColor(windows::clWindowText);
     }
-    // Every line the calculations append is kept; the newest is shown.
+    // The help memo has no length limit: every line a calculation appends is
+    // kept, and AppendToHelp scrolls to the newest.
     aide->setReadOnly(true);
     aide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SpinEdit3->SetRange(1, 10);
