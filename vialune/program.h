@@ -1,0 +1,34 @@
+// Vialune, the teaching-lab utility: its windows and how they are created at
+// start-up. main() and the tests use the same code.
+//
+//   chemistry::FillElementTable();
+//   windows::Application app(argc, argv, QStringLiteral("Vialune 1.7"));
+//   CreateVialuneWindows(app);   // Form4 (the main menu), Form2, Form1, Form5
+//   return app.Run();            // the menu, maximised, "Quitter" focused
+#pragma once
+
+#include <QIcon>
+
+#include "windows/application.h"
+#include "windows/apropos7.h"
+#include "windows/calc07.h"
+#include "windows/massamole7.h"
+#include "windows/utilit7.h"
+
+// The application's title, also that of its message boxes and error display.
+inline constexpr char kVialuneTitle[] = "Vialune 1.7";
+
+// "sc" in black across the top, a beaker and a sun below, 32 x 32.
+QIcon VialuneIcon();
+
+struct VialuneWindows {
+    TForm4* Form4;  // the main menu, the main window
+    TForm2* Form2;  // solution preparation
+    TForm1* Form1;  // molar mass, in Vialune's layout
+    TForm5* Form5;  // the About window of all three
+};
+
+// Creates the four windows in this order, hidden and owned by `app`, links
+// each button that opens another window to it, and gives the application its
+// icon.
+VialuneWindows CreateVialuneWindows(windows::Application& app);

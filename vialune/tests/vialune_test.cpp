@@ -1,0 +1,179 @@
+// Vialune end to end: start-up, the windows that open one another modally and
+// return to their opener, contents kept between openings, the decimal
+// separator shared by every window, and Enter on the menu, which quits.
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "chemistry/element_table.h"
+#include "chemistry/number_text.h"
+#include "vialune/program.h"
+#include "windows/tests/support/window_test_support.h"
+
+using windows::MessageKind;
+using windows::ModalMessage;
+using windows::testing::MessageRecorder;
+using windows::testing::WhenModalShown;
+
+class VialuneTest : public QObject {
+    Q_OBJECT
+
+private:
+    windows::Application* app() const { return qobject_cast<windows::Application*>(qApp); }
+    VialuneWindows windows_{};
+
+private slots:
+    // The program's own start-up, once for all the tests, as main() does it.
+    void initTestCase() {
+        chemistry::FillElementTable();
+        windows_ = CreateVialuneWindows(*app());
+    }
+    void init() { chemistry::SetDecimalSeparator("."); }
+
+    void start_up_makes_the_menu_the_main_window_and_every_window_hidden() {
+        QCOMPARE(app()->title(), QStringLiteral("Vialune 1.7"));
+        QCOMPARE(app()->mainForm(), windows_.Form4);
+        for (windows::Form* form : std::initializer_list<windows::Form*>{windows_.Form4, windows_.Form2,
+                                                                         windows_.Form1, windows_.Form5}) {
+            QVERIFY2(form->isHidden(), qPrintable(form->objectName()));
+        }
+        QCOMPARE(windows_.Form4->windowTitle(),
+                 QStringLiteral("Vialune : un utilitaire  pour  laboratoire  d'enseignement"));
+        QCOMPARE(windows_.Form1->windowTitle(), QStringLiteral("calcul d'une masse molaire  "));
+        QVERIFY(windows_.Form4->windowState() & Qt::WindowMaximized);
+        QVERIFY(windows_.Form2->windowState() & Qt::WindowMaximized);
+        QVERIFY(windows_.Form1->windowState() & Qt::WindowMaximized);
+        QVERIFY(!(windows_.Form5->windowState() & Qt::WindowMaximized));
+        QVERIFY(app()->windowIcon().availableSizes().contains(QSize(32, 32)));
+    }
+
+    // With the fonts the install step brings, every caption fits its control.
+    void no_caption_is_cut_in_any_window() {
+        for (windows::Form* form : std::initializer_list<windows::Form*>{windows_.Form4, windows_.Form2,
+                                                                         windows_.Form1, windows_.Form5}) {
+            for (QWidget* control : form->findChildren<QWidget*>()) {
+                const QString where = form->objectName() + "." + control->objectName();
+                const QFontMetrics metrics(control->font());
+                int needed = 0;
+                if (auto* button = qobject_cast<QPushButton*>(control)) {
+                    needed = metrics.horizontalAdvance(button->text()) + 4;
+                } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+                    needed = metrics.horizontalAdvance(group->title());
+                } else if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap()) {
+                    needed = metrics.horizontalAdvance(label->text());
+                    QVERIFY2(label->geometry().right() < label->parentWidget()->width(), qPrintable(where));
+                }
+                QVERIFY2(needed <= control->width(), qPrintable(where + ": " + QString::number(needed) +
+                                                                " > " + QString::number(control->width())));
+            }
+        }
+    }
+
+    // Menu -> solution window -> molar-mass window -> About window, and back.
+    void each_window_returns_to_the_one_that_opened_it() {
+        QStringList opened;
+        QStringList returnedTo;
+        auto closeAndNote = [&](QWidget* modal) {
+            opened.append(modal->objectName());
+            modal->close();
+        };
+        WhenModalShown([&](QWidget* solution) {
+            opened.append(solution->objectName());
+            WhenModalShown([&](QWidget* molarMass) {
+                opened.append(molarMass->objectName());
+                WhenModalShown(closeAndNote);
+                windows_.Form1->Button4->click();  // "à propos"
+                returnedTo.append(QApplication::activeModalWidget()->objectName());
+                molarMass->close();
+            });
+            windows_.Form2->Button21->click();  // "utiliser le calculateur de masse molaire"
+            returnedTo.append(QApplication::activeModalWidget()->objectName());
+            WhenModalShown(closeAndNote);
+            windows_.Form2->Button23->click();  // "à propos"
+            returnedTo.append(QApplication::activeModalWidget()->objectName());
+            solution->close();
+        });
+        windows_.Form4->ShowAsMainWindow();
+        windows_.Form4->Button43->click();  // "préparer une solution de concentration donnée"
+        QCOMPARE(opened, (QStringList{"Form2", "Form1", "Form5", "Form5"}));
+        QCOMPARE(returnedTo, (QStringList{"Form1", "Form2", "Form2"}));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        windows_.Form4->hide();
+    }
+
+    void the_molar_mass_window_keeps_its_contents_between_openings_from_the_menu() {
+        WhenModalShown([this](QWidget* modal) {
+            windows_.Form1->Edit1->setText("Na");
+            windows_.Form1->Edit5->setText("Cl");
+            modal->close();
+        });
+        windows_.Form4->Button44->click();
+        QString shown;
+        WhenModalShown([&](QWidget* modal) {
+            shown = windows_.Form1->Edit1->text() + windows_.Form1->Edit5->text();
+            modal->close();
+        });
+        windows_.Form4->Button44->click();
+        QCOMPARE(shown, QStringLiteral("NaCl"));
+        windows_.Form1->Edit1->setText("Cu");
+        windows_.Form1->Edit5->setText("O");
+    }
+
+    // With French regional settings the molar mass reads "249,6" until the
+    // first "vérifier " of the solution window, and "249.6" from then on.
+    void the_first_verifier_switches_the_molar_mass_window_to_the_point() {
+        chemistry::SetDecimalSeparator(",");
+        MessageRecorder boxes;
+        windows_.Form1->Button2->click();
+        QCOMPARE(windows_.Form1->Edit9->text(), QStringLiteral("249,6"));
+        windows_.Form2->Edit21->setText("3.0");
+        windows_.Form2->Edit22->setText("0.01");
+        windows_.Form2->Edit23->setText("249.6");
+        windows_.Form2->Button1->click();
+        QCOMPARE(boxes.texts(),
+                 QStringList{"le  Nombre de chiffres significatifs choisi est  INCORRECT. c' est  : 1"});
+        windows_.Form1->Button2->click();
+        QCOMPARE(windows_.Form1->Edit9->text(), QStringLiteral("249.6"));
+    }
+
+    void a_failure_in_any_window_shows_the_error_box_titled_vialune() {
+        MessageRecorder boxes;
+        windows_.Form1->Edit2->setText("x");
+        windows_.Form1->Button2->click();
+        windows_.Form1->Edit2->setText("1");
+        windows_.Form2->Edit22->setText("abc");
+        windows_.Form2->Button25->click();
+        QCOMPARE(boxes.messages(),
+                 (QList<ModalMessage>{
+                     {MessageKind::Error, "Vialune 1.7", "'x' is not a valid integer value."},
+                     {MessageKind::Error, "Vialune 1.7", "'abc' is not a valid floating point value."}}));
+    }
+
+    // Last: the program runs as main() runs it. The menu opens maximised with
+    // the focus on "Quitter", so Enter ends the program, with exit code 0.
+    void enter_on_the_menu_at_start_quits() {
+        TForm4* menu = windows_.Form4;
+        QWidget* focused = nullptr;
+        bool maximised = false;
+        QTimer::singleShot(0, menu, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(menu));
+            maximised = menu->isMaximized();
+            focused = QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(app()->Run(), 0);
+        QCOMPARE(focused, menu->Button45);
+        QVERIFY(maximised);
+        QVERIFY(menu->isHidden());
+    }
+};
+
+WINDOW_TEST_MAIN(VialuneTest, "Vialune 1.7")
+
+#include "vialune_test.moc"

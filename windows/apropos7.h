@@ -1,0 +1,41 @@
+// Vialune's About window: the product, its version, who made it and how to
+// reach them. Its only active control is "OK" (also Enter), which closes it;
+// the title bar's close box closes it too; Escape does nothing.
+//
+// How to use it:
+//   auto* form5 = app.CreateForm<TForm5>();   // created once, hidden
+//   form5->ShowModal();                        // from any "à propos" button
+#pragma once
+
+#include "windows/form.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace vialune {
+
+// Who answers for Vialune, as its windows and version resource name them.
+inline constexpr char kTeamName[] = "l'équipe Vialune";
+inline constexpr char kContactAddress[] = "vialune@example.org";
+
+}  // namespace vialune
+
+class TForm5 : public windows::Form {
+    Q_OBJECT
+
+public:
+    TForm5();
+
+    static windows::FormDesign Design();
+
+    QFrame* Panel1;
+    QLabel* Lumerol;
+    QLabel* Version1;
+    QLabel* Copyright;
+    QLabel* Comments;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QPushButton* OKButton;
+};

@@ -1,0 +1,58 @@
+// Vialune's main window: a menu of two large buttons that open the two tools
+// (the molar-mass window and the solution-preparation window), "à propos"
+// and "Quitter", which holds the keyboard focus when the program starts, so
+// that Enter quits at once.
+//
+// How to use it (the program's start-up):
+//   auto* form4 = app.CreateForm<TForm4>();   // first: the main window
+//   ...                                        // Form2, Form1, Form5
+//   form4->setMolarMassWindow(form1);
+//   form4->setSolutionWindow(form2);
+//   form4->setAboutWindow(form5);
+//   app.Run();                                 // shows the menu maximised
+//
+// Each tool and the About window is shown modally: the menu takes no input
+// until it is closed.
+#pragma once
+
+#include <QStringList>
+
+#include "windows/form.h"
+
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+
+class TForm4 : public windows::Form {
+    Q_OBJECT
+
+public:
+    TForm4();
+
+    static windows::FormDesign Design();
+    // The eleven lines of the memo: thanks and how to reach the team.
+    static const QStringList& RemarkText();
+
+    void setMolarMassWindow(windows::Form* form) { molarMassWindow_ = form; }
+    void setSolutionWindow(windows::Form* form) { solutionWindow_ = form; }
+    void setAboutWindow(windows::Form* form) { aboutWindow_ = form; }
+
+    // Handlers of the buttons.
+    void Button44Click();  // "calculer une masse molaire"
+    void Button43Click();  // "préparer une solution de concentration donnée"
+    void Button42Click();  // "à propos"
+    void Button45Click();  // "Quitter": closes every window, which ends the program
+
+    QPushButton* Button45;
+    QPushButton* Button42;
+    QGroupBox* GroupBox41;
+    QPushButton* Button43;
+    QPushButton* Button44;
+    QGroupBox* GroupBox42;
+    QPlainTextEdit* aide;
+
+private:
+    windows::Form* molarMassWindow_ = nullptr;
+    windows::Form* solutionWindow_ = nullptr;
+    windows::Form* aboutWindow_ = nullptr;
+};
