@@ -5,8 +5,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTextCursor>
 
 #include "chemistry/solution.h"
 #include "labels/CLabels.h"
@@ -422,8 +420,5 @@ void TForm2::EmptyDataBoxes() {
 }
 
 void TForm2::AppendToHelp(const QString& line) {
-    aide->appendPlainText(line);
-    aide->moveCursor(QTextCursor::End);
-    aide->ensureCursorVisible();
-    aide->verticalScrollBar()->setValue(aide->verticalScrollBar()->maximum());
+    windows::AppendMemoLine(aide, line);
 }

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -264,6 +265,13 @@ void Form::hideEvent(QHideEvent* event) {
             modalResult_ = mrCancel;
         modalLoop_->exit();
     }
+}
+
+void AppendMemoLine(QPlainTextEdit* memo, const QString& line) {
+    memo->appendPlainText(line);
+    memo->moveCursor(QTextCursor::End);
+    memo->ensureCursorVisible();
+    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
 }
 
 }  // namespace windows

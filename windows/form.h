@@ -64,6 +64,8 @@
 class QEventLoop;
 class QPushButton;
 
+class QPlainTextEdit;
+
 namespace windows {
 
 // The colours of the original design.
@@ -162,5 +164,9 @@ private:
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
 };
+
+// Appends one line at the end of a memo, keeping every line, and scrolls so
+// that the newest line, the one to read, is wholly in sight (also when it wraps).
+void AppendMemoLine(QPlainTextEdit* memo, const QString& line);
 
 }  // namespace windows

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 #include <string>
 
 #include "chemistry/molar_mass.h"
@@ -239,8 +238,5 @@ void TForm1::Button53Click() {
 }
 
 void TForm1::AppendToMemo(const QString& line) {
-    Memo1->appendPlainText(line);
-    // The newest line is the one to read.
-    Memo1->moveCursor(QTextCursor::End);
-    Memo1->ensureCursorVisible();
+    windows::AppendMemoLine(Memo1, line);
 }
