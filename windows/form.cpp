@@ -101,12 +101,12 @@ QStringList FontFamiliesFor(const QString& family) {
     return families;
 }
 
-QFont MakeFont(const FontSpec& spec) {
+QFont MakeFont(const FontSpec& wanted) {
     QFont font;
-    font.setFamilies(FontFamiliesFor(spec.family));
+    font.setFamilies(FontFamiliesFor(wanted.family));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(spec.height);
-    font.setBold(spec.bold);
+    font.setPixelSize(wanted.height);
+    font.setBold(wanted.bold);
     return font;
 }
 

@@ -82,7 +82,7 @@ struct FontSpec {
 
 // The families tried for `family`, in order: itself, then the fallbacks.
 QStringList FontFamiliesFor(const QString& family);
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& wanted);
 // Makes QFont("MS Sans Serif") and the like resolve to the fallbacks too.
 // windows::Application calls it at start-up.
 void InstallFontFallbacks();
