@@ -13,20 +13,11 @@
 #include "windows/message_boxes.h"
 #include "windows/spin_edit.h"
 
+using windows::Font;
 using windows::FontSpec;
 using windows::FormDesign;
+using windows::Text;
 
-namespace {
-
-FontSpec Font(int height, bool bold = false, QColor color = windows::clWindowText) {
-    return FontSpec{.height = height, .bold = bold, .color = color};
-}
-
-std::string Text(const QLineEdit* box) {
-    return box->text().toStdString();
-}
-
-}  // namespace
 
 const QStringList& TForm2::HelpText() {
     static const QStringList lines{

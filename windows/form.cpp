@@ -267,6 +267,10 @@ void Form::hideEvent(QHideEvent* event) {
     }
 }
 
+std::string Text(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+
 void AppendMemoLine(QPlainTextEdit* memo, const QString& line) {
     memo->appendPlainText(line);
     memo->moveCursor(QTextCursor::End);

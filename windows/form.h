@@ -59,11 +59,13 @@
 #include <QStringList>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QEventLoop;
 class QPushButton;
 
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace windows {
@@ -79,6 +81,11 @@ struct FontSpec {
     bool bold = false;
     QColor color = clWindowText;
 };
+
+// "MS Sans Serif" of the given character height, as most layout rows want it.
+inline FontSpec Font(int height, bool bold = false, QColor color = clWindowText) {
+    return FontSpec{.height = height, .bold = bold, .color = color};
+}
 
 // The families tried for `family`, in order: itself, then the fallbacks.
 QStringList FontFamiliesFor(const QString& family);
@@ -164,6 +171,9 @@ private:
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
 };
+
+// The text of a box, as the chemistry core takes it (UTF-8).
+std::string Text(const QLineEdit* box);
 
 // Appends one line at the end of a memo, keeping every line, and scrolls so
 // that the newest line, the one to read, is wholly in sight (also when it wraps).

@@ -13,20 +13,11 @@
 #include "windows/message_boxes.h"
 
 using windows::ControlDesign;
+using windows::Font;
 using windows::FontSpec;
 using windows::FormDesign;
+using windows::Text;
 
-namespace {
-
-FontSpec Font(int height, bool bold = false) {
-    return FontSpec{.height = height, .bold = bold};
-}
-
-std::string Text(const QLineEdit* edit) {
-    return edit->text().toStdString();
-}
-
-}  // namespace
 
 FormDesign MolarMassDesign() {
     const FontSpec parenthesis{.family = QStringLiteral("Nashville Medium"), .height = 96};
