@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QEvent>
 
-#include "chemistry/errors.h"
 #include "windows/form.h"
 #include "windows/message_boxes.h"
 #include "windows/regional_settings.h"
@@ -14,9 +13,7 @@ namespace {
 QString MessageOf(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
-    } catch (const chemistry::ChemistryError& error) {
-        return QString::fromStdString(error.message());
-    } catch (const std::exception& error) {
+    } catch (const std::exception& error) {  // our errors carry their message in what()
         return QString::fromUtf8(error.what());
     } catch (...) {
         return QStringLiteral("erreur inattendue");

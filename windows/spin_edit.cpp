@@ -6,29 +6,19 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
-#include "chemistry/errors.h"
 #include "chemistry/number_text.h"
 
 namespace windows {
 namespace {
 
-// The text read as a whole number, or `fallback` when it does not read as one.
-int ReadWholeNumber(const QString& text, int fallback) {
-    try {
-        return chemistry::ParseInteger(text.toStdString());
-    } catch (const chemistry::EConvertError&) {
-        return fallback;
-    }
-}
-
-bool ReadsAsWholeNumber(const QString& text) {
-    try {
-        chemistry::ParseInteger(text.toStdString());
-        return true;
-    } catch (const chemistry::EConvertError&) {
-        return false;
-    }
+// The text read as a whole number (as ParseInteger reads it), or nothing.
+std::optional<int> ReadWholeNumber(const QString& text) {
+    const chemistry::IntegerScan scan = chemistry::ScanInteger(text.toStdString());
+    if (scan.errorPosition != 0)
+        return std::nullopt;
+    return scan.value;
 }
 
 }  // namespace
@@ -44,7 +34,7 @@ void TSpinEdit::SetRange(int minValue, int maxValue) {
 }
 
 int TSpinEdit::Value() const {
-    return ReadWholeNumber(lineEdit()->text(), minValue_);
+    return ReadWholeNumber(lineEdit()->text()).value_or(minValue_);
 }
 
 int TSpinEdit::CheckValue(int value) const {
@@ -68,7 +58,7 @@ QValidator::State TSpinEdit::validate(QString& /*input*/, int& /*pos*/) const {
 }
 
 int TSpinEdit::valueFromText(const QString& text) const {
-    return CheckValue(ReadWholeNumber(text, minValue_));
+    return CheckValue(ReadWholeNumber(text).value_or(minValue_));
 }
 
 QString TSpinEdit::textFromValue(int value) const {
@@ -115,8 +105,9 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event) {
     // normal form: a number inside the range stays as typed ("+5"). A number
     // outside it is brought to the nearer bound; a text that reads as no
     // number (empty, "-", too many digits) shows the minimum that it counts as.
-    const int value = Value();
-    if (!ReadsAsWholeNumber(lineEdit()->text()) || CheckValue(value) != value)
+    const std::optional<int> typed = ReadWholeNumber(lineEdit()->text());
+    const int value = typed.value_or(minValue_);
+    if (!typed || CheckValue(value) != value)
         SetValue(value);
     static_cast<QObject*>(lineEdit())->event(event);
     QWidget::focusOutEvent(event);
