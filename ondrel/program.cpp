@@ -26,6 +26,7 @@ MolarMassOptions OndrelMolarMassOptions() {
     calculator.bounds = {8, 328, 585, 25};
     calculator.text = QStringLiteral("utiliser la calculatrice de WINDOWS pour vérifier ");
     calculator.font = FontSpec{.height = 16};
+    d.control("Button5").font.reset();  // "remplir les cases" like VALIDER
     options.memoReadOnly = false;
     options.quitClosesAboutWindow = true;
     return options;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "chemistry/formula_text.h"
 #include "chemistry/molar_mass.h"
 #include "windows/application.h"
 #include "windows/calculator.h"
@@ -141,6 +142,21 @@ FormDesign MolarMassDesign() {
          .text = "calculatrice WINDOWS",
          .font = Font(19),
          .tabOrder = 17},
+        // The formula typed as text, in the free space at the right of the slots.
+        {.name = "Label6", .bounds = {648, 136, 65, 24}, .text = "formule", .font = Font(19)},
+        {.name = "Edit13",
+         .bounds = {648, 160, 249, 37},
+         .hint = "entrer la formule, par exemple CuSO4·5H2O ou Ca(OH)2",
+         .font = Font(24),
+         .tabOrder = 18,
+         .accessibleName = "formule"},
+        {.name = "Button5",
+         .bounds = {648, 204, 161, 25},
+         .text = "remplir les cases",
+         .hint = "cliquer ici pour mettre la formule dans les cases et calculer sa masse molaire",
+         .font = Font(16, true),
+         .tabOrder = 19},
+        {.name = "Label7", .bounds = {648, 236, 249, 96}, .font = Font(13), .autoSize = false},
     };
     return d;
 }
@@ -170,6 +186,10 @@ TForm1::TForm1(const MolarMassOptions& options) : quitClosesAboutWindow_(options
     Edit11 = MakeControl<QLineEdit>(this, "Edit11");
     Edit12 = MakeControl<QLineEdit>(this, "Edit12");
     Button53 = MakeControl<QPushButton>(this, "Button53");
+    Label6 = MakeControl<QLabel>(this, "Label6");
+    Edit13 = MakeControl<QLineEdit>(this, "Edit13");
+    Button5 = MakeControl<QPushButton>(this, "Button5");
+    Label7 = MakeControl<QLabel>(this, "Label7");
 
     ApplyDesign(options.design);
     // The memo keeps every line of the transcript: no length limit.
@@ -181,6 +201,11 @@ TForm1::TForm1(const MolarMassOptions& options) : quitClosesAboutWindow_(options
     windows::OnClick(Button3, [this] { Button3Click(); });
     windows::OnClick(Button4, [this] { Button4Click(); });
     windows::OnClick(Button53, [this] { Button53Click(); });
+    windows::OnClick(Button5, [this] { Button5Click(); });
+    connect(Edit13, &QLineEdit::returnPressed, this,
+            [this] { windows::RunHandler([this] { Button5Click(); }); });
+    Label7->setWordWrap(true);
+    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TForm1::Button1Click() {
@@ -192,6 +217,8 @@ void TForm1::Button1Click() {
     for (QLineEdit* count : {Edit2, Edit4, Edit6, Edit8, Edit9, Edit11, Edit12}) {
         count->setText(QStringLiteral("0"));
     }
+    Edit13->clear();
+    Label7->clear();
 }
 
 void TForm1::Button2Click() {
@@ -226,6 +253,26 @@ void TForm1::Button4Click() {
 
 void TForm1::Button53Click() {
     windows::LaunchCalculator();
+}
+
+void TForm1::Button5Click() {
+    const QString formula = Edit13->text().trimmed();
+    const chemistry::FormulaReading reading = chemistry::ReadFormulaText(formula.toStdString());
+    if (!reading.accepted()) {
+        windows::ShowMessage(QString::fromStdString(reading.refusal));
+        return;
+    }
+    QLineEdit* const symbols[] = {Edit1, Edit3, Edit5, Edit7, Edit10};
+    QLineEdit* const counts[] = {Edit2, Edit4, Edit6, Edit8, Edit11};
+    for (std::size_t k = 0; k < 5; ++k) {
+        symbols[k]->setText(QString::fromStdString(reading.formula.symbols[k]));
+        counts[k]->setText(QString::fromStdString(reading.formula.counts[k]));
+    }
+    Edit12->setText(QString::fromStdString(reading.formula.multiplier));
+    Label7->setText(QString::fromStdString(reading.note));
+    // The counts are plain numbers now: VALIDER cannot stop before its partial lines.
+    AppendToMemo(QStringLiteral("formule entrée : ") + formula);
+    Button2Click();
 }
 
 void TForm1::AppendToMemo(const QString& line) {

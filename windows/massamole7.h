@@ -12,6 +12,10 @@
 // chemistry::CalculateMolarMass and shows what comes back. A bad count is not
 // caught here: it reaches the application's default error display and
 // nothing in the window changes.
+//
+// A formula can also be typed as text ("CuSO4·5H2O", "Ca(OH)2") in the box
+// "formule" at the right of the slots: "remplir les cases" puts it into the
+// slots (chemistry::ReadFormulaText) and calculates.
 #pragma once
 
 #include "windows/form.h"
@@ -48,6 +52,10 @@ public:
     void Button3Click();   // "Quitter": close the window
     void Button4Click();   // "à propos": the About window, modally
     void Button53Click();  // the system calculator
+    // "remplir les cases": fills the slots from the formula typed in Edit13,
+    // then runs VALIDER; a formula the slots cannot hold is refused in a
+    // plain message box and changes nothing. Enter in Edit13 does the same.
+    void Button5Click();
 
     QLabel* Label2;
     QLabel* Label3;
@@ -72,6 +80,10 @@ public:
     QLineEdit* Edit11;
     QLineEdit* Edit12;
     QPushButton* Button53;
+    QLabel* Label6;        // "formule"
+    QLineEdit* Edit13;     // the formula as text
+    QPushButton* Button5;  // "remplir les cases"
+    QLabel* Label7;        // the note: which repeated elements were merged
 
 private:
     // Appends a line after the memo's last one and shows it.

@@ -145,6 +145,44 @@ private slots:
         form->hide();
     }
 
+    // The formula box and its button in Ondrel's layout: the free space at
+    // the right of the slots, below "Quitter"; the button in the window's
+    // font, as VALIDER.
+    void a_typed_formula_fills_the_slots_of_ondrel_s_window() {
+        chemistry::SetDecimalSeparator(".");
+        MessageRecorder boxes;
+        TForm1* form = windows_.Form1;
+        const QList<QWidget*> added{form->Label6, form->Edit13, form->Button5, form->Label7};
+        QCOMPARE(windows::testing::Overlaps(added), QStringList());
+        for (QWidget* control : added) {
+            QVERIFY2(control->x() > form->Edit12->geometry().right(), qPrintable(control->objectName()));
+            QVERIFY2(control->y() > form->Button3->geometry().bottom(), qPrintable(control->objectName()));
+        }
+        QCOMPARE(form->Button5->font(), form->Button2->font());
+
+        form->Edit13->setText(QStringLiteral("(NH4)2SO4"));
+        QTest::mouseClick(form->Button5, Qt::LeftButton);
+        QCOMPARE(form->Edit9->text(), QStringLiteral("132.1"));
+        QCOMPARE(form->Edit7->text(), QStringLiteral("N"));
+        QCOMPARE(form->Edit12->text(), QStringLiteral("2"));
+        QVERIFY(MemoLines(form->Memo1).contains(QStringLiteral("formule entrée : (NH4)2SO4")));
+
+        form->Edit13->setText(QStringLiteral("Ca(OH)2(H2O)"));
+        QTest::mouseClick(form->Button5, Qt::LeftButton);
+        QCOMPARE(boxes.messages().size(), 1);
+        QCOMPARE(boxes.messages().at(0).kind, MessageKind::Plain);
+        QCOMPARE(boxes.messages().at(0).title, QStringLiteral("Ondrel"));
+        QVERIFY(boxes.messages().at(0).text.startsWith(
+            QStringLiteral("Un second groupe commence avec « ( » (position 8)")));
+        QCOMPARE(form->Edit9->text(), QStringLiteral("132.1"));
+
+        // Back to the default formula, typed as text.
+        form->Edit13->setText(QStringLiteral("CuSO4·5H2O"));
+        QTest::mouseClick(form->Button5, Qt::LeftButton);
+        QCOMPARE(form->Edit9->text(), QStringLiteral("249.6"));
+        QCOMPARE(form->Edit10->text(), QStringLiteral("O"));
+    }
+
     void the_about_window_has_its_texts_and_no_button() {
         TForm2* about = windows_.Form2;
         QCOMPARE(about->GroupBox1->title(), QStringLiteral("informations"));

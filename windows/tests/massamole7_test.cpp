@@ -32,6 +32,12 @@ QStringList ClosingLines(const QString& total) {
             "on trouve M =" + total + " g/mol", kRule};
 }
 
+// The slot boxes and the multiplier, in the order of the slots.
+QList<QLineEdit*> SlotBoxes(const TForm1& form) {
+    return {form.Edit1, form.Edit2, form.Edit3,  form.Edit4,  form.Edit5, form.Edit6,
+            form.Edit7, form.Edit8, form.Edit10, form.Edit11, form.Edit12};
+}
+
 }  // namespace
 
 class MolarMassWindowTest : public QObject {
@@ -165,14 +171,198 @@ private slots:
         QCOMPARE(MemoLines(form.Memo1).last(), kRule);
     }
 
+    // ---- The formula typed as text ----------------------------------------------
+
+    void a_typed_formula_fills_the_slots_and_validates_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QStringList>("filled");  // Edit1, Edit2, Edit3, ..., Edit10, Edit11, Edit12
+        QTest::addColumn<QString>("total");
+        QTest::newRow("CuSO4·5H2O") << "CuSO4·5H2O"
+                                    << QStringList{"Cu", "1", "S", "1", "O", "4", "H", "2", "O", "1", "5"}
+                                    << "249.6";
+        QTest::newRow("Ca(OH)2") << "Ca(OH)2"
+                                 << QStringList{"Ca", "1", "", "0", "", "0", "O", "1", "H", "1", "2"}
+                                 << "74.1";
+        QTest::newRow("(NH4)2SO4") << "(NH4)2SO4"
+                                   << QStringList{"S", "1", "O", "4", "", "0", "N", "1", "H", "4", "2"}
+                                   << "132.1";
+        QTest::newRow("MgCl2 * 6 H2O")
+            << "MgCl2 * 6 H2O" << QStringList{"Mg", "1", "Cl", "2", "", "0", "H", "2", "O", "1", "6"}
+            << "203.3";
+        QTest::newRow("C6H12O6, no group")
+            << "C6H12O6" << QStringList{"C", "6", "H", "12", "O", "6", "", "0", "", "0", "1"} << "180.0";
+    }
+    void a_typed_formula_fills_the_slots_and_validates() {
+        QFETCH(QString, formula);
+        QFETCH(QStringList, filled);
+        QFETCH(QString, total);
+        MessageRecorder boxes;
+        TForm1 form;
+        // Slots typed by hand before: every one of them is replaced.
+        form.Button1Click();
+        for (QLineEdit* box : SlotBoxes(form))
+            box->setText(QStringLiteral("7"));
+        const QStringList memoBefore = MemoLines(form.Memo1);
+        form.Edit13->setText(formula);
+        QTest::mouseClick(form.Button5, Qt::LeftButton);
+
+        QStringList shown;
+        for (QLineEdit* box : SlotBoxes(form))
+            shown << box->text();
+        QCOMPARE(shown, filled);
+        QCOMPARE(form.Edit9->text(), total);
+        // The transcript: the formula, then VALIDER's lines for the filled slots.
+        const QStringList lines = MemoLines(form.Memo1);
+        QCOMPARE(lines.mid(0, memoBefore.size()), memoBefore);
+        QCOMPARE(lines.at(memoBefore.size()), "formule entrée : " + formula);
+        QCOMPARE(lines.mid(memoBefore.size() + 1).filter(QStringLiteral("calcul partiel")).size(), 5);
+        QCOMPARE(lines.mid(lines.size() - 5), ClosingLines(total));
+        QVERIFY(boxes.messages().isEmpty());
+        QCOMPARE(form.Label7->text(), QString());
+    }
+
+    // The whole transcript of the default formula typed as text, in a fresh window.
+    void the_default_formula_typed_as_text_gives_the_line_and_the_default_transcript() {
+        TForm1 form;
+        form.Edit13->setText(QStringLiteral("CuSO4·5H2O"));
+        QTest::mouseClick(form.Button5, Qt::LeftButton);
+        QStringList expected{"déroulement des calculs de cette masse molaire",
+                             "",
+                             "formule entrée : CuSO4·5H2O",
+                             " calcul partiel de  M {Cu}X 1=63.5",
+                             " calcul partiel de  M {S}  X 1=32.1",
+                             " calcul partiel de  M {O}  X 4=64",
+                             " calcul partiel de  M {H}  X 10=10",
+                             " calcul partiel de  M {O}  X 5=80"};
+        expected += ClosingLines("249.6");
+        QCOMPARE(MemoLines(form.Memo1), expected);
+
+        // VALIDER alone writes no formula line.
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QCOMPARE(MemoLines(form.Memo1).count(QStringLiteral("formule entrée : CuSO4·5H2O")), 1);
+        QCOMPARE(MemoLines(form.Memo1).size(), expected.size() + 10);
+    }
+
+    void enter_in_the_formula_box_does_what_the_button_does() {
+        MessageRecorder boxes;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Edit13->setFocus();
+        QTest::keyClicks(form.Edit13, QStringLiteral("Ca(OH)2"));
+        QTest::keyClick(form.Edit13, Qt::Key_Return);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("Ca"));
+        QCOMPARE(form.Edit12->text(), QStringLiteral("2"));
+        QCOMPARE(form.Edit9->text(), QStringLiteral("74.1"));
+        QCOMPARE(MemoLines(form.Memo1).count(QStringLiteral("formule entrée : Ca(OH)2")), 1);
+
+        form.Edit13->setText(QStringLiteral("Fe3+"));
+        QTest::keyClick(form.Edit13, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(boxes.messages().size(), 1);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("Ca"));
+    }
+
+    void a_refused_formula_shows_its_message_and_changes_nothing_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("charge")
+            << "Fe3+"
+            << "« + » (position 4) : le programme ne lit pas les charges. La masse molaire "
+               "d'un ion est celle de ses atomes : écrivez la formule sans la charge (SO4 pour "
+               "SO4²⁻), ou remplissez les cases à la main.";
+        QTest::newRow("unknown symbol after ·")
+            << "CuSO4·5H2Q"
+            << "« Q » (position 10) n'est pas un symbole d'élément du "
+               "tableau. Attention aux majuscules : Co est le cobalt, CO le "
+               "carbone et l'oxygène. Corrigez la formule, ou remplissez les "
+               "cases à la main.";
+        QTest::newRow("empty")
+            << "   "
+            << "La case formule est vide : écrivez une formule, par exemple CuSO4·5H2O, ou "
+               "remplissez les cases à la main.";
+    }
+    void a_refused_formula_shows_its_message_and_changes_nothing() {
+        QFETCH(QString, formula);
+        QFETCH(QString, message);
+        MessageRecorder boxes;
+        TForm1 form;
+        form.Edit13->setText(QStringLiteral("CH3COOH"));
+        QTest::mouseClick(form.Button5, Qt::LeftButton);
+        form.Edit2->setText(QStringLiteral("3"));  // and one slot changed by hand
+        QStringList slotsBefore;
+        for (QLineEdit* box : SlotBoxes(form))
+            slotsBefore << box->text();
+        const QString memoBefore = form.Memo1->toPlainText();
+        const QString noteBefore = form.Label7->text();
+
+        form.Edit13->setText(formula);
+        QTest::mouseClick(form.Button5, Qt::LeftButton);
+        QCOMPARE(boxes.messages(), (QList<ModalMessage>{{MessageKind::Plain, "Vialune 1.7", message}}));
+        QStringList slotsAfter;
+        for (QLineEdit* box : SlotBoxes(form))
+            slotsAfter << box->text();
+        QCOMPARE(slotsAfter, slotsBefore);
+        QCOMPARE(form.Edit9->text(), QStringLiteral("60.0"));
+        QCOMPARE(form.Memo1->toPlainText(), memoBefore);
+        QCOMPARE(form.Label7->text(), noteBefore);
+        QCOMPARE(form.Edit13->text(), formula);  // left to be corrected
+    }
+
+    void the_note_says_which_repeated_elements_were_merged() {
+        TForm1 form;
+        QCOMPARE(form.Label7->text(), QString());
+        form.Edit13->setText(QStringLiteral("CH3COOH"));
+        QTest::mouseClick(form.Button5, Qt::LeftButton);
+        QCOMPARE(form.Label7->text(), QStringLiteral("C, H et O sont écrits plusieurs fois : les nombres de "
+                                                     "chacun sont additionnés dans une seule case."));
+        QCOMPARE(form.Edit9->text(), QStringLiteral("60.0"));
+        form.Edit13->setText(QStringLiteral("H2O"));
+        QTest::mouseClick(form.Button5, Qt::LeftButton);
+        QCOMPARE(form.Label7->text(), QString());
+        // The note and the formula go with a new calculation.
+        form.Edit13->setText(QStringLiteral("HOH"));
+        QTest::mouseClick(form.Button5, Qt::LeftButton);
+        QVERIFY(!form.Label7->text().isEmpty());
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QCOMPARE(form.Edit13->text(), QString());
+        QCOMPARE(form.Label7->text(), QString());
+    }
+
+    // The formula's controls stand in the free space at the right of the
+    // slots, in sight on a screen 1024 pixels wide: no existing control
+    // moves or is covered, and the longest note fits under the box.
+    void the_formula_controls_take_only_free_space() {
+        TForm1 form;
+        const QList<QWidget*> added{form.Label6, form.Edit13, form.Button5, form.Label7};
+        QCOMPARE(windows::testing::Overlaps(added), QStringList());
+        for (QWidget* control : added) {
+            QVERIFY2(control->x() > form.Edit12->geometry().right(), qPrintable(control->objectName()));
+            QVERIFY2(control->x() > form.GroupBox1->geometry().right(), qPrintable(control->objectName()));
+            QVERIFY2(control->geometry().right() < 1024 - 16, qPrintable(control->objectName()));
+        }
+        QCOMPARE(form.Label6->text(), QStringLiteral("formule"));
+        QVERIFY(form.Label6->geometry().bottom() < form.Edit13->y());
+        QVERIFY(form.Edit13->geometry().bottom() < form.Button5->y());
+        QVERIFY(form.Button5->geometry().bottom() < form.Label7->y());
+        const QString longest = QStringLiteral(
+            "Ca, Cl, Cu, Na et Mg sont écrits plusieurs fois : les nombres de "
+            "chacun sont additionnés dans une seule case.");
+        const QRect wrapped =
+            QFontMetrics(form.Label7->font())
+                .boundingRect(QRect(0, 0, form.Label7->width(), 1000), Qt::TextWordWrap, longest);
+        QVERIFY(wrapped.height() <= form.Label7->height());
+        QCOMPARE(form.Button5->font().pixelSize(), 16);
+        QVERIFY(form.Button5->font().bold());
+    }
+
     // Edit3 is in the tab cycle, at its tab order, between Edit1 and Edit2.
     void tab_visits_every_box_and_button_in_tab_order() {
         TForm1 form;
         form.showNormal();
-        const QList<QWidget*> expected{form.Button1, form.Edit1,  form.Edit3,    form.Edit2,   form.Edit4,
-                                       form.Edit5,   form.Edit6,  form.Edit7,    form.Edit8,   form.Button2,
-                                       form.Edit9,   form.Memo1,  form.Button3,  form.Button4, form.Edit10,
-                                       form.Edit11,  form.Edit12, form.Button53, form.Button1};
+        const QList<QWidget*> expected{
+            form.Button1, form.Edit1,  form.Edit3,   form.Edit2,    form.Edit4,  form.Edit5,   form.Edit6,
+            form.Edit7,   form.Edit8,  form.Button2, form.Edit9,    form.Memo1,  form.Button3, form.Button4,
+            form.Edit10,  form.Edit11, form.Edit12,  form.Button53, form.Edit13, form.Button5, form.Button1};
         QCOMPARE(TabCycle(form.Button1, expected.size() - 1), expected);
     }
 
@@ -258,8 +448,10 @@ private slots:
                 ++named;
             }
         }
-        QCOMPARE(named, 12 + 5 + 1);
+        QCOMPARE(named, 13 + 6 + 1);
         QCOMPARE(form.Edit9->accessibleName(), QStringLiteral("masse molaire (g/mol)"));
+        QCOMPARE(form.Edit13->accessibleName(), QStringLiteral("formule"));
+        QCOMPARE(form.Button5->accessibleName(), QStringLiteral("remplir les cases"));
         QCOMPARE(form.Edit1->accessibleName(), form.Edit1->toolTip());
     }
 
@@ -267,7 +459,8 @@ private slots:
     // before the control to their right.
     void no_caption_is_cut() {
         TForm1 form;
-        for (QPushButton* button : {form.Button1, form.Button2, form.Button3, form.Button4, form.Button53}) {
+        for (QPushButton* button :
+             {form.Button1, form.Button2, form.Button3, form.Button4, form.Button53, form.Button5}) {
             const QFontMetrics metrics(button->font());
             QVERIFY2(metrics.horizontalAdvance(button->text()) + 8 <= button->width(),
                      qPrintable(button->objectName()));

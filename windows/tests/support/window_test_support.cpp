@@ -60,6 +60,19 @@ QList<QWidget*> TabCycle(QWidget* start, int steps) {
     return cycle;
 }
 
+QStringList Overlaps(const QList<QWidget*>& controls) {
+    QStringList overlaps;
+    for (int k = 0; k < controls.size(); ++k) {
+        QWidget* control = controls[k];
+        for (QWidget* other : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool checkedBefore = controls.indexOf(other) >= 0 && controls.indexOf(other) <= k;
+            if (!checkedBefore && other->geometry().intersects(control->geometry()))
+                overlaps << control->objectName() + "/" + other->objectName();
+        }
+    }
+    return overlaps;
+}
+
 QStringList MemoLines(const QPlainTextEdit* memo) {
     return memo->toPlainText().split(QLatin1Char('\n'));
 }

@@ -57,6 +57,10 @@ void WhenModalShown(std::function<void(QWidget*)> action, int timeoutMs = 5000);
 // times, and returns `start` followed by each control the focus went to.
 QList<QWidget*> TabCycle(QWidget* start, int steps);
 
+// The overlaps of `controls` with one another and with the other controls
+// of their parents, each as "Edit13/Button5"; empty when each has its own place.
+QStringList Overlaps(const QList<QWidget*>& controls);
+
 // The lines of a memo, as the user sees them.
 QStringList MemoLines(const QPlainTextEdit* memo);
 

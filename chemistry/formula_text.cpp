@@ -1,0 +1,460 @@
+#include "chemistry/formula_text.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "chemistry/element_table.h"
+#include "chemistry/number_text.h"
+
+namespace chemistry {
+namespace {
+
+constexpr std::int64_t kLargestCount = std::numeric_limits<std::int32_t>::max();
+
+// ---- The text as characters ---------------------------------------------------
+
+struct Character {
+    char32_t code;
+    std::string text;  // its UTF-8 bytes, to quote it in a message
+    int position;      // 1-based, blanks included
+};
+
+// Decodes UTF-8; a byte that starts no valid sequence stands for U+FFFD.
+std::vector<Character> Characters(std::string_view text) {
+    std::vector<Character> characters;
+    std::size_t i = 0;
+    int position = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80                   ? 1
+                             : lead >= 0xF0 && lead < 0xF5 ? 4
+                             : lead >= 0xE0                ? 3
+                             : lead >= 0xC2                ? 2
+                                                           : 0;
+        char32_t code = length == 1   ? lead
+                        : length == 2 ? lead & 0x1Fu
+                        : length == 3 ? lead & 0x0Fu
+                                      : lead & 0x07u;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
+            if ((next & 0xC0) != 0x80) {
+                length = 0;
+                break;
+            }
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        if (length == 0) {
+            characters.push_back({U'\uFFFD', "\uFFFD", ++position});
+            ++i;
+            continue;
+        }
+        characters.push_back({code, std::string(text.substr(i, length)), ++position});
+        i += length;
+    }
+    return characters;
+}
+
+bool IsBlank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u202F';
+}
+
+bool IsUpper(char32_t c) {
+    return c >= U'A' && c <= U'Z';
+}
+
+bool IsLower(char32_t c) {
+    return c >= U'a' && c <= U'z';
+}
+
+// The value of a decimal or subscript digit.
+std::optional<int> DigitValue(char32_t c) {
+    if (c >= U'0' && c <= U'9')
+        return static_cast<int>(c - U'0');
+    if (c >= U'\u2080' && c <= U'\u2089')
+        return static_cast<int>(c - U'\u2080');
+    return std::nullopt;
+}
+
+bool IsOpening(char32_t c) {
+    return c == U'(' || c == U'[';
+}
+
+bool IsClosing(char32_t c) {
+    return c == U')' || c == U']';
+}
+
+char32_t ClosingOf(char32_t opening) {
+    return opening == U'(' ? U')' : U']';
+}
+
+// What stands between a salt and its water of crystallisation.
+bool IsHydrateSeparator(char32_t c) {
+    return c == U'\u00B7' || c == U'.' || c == U'*' || c == U',' || c == U'\u2022' || c == U'\u22C5' ||
+           c == U'\u2219';
+}
+
+// Signs and superscripts, with which a charge is written.
+bool IsChargeSign(char32_t c) {
+    return c == U'+' || c == U'-' || c == U'\u2212' || c == U'\u2013' || c == U'\u207A' || c == U'\u207B' ||
+           c == U'\u2070' || c == U'\u00B9' || c == U'\u00B2' || c == U'\u00B3' ||
+           (c >= U'\u2074' && c <= U'\u2079');
+}
+
+// ---- The messages ---------------------------------------------------------------
+
+const std::string kCorrect = " Corrigez la formule, ou remplissez les cases à la main.";
+const std::string kExpand =
+    " multipliez chacun de ses nombres par son multiplicateur et écrivez-le sans parenthèses";
+
+std::string Quoted(const Character& c) {
+    return "« " + c.text + " » (position " + std::to_string(c.position) + ")";
+}
+
+// "C", "C et H", "C, H et O"; with `lastJoint` ", ": "C, H, O".
+std::string ListOf(const std::vector<std::string>& symbols, const char* lastJoint = " et ") {
+    std::string list;
+    for (std::size_t k = 0; k < symbols.size(); ++k) {
+        if (k > 0)
+            list += k + 1 == symbols.size() ? lastJoint : ", ";
+        list += symbols[k];
+    }
+    return list;
+}
+
+std::string Unreadable(const Character& c) {
+    if (IsChargeSign(c.code)) {
+        return Quoted(c) +
+               " : le programme ne lit pas les charges. La masse molaire d'un ion est celle de ses atomes : "
+               "écrivez la formule sans la charge (SO4 pour SO4²⁻), ou remplissez les cases à la main.";
+    }
+    if (IsLower(c.code)) {
+        return Quoted(c) + " : un symbole d'élément commence par une majuscule, comme Cu ou Cl." + kCorrect;
+    }
+    return "Le caractère " + Quoted(c) +
+           " n'est pas lu par le programme. Une formule s'écrit avec des symboles d'éléments, des nombres, "
+           "des parenthèses et un point devant l'eau d'hydratation, comme CuSO4·5H2O." +
+           kCorrect;
+}
+
+// ---- Elements with their counts, merged -----------------------------------------
+
+struct Tally {
+    struct Entry {
+        std::string symbol;
+        std::int64_t count;
+        bool merged;
+    };
+    std::vector<Entry> entries;  // in the order the elements first appear
+
+    // Adds `count` atoms; false when the total no longer fits a count box.
+    bool Add(const std::string& symbol, std::int64_t count) {
+        auto entry =
+            std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.symbol == symbol; });
+        if (entry == entries.end()) {
+            entries.push_back({symbol, count, false});
+            return true;
+        }
+        entry->count += count;
+        entry->merged = true;
+        return entry->count <= kLargestCount;
+    }
+
+    std::vector<std::string> Symbols() const {
+        std::vector<std::string> symbols;
+        for (const Entry& e : entries)
+            symbols.push_back(e.symbol);
+        return symbols;
+    }
+};
+
+std::string TooManyAtoms(const std::string& symbol) {
+    return "Il y a trop d'atomes de " + symbol +
+           " : plus de 2147483647, le plus grand nombre qu'une case peut "
+           "contenir. Corrigez la formule.";
+}
+
+// ---- The reader ------------------------------------------------------------------
+
+class Reader {
+public:
+    explicit Reader(std::vector<Character> characters) : c_(std::move(characters)) {}
+
+    // Reads the whole text; the refusal's message, or nothing.
+    std::optional<std::string> Read() {
+        while (i_ < c_.size() && !refusal_) {
+            const Character& c = c_[i_];
+            if (IsUpper(c.code)) {
+                ReadElement(rest_);
+            } else if (IsOpening(c.code)) {
+                if (groupStart_)
+                    return SecondGroup(c);
+                ReadBracketGroup();
+            } else if (IsHydrateSeparator(c.code)) {
+                if (groupStart_)
+                    return SecondGroup(c);
+                if (i_ == 0)
+                    return Quoted(c) + " : il manque la formule devant, comme CuSO4 dans CuSO4·5H2O." +
+                           kCorrect;
+                ReadHydrate();
+            } else {
+                return Misplaced(c, nullptr);
+            }
+        }
+        return refusal_;
+    }
+
+    const Tally& rest() const { return rest_; }
+    const Tally& group() const { return group_; }
+    bool hasGroup() const { return groupStart_ != nullptr; }
+    std::int64_t multiplier() const { return multiplier_; }
+
+private:
+    bool AtEnd() const { return i_ >= c_.size() || refusal_.has_value(); }
+
+    void Refuse(std::string message) {
+        if (!refusal_)
+            refusal_ = std::move(message);
+    }
+
+    // A character that no rule reads where it stands.
+    std::string Misplaced(const Character& c, const Character* opening) {
+        if (IsClosing(c.code)) {
+            if (opening) {
+                return Quoted(c) + " ne ferme pas « " + opening->text + " » (position " +
+                       std::to_string(opening->position) +
+                       ") : une parenthèse se ferme par « ) », un crochet par « ] »." + kCorrect;
+            }
+            return Quoted(c) + " ferme une parenthèse qui n'a pas été ouverte." + kCorrect;
+        }
+        if (DigitValue(c.code)) {
+            std::string typed;
+            for (std::size_t k = i_; k < c_.size() && DigitValue(c_[k].code); ++k)
+                typed += c_[k].text;
+            return "Le nombre « " + typed + " » (position " + std::to_string(c.position) +
+                   ") ne suit aucun élément : un nombre s'écrit juste après le symbole ou la parenthèse "
+                   "qu'il "
+                   "compte, comme dans H2O ou Ca(OH)2." +
+                   kCorrect;
+        }
+        return Unreadable(c);
+    }
+
+    std::string SecondGroup(const Character& c) {
+        return "Un second groupe commence avec " + Quoted(c) +
+               ", mais la fenêtre n'a qu'un groupe, entre les parenthèses. Développez l'un des deux :" +
+               kExpand + " (Ca(NO3)2 devient CaN2O6), ou remplissez les cases à la main.";
+    }
+
+    std::string Nested(const Character& c) {
+        return Quoted(c) +
+               " ouvre un groupe dans un autre groupe, mais la fenêtre n'a qu'un groupe, sans groupe "
+               "intérieur. "
+               "Développez le groupe intérieur :" +
+               kExpand + " ([Cu(NH3)4]SO4 devient [CuN4H12]SO4), ou remplissez les cases à la main.";
+    }
+
+    // Digits from the current character, if any; `absent` when there are none.
+    std::int64_t ReadCount(std::int64_t absent) {
+        if (AtEnd() || !DigitValue(c_[i_].code))
+            return absent;
+        const Character& first = c_[i_];
+        std::string typed;
+        std::int64_t value = 0;
+        bool tooLarge = false;
+        for (; i_ < c_.size(); ++i_) {
+            const std::optional<int> digit = DigitValue(c_[i_].code);
+            if (!digit)
+                break;
+            typed += c_[i_].text;
+            value = value * 10 + *digit;
+            if (value > kLargestCount) {
+                tooLarge = true;
+                value = kLargestCount;  // keeps reading the digits without overflowing
+            }
+        }
+        if (tooLarge) {
+            Refuse("Le nombre « " + typed + " » (position " + std::to_string(first.position) +
+                   ") est trop grand : une case de nombre va jusqu'à 2147483647. Corrigez la formule.");
+        } else if (value == 0) {
+            Refuse("Le nombre « " + typed + " » (position " + std::to_string(first.position) +
+                   ") ne convient pas : chaque nombre vaut au moins 1 (sans nombre, le programme compte 1)." +
+                   kCorrect);
+        }
+        return value;
+    }
+
+    // A symbol at the current upper-case letter, and its count.
+    void ReadElement(Tally& tally) {
+        const Character& first = c_[i_++];
+        std::string symbol = first.text;
+        if (i_ < c_.size() && IsLower(c_[i_].code))
+            symbol += c_[i_++].text;
+        if (!FindElement(symbol)) {
+            Refuse(
+                "« " + symbol + " » (position " + std::to_string(first.position) +
+                ") n'est pas un symbole d'élément du tableau. Attention aux majuscules : Co est le cobalt, "
+                "CO le carbone et l'oxygène." +
+                kCorrect);
+            return;
+        }
+        const std::int64_t count = ReadCount(1);
+        if (!refusal_ && !tally.Add(symbol, count))
+            Refuse(TooManyAtoms(symbol));
+    }
+
+    // Elements until the end of the text or a character they do not take.
+    // Returns the character that ended them, or nothing at the end.
+    const Character* ReadElementsOf(Tally& tally) {
+        while (!AtEnd()) {
+            if (!IsUpper(c_[i_].code))
+                return &c_[i_];
+            ReadElement(tally);
+        }
+        return nullptr;
+    }
+
+    // "(…)n" or "[…]n" at the current opening character.
+    void ReadBracketGroup() {
+        const Character& opening = c_[i_++];
+        groupStart_ = &opening;
+        const Character* stop = ReadElementsOf(group_);
+        if (refusal_)
+            return;
+        if (!stop) {
+            Refuse(Quoted(opening) + " ouvre une parenthèse qui n'est pas fermée." + kCorrect);
+        } else if (stop->code == ClosingOf(opening.code)) {
+            ++i_;
+            if (group_.entries.empty())
+                Refuse(Quoted(opening) + " : les parenthèses ne contiennent aucun élément." + kCorrect);
+            else
+                multiplier_ = ReadCount(1);
+        } else if (IsOpening(stop->code) || IsHydrateSeparator(stop->code)) {
+            Refuse(Nested(*stop));
+        } else {
+            Refuse(Misplaced(*stop, &opening));
+        }
+    }
+
+    // "·5H2O" at the current separator, to the end of the text.
+    void ReadHydrate() {
+        const Character& separator = c_[i_++];
+        groupStart_ = &separator;
+        multiplier_ = ReadCount(1);
+        const Character* stop = ReadElementsOf(group_);
+        if (refusal_)
+            return;
+        if (stop && IsHydrateSeparator(stop->code)) {
+            Refuse(SecondGroup(*stop));
+        } else if (stop && IsOpening(stop->code)) {
+            Refuse(Nested(*stop));
+        } else if (stop) {
+            Refuse(Misplaced(*stop, nullptr));
+        } else if (group_.entries.empty()) {
+            Refuse("Après " + Quoted(separator) +
+                   ", il manque la formule de la partie hydratée, comme 5H2O dans CuSO4·5H2O." + kCorrect);
+        }
+    }
+
+    std::vector<Character> c_;
+    std::size_t i_ = 0;
+    std::optional<std::string> refusal_;
+    Tally rest_;
+    Tally group_;
+    const Character* groupStart_ = nullptr;
+    std::int64_t multiplier_ = 1;
+};
+
+// Whether the slots can hold what was read; the refusal's message otherwise.
+std::optional<std::string> CheckRoom(const Reader& reader) {
+    const std::vector<std::string> outside = reader.rest().Symbols();
+    const std::vector<std::string> inside = reader.group().Symbols();
+    if (outside.size() > 3) {
+        std::string message = "La formule a " + std::to_string(outside.size()) + " éléments différents" +
+                              (reader.hasGroup() ? " hors du groupe" : "") + " (" + ListOf(outside, ", ") +
+                              "), mais la fenêtre n'a que 3 cases avant les parenthèses.";
+        if (!reader.hasGroup() && outside.size() <= 5) {
+            return message +
+                   " Remplissez les cases à la main : les 3 premiers éléments avant les parenthèses, les "
+                   "autres "
+                   "entre les parenthèses avec le multiplicateur 1.";
+        }
+        return message +
+               " Elle ne tient pas dans les cases : calculez à la main la masse molaire d'une partie de la "
+               "formule, puis celle du reste, et additionnez-les.";
+    }
+    if (inside.size() > 2) {
+        return "Le groupe a " + std::to_string(inside.size()) + " éléments différents (" +
+               ListOf(inside, ", ") +
+               "), mais la fenêtre n'a que 2 cases entre les parenthèses. Développez-le :" + kExpand +
+               " (Ca(NO3)2 devient CaN2O6), ou remplissez les cases à la main.";
+    }
+    // With a multiplier of 2 or more the calculation multiplies each count of the group.
+    if (reader.multiplier() >= 2) {
+        for (const Tally::Entry& e : reader.group().entries) {
+            if (e.count * reader.multiplier() > kLargestCount)
+                return TooManyAtoms(e.symbol);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string MergeNote(const Reader& reader) {
+    std::vector<std::string> merged;
+    for (const Tally* tally : {&reader.rest(), &reader.group()}) {
+        for (const Tally::Entry& e : tally->entries) {
+            if (e.merged && std::find(merged.begin(), merged.end(), e.symbol) == merged.end())
+                merged.push_back(e.symbol);
+        }
+    }
+    if (merged.empty())
+        return {};
+    if (merged.size() == 1)
+        return merged[0] + " est écrit plusieurs fois : ses nombres sont additionnés dans une seule case.";
+    return ListOf(merged) +
+           " sont écrits plusieurs fois : les nombres de chacun sont additionnés dans une seule case.";
+}
+
+}  // namespace
+
+FormulaReading ReadFormulaText(std::string_view text) {
+    std::vector<Character> characters = Characters(text);
+    std::erase_if(characters, [](const Character& c) { return IsBlank(c.code); });
+    FormulaReading reading;
+    if (characters.empty()) {
+        reading.refusal =
+            "La case formule est vide : écrivez une formule, par exemple CuSO4·5H2O, ou remplissez les cases "
+            "à "
+            "la main.";
+        return reading;
+    }
+
+    Reader reader(std::move(characters));
+    std::optional<std::string> refusal = reader.Read();
+    if (!refusal)
+        refusal = CheckRoom(reader);
+    if (refusal) {
+        reading.refusal = std::move(*refusal);
+        return reading;
+    }
+
+    FormulaSlots& slots = reading.formula;
+    slots.counts.fill("0");
+    const auto put = [&slots](const Tally& tally, std::size_t first) {
+        for (std::size_t k = 0; k < tally.entries.size(); ++k) {
+            slots.symbols[first + k] = tally.entries[k].symbol;
+            slots.counts[first + k] = FormatInteger(static_cast<std::int32_t>(tally.entries[k].count));
+        }
+    };
+    put(reader.rest(), 0);
+    put(reader.group(), 3);
+    slots.multiplier = FormatInteger(static_cast<std::int32_t>(reader.hasGroup() ? reader.multiplier() : 1));
+    reading.note = MergeNote(reader);
+    return reading;
+}
+
+}  // namespace chemistry

@@ -1,0 +1,50 @@
+// A formula typed as text ("CuSO4·5H2O", "Ca(OH)2", "(NH4)2SO4",
+// "MgCl2 * 6 H2O") read into the molar-mass window's slots, or refused with a
+// French message for the pupil.
+//
+//   "CuSO4·5H2O" -> Cu 1, S 1, O 4 | (H 2, O 1) x 5      the window's default formula
+//   "Ca(OH)2"    -> Ca 1, -- 0, -- 0 | (O 1, H 1) x 2
+//   "(NH4)2SO4"  -> S 1, O 4, -- 0 | (N 1, H 4) x 2
+//   "CH3COOH"    -> C 2, H 4, O 2 | (-- 0, -- 0) x 1     repeated elements merged, told in the note
+//   "Fe3+"       -> refused: "« + » (position 4) : le programme ne lit pas les charges. ..."
+//
+// What is read:
+// - element symbols as the element table writes them, case-sensitive: an
+//   upper-case letter and the lower-case letter after it, if any ("Co" is
+//   cobalt, "CO" carbon and oxygen);
+// - counts in decimal digits, also subscript digits ("H₂O"); no count means 1;
+// - one group: a part in parentheses "( )" or brackets "[ ]" followed by its
+//   multiplier ("Al2(SO4)3"), or a hydrate part after "·", ".", "*", ",",
+//   "•", "⋅" or "∙" with an optional leading count ("CaCl2·H2O");
+// - blanks (space, tab, no-break spaces) are ignored wherever they stand.
+// The group goes into slots 4 and 5 and the multiplier; the other elements
+// into slots 1 to 3, in the order they first appear. Within the rest and
+// within the group a repeated element takes one slot, its counts added.
+//
+// Positions in the messages count characters as the pupil sees them, from 1,
+// blanks included ("·" is one character).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "chemistry/molar_mass.h"
+
+namespace chemistry {
+
+struct FormulaReading {
+    // The message saying why the text was refused; empty when it was read.
+    std::string refusal;
+    // The slots to fill when the text was read: unused slots have an empty
+    // symbol and the count "0"; the multiplier is "1" when there is no group.
+    FormulaSlots formula;
+    // Says which elements were written more than once and merged; empty when none was.
+    std::string note;
+
+    bool accepted() const { return refusal.empty(); }
+};
+
+// Reads `text` (UTF-8). Looks symbols up in the element table, which must be filled.
+FormulaReading ReadFormulaText(std::string_view text);
+
+}  // namespace chemistry

@@ -1,0 +1,245 @@
+#include "chemistry/formula_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chemistry/element_table.h"
+#include "chemistry/molar_mass.h"
+#include "chemistry/tests/scoped_separator.h"
+
+namespace chemistry {
+namespace {
+
+// The slots in one line: "Cu:1 S:1 O:4 | H:2 O:1 | 5" (rest | group | multiplier),
+// an unused slot written ":0".
+std::string Describe(const FormulaSlots& slots) {
+    std::string line;
+    for (int k = 0; k < 5; ++k) {
+        line += slots.symbols[k] + ":" + slots.counts[k];
+        line += k == 2 ? " | " : k == 4 ? " | " : " ";
+    }
+    return line + slots.multiplier;
+}
+
+// The total the window shows once the slots are filled.
+std::string Total(const FormulaSlots& slots) {
+    std::string total;
+    MolarMassOutput output;
+    output.appendLine = [](const std::string&) {};
+    output.showNotice = [](const std::string&) {};
+    output.putTotal = [&total](const std::string& text) { return total = text; };
+    CalculateMolarMass(slots, output);
+    return total;
+}
+
+class FormulaTextTest : public ::testing::Test {
+protected:
+    void SetUp() override { FillElementTable(); }
+    ScopedSeparator separator_{"."};
+};
+
+struct Accepted {
+    const char* text;
+    const char* slots;
+    const char* total;
+    std::string note;
+};
+
+const std::string kMergedOne =
+    " est écrit plusieurs fois : ses nombres sont additionnés dans une seule case.";
+const std::string kMergedMany =
+    " sont écrits plusieurs fois : les nombres de chacun sont additionnés dans une seule case.";
+
+TEST_F(FormulaTextTest, FormulasFillTheSlots) {
+    const std::string chOne = "H" + kMergedOne;
+    const std::string chMany = "C, H et O" + kMergedMany;
+    const Accepted cases[] = {
+        // The window's default formula, with each hydrate separator.
+        {"CuSO4·5H2O", "Cu:1 S:1 O:4 | H:2 O:1 | 5", "249.6", ""},
+        {"CuSO4.5H2O", "Cu:1 S:1 O:4 | H:2 O:1 | 5", "249.6", ""},
+        {"CuSO4*5H2O", "Cu:1 S:1 O:4 | H:2 O:1 | 5", "249.6", ""},
+        {"CuSO4,5H2O", "Cu:1 S:1 O:4 | H:2 O:1 | 5", "249.6", ""},
+        {"CuSO4•5H2O", "Cu:1 S:1 O:4 | H:2 O:1 | 5", "249.6", ""},
+        {"CuSO4⋅5H2O", "Cu:1 S:1 O:4 | H:2 O:1 | 5", "249.6", ""},
+        {"CuSO4∙5H2O", "Cu:1 S:1 O:4 | H:2 O:1 | 5", "249.6", ""},
+        // Blanks anywhere, subscript digits.
+        {"MgCl2 * 6 H2O", "Mg:1 Cl:2 :0 | H:2 O:1 | 6", "203.3", ""},
+        {"  Cu SO 4 · 5 H2 O ", "Cu:1 S:1 O:4 | H:2 O:1 | 5", "249.6", ""},
+        {"Na\tCl", "Na:1 Cl:1 :0 | :0 :0 | 1", "58.5", ""},
+        {"CuSO₄·5H₂O", "Cu:1 S:1 O:4 | H:2 O:1 | 5", "249.6", ""},
+        // A hydrate without its count.
+        {"CaCl2·H2O", "Ca:1 Cl:2 :0 | H:2 O:1 | 1", "129.1", ""},
+        // Groups in parentheses or brackets, before, inside or after the rest.
+        {"Ca(OH)2", "Ca:1 :0 :0 | O:1 H:1 | 2", "74.1", ""},
+        {"(NH4)2SO4", "S:1 O:4 :0 | N:1 H:4 | 2", "132.1", ""},
+        {"Al2(SO4)3", "Al:2 :0 :0 | S:1 O:4 | 3", "342.3", ""},
+        {"Ca[OH]2", "Ca:1 :0 :0 | O:1 H:1 | 2", "74.1", ""},
+        {"Ca(OH)", "Ca:1 :0 :0 | O:1 H:1 | 1", "57.1", ""},
+        {"(OH)2", ":0 :0 :0 | O:1 H:1 | 2", "34.0", ""},
+        {"Hg2(Cl)2", "Hg:2 :0 :0 | Cl:1 :0 | 2", "472.2", ""},
+        // No group; case tells one symbol from two.
+        {"C6H12O6", "C:6 H:12 O:6 | :0 :0 | 1", "180.0", ""},
+        {"Co", "Co:1 :0 :0 | :0 :0 | 1", "58.9", ""},
+        {"CO", "C:1 O:1 :0 | :0 :0 | 1", "28.0", ""},
+        {"H007", "H:7 :0 :0 | :0 :0 | 1", "7.0", ""},
+        // Repeated elements merged, in the rest and in the group.
+        {"CH3COOH", "C:2 H:4 O:2 | :0 :0 | 1", "60.0", chMany},
+        {"HOH", "H:2 O:1 :0 | :0 :0 | 1", "18.0", chOne},
+        {"Na2SO4·5HOH", "Na:2 S:1 O:4 | H:2 O:1 | 5", "232.1", chOne},
+        // An element in the rest and in the group keeps two slots (as the default formula).
+        {"Cu(OH)2", "Cu:1 :0 :0 | O:1 H:1 | 2", "97.5", ""},
+        // The largest count a box holds.
+        {"H2147483647", "H:2147483647 :0 :0 | :0 :0 | 1", "2.14748E9", ""},
+    };
+    for (const Accepted& c : cases) {
+        SCOPED_TRACE(c.text);
+        const FormulaReading reading = ReadFormulaText(c.text);
+        ASSERT_EQ(reading.refusal, "");
+        EXPECT_EQ(Describe(reading.formula), c.slots);
+        EXPECT_EQ(Total(reading.formula), c.total);
+        EXPECT_EQ(reading.note, c.note);
+    }
+}
+
+struct Refused {
+    const char* text;
+    std::string message;
+};
+
+TEST_F(FormulaTextTest, RefusalsSayWhatDoesNotFitAndHowToEnterItByHand) {
+    const std::string correct = " Corrigez la formule, ou remplissez les cases à la main.";
+    const std::string unknown =
+        " n'est pas un symbole d'élément du tableau. Attention aux majuscules : Co est le cobalt, CO le "
+        "carbone "
+        "et l'oxygène." +
+        correct;
+    const std::string charge =
+        " : le programme ne lit pas les charges. La masse molaire d'un ion est celle de ses atomes : écrivez "
+        "la "
+        "formule sans la charge (SO4 pour SO4²⁻), ou remplissez les cases à la main.";
+    const std::string lower = " : un symbole d'élément commence par une majuscule, comme Cu ou Cl." + correct;
+    const std::string unread =
+        " n'est pas lu par le programme. Une formule s'écrit avec des symboles d'éléments, des nombres, des "
+        "parenthèses et un point devant l'eau d'hydratation, comme CuSO4·5H2O." +
+        correct;
+    const std::string expand =
+        " multipliez chacun de ses nombres par son multiplicateur et écrivez-le sans parenthèses";
+    const std::string second =
+        ", mais la fenêtre n'a qu'un groupe, entre les parenthèses. Développez l'un des deux :" + expand +
+        " (Ca(NO3)2 devient CaN2O6), ou remplissez les cases à la main.";
+    const std::string nested =
+        " ouvre un groupe dans un autre groupe, mais la fenêtre n'a qu'un groupe, sans groupe intérieur. "
+        "Développez le groupe intérieur :" +
+        expand + " ([Cu(NH3)4]SO4 devient [CuN4H12]SO4), ou remplissez les cases à la main.";
+    const std::string zero =
+        ") ne convient pas : chaque nombre vaut au moins 1 (sans nombre, le programme compte 1)." + correct;
+    const std::string tooLarge =
+        ") est trop grand : une case de nombre va jusqu'à 2147483647. Corrigez la formule.";
+    const std::string tooMany =
+        " : plus de 2147483647, le plus grand nombre qu'une case peut contenir. Corrigez la "
+        "formule.";
+    const std::string byHandFive =
+        " Remplissez les cases à la main : les 3 premiers éléments avant les parenthèses, les autres entre "
+        "les "
+        "parenthèses avec le multiplicateur 1.";
+    const std::string byParts =
+        " Elle ne tient pas dans les cases : calculez à la main la masse molaire d'une partie de la formule, "
+        "puis "
+        "celle du reste, et additionnez-les.";
+
+    const Refused cases[] = {
+        // Nothing to read.
+        {"",
+         "La case formule est vide : écrivez une formule, par exemple CuSO4·5H2O, ou remplissez les cases à "
+         "la main."},
+        {"  \t ",
+         "La case formule est vide : écrivez une formule, par exemple CuSO4·5H2O, ou remplissez les "
+         "cases à la main."},
+        // Unknown symbols, named; positions count "·" and blanks as one character each.
+        {"Xy2O", "« Xy » (position 1)" + unknown},
+        {"CuSO4·5H2Q", "« Q » (position 10)" + unknown},
+        {"Na Rf", "« Rf » (position 4)" + unknown},
+        // Charges, and characters the program does not read.
+        {"Fe3+", "« + » (position 4)" + charge},
+        {"SO4²⁻", "« ² » (position 4)" + charge},
+        {"SO4-", "« - » (position 4)" + charge},
+        {"CuSO4·5H2O!", "Le caractère « ! » (position 11)" + unread},
+        {"H2O é", "Le caractère « é » (position 5)" + unread},
+        {"cuso4", "« c » (position 1)" + lower},
+        {"H2o", "« o » (position 3)" + lower},
+        {"NaCl\xff", "Le caractère « \uFFFD » (position 5)" + unread},
+        // Numbers that count nothing, zero, or too large for a count box.
+        {"2H2O",
+         "Le nombre « 2 » (position 1) ne suit aucun élément : un nombre s'écrit juste après le symbole "
+         "ou la parenthèse qu'il compte, comme dans H2O ou Ca(OH)2." +
+             correct},
+        {"(12H)",
+         "Le nombre « 12 » (position 2) ne suit aucun élément : un nombre s'écrit juste après le symbole "
+         "ou la parenthèse qu'il compte, comme dans H2O ou Ca(OH)2." +
+             correct},
+        {"H0", "Le nombre « 0 » (position 2" + zero},
+        {"CuSO4·00H2O", "Le nombre « 00 » (position 7" + zero},
+        {"Ca(OH)0", "Le nombre « 0 » (position 7" + zero},
+        {"H2147483648", "Le nombre « 2147483648 » (position 2" + tooLarge},
+        {"C 99999999999999999999999", "Le nombre « 99999999999999999999999 » (position 3" + tooLarge},
+        {"H2147483647H", "Il y a trop d'atomes de H" + tooMany},
+        {"Ca(OH2)1073741824", "Il y a trop d'atomes de H" + tooMany},
+        // Brackets.
+        {"Ca(OH2", "« ( » (position 3) ouvre une parenthèse qui n'est pas fermée." + correct},
+        {"CaOH)2", "« ) » (position 5) ferme une parenthèse qui n'a pas été ouverte." + correct},
+        {"Ca(OH]2",
+         "« ] » (position 6) ne ferme pas « ( » (position 3) : une parenthèse se ferme par « ) », un "
+         "crochet par « ] »." +
+             correct},
+        {"Ca()2", "« ( » (position 3) : les parenthèses ne contiennent aucun élément." + correct},
+        {"CuSO4·5H2O)", "« ) » (position 11) ferme une parenthèse qui n'a pas été ouverte." + correct},
+        // Hydrate separators with nothing before or after them.
+        {"·5H2O", "« · » (position 1) : il manque la formule devant, comme CuSO4 dans CuSO4·5H2O." + correct},
+        {"CuSO4·5",
+         "Après « · » (position 6), il manque la formule de la partie hydratée, comme 5H2O dans "
+         "CuSO4·5H2O." +
+             correct},
+        {"CuSO4 .",
+         "Après « . » (position 7), il manque la formule de la partie hydratée, comme 5H2O dans "
+         "CuSO4·5H2O." +
+             correct},
+        // A second group, nested groups.
+        {"Ca(NO3)2·4H2O", "Un second groupe commence avec « · » (position 9)" + second},
+        {"(NH4)2(SO4)", "Un second groupe commence avec « ( » (position 7)" + second},
+        {"CuSO4·5H2O·NH3", "Un second groupe commence avec « · » (position 11)" + second},
+        {"[Cu(NH3)4]SO4", "« ( » (position 4)" + nested},
+        {"(CuSO4·5H2O)", "« · » (position 7)" + nested},
+        {"CuSO4·5(H2O)", "« ( » (position 8)" + nested},
+        // More elements than the slots hold.
+        {"C6H5NO2",
+         "La formule a 4 éléments différents (C, H, N, O), mais la fenêtre n'a que 3 cases avant les "
+         "parenthèses." +
+             byHandFive},
+        {"KNaCHO",
+         "La formule a 5 éléments différents (K, Na, C, H, O), mais la fenêtre n'a que 3 cases avant "
+         "les parenthèses." +
+             byHandFive},
+        {"KNaCaCHO",
+         "La formule a 6 éléments différents (K, Na, Ca, C, H, O), mais la fenêtre n'a que 3 cases "
+         "avant les parenthèses." +
+             byParts},
+        {"KAlSiO·12H2O",
+         "La formule a 4 éléments différents hors du groupe (K, Al, Si, O), mais la fenêtre n'a "
+         "que 3 cases avant les parenthèses." +
+             byParts},
+        {"Ca(NO3H)2",
+         "Le groupe a 3 éléments différents (N, O, H), mais la fenêtre n'a que 2 cases entre les "
+         "parenthèses. Développez-le :" +
+             expand + " (Ca(NO3)2 devient CaN2O6), ou remplissez les cases à la main."},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.text);
+        const FormulaReading reading = ReadFormulaText(c.text);
+        EXPECT_EQ(reading.refusal, c.message);
+        EXPECT_FALSE(reading.accepted());
+    }
+}
+
+}  // namespace
+}  // namespace chemistry
