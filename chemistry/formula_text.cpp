@@ -22,6 +22,7 @@ struct Character {
     char32_t code;
     std::string text;  // its UTF-8 bytes, to quote it in a message
     int position;      // 1-based, blanks included
+    bool afterBlank = false;
 };
 
 // Decodes UTF-8; a byte that starts no valid sequence stands for U+FFFD.
@@ -111,8 +112,13 @@ const std::string kCorrect = " Corrigez la formule, ou remplissez les cases à l
 const std::string kExpand =
     " multipliez chacun de ses nombres par son multiplicateur et écrivez-le sans parenthèses";
 
+// « text » (position n)
+std::string Quoted(std::string_view text, int position) {
+    return "«\u00A0" + std::string(text) + "\u00A0» (position " + std::to_string(position) + ")";
+}
+
 std::string Quoted(const Character& c) {
-    return "« " + c.text + " » (position " + std::to_string(c.position) + ")";
+    return Quoted(c.text, c.position);
 }
 
 // "C", "C et H", "C, H et O"; with `lastJoint` ", ": "C, H, O".
@@ -129,11 +135,13 @@ std::string ListOf(const std::vector<std::string>& symbols, const char* lastJoin
 std::string Unreadable(const Character& c) {
     if (IsChargeSign(c.code)) {
         return Quoted(c) +
-               " : le programme ne lit pas les charges. La masse molaire d'un ion est celle de ses atomes : "
-               "écrivez la formule sans la charge (SO4 pour SO4²⁻), ou remplissez les cases à la main.";
+               "\u00A0: le programme ne lit pas les charges. La masse molaire d'un ion est celle de ses "
+               "atomes\u00A0: écrivez la formule sans la charge (SO4 pour SO4²⁻), ou remplissez les cases à "
+               "la main.";
     }
     if (IsLower(c.code)) {
-        return Quoted(c) + " : un symbole d'élément commence par une majuscule, comme Cu ou Cl." + kCorrect;
+        return Quoted(c) + "\u00A0: un symbole d'élément commence par une majuscule, comme Cu ou Cl." +
+               kCorrect;
     }
     return "Le caractère " + Quoted(c) +
            " n'est pas lu par le programme. Une formule s'écrit avec des symboles d'éléments, des nombres, "
@@ -174,8 +182,7 @@ struct Tally {
 
 std::string TooManyAtoms(const std::string& symbol) {
     return "Il y a trop d'atomes de " + symbol +
-           " : plus de 2147483647, le plus grand nombre qu'une case peut "
-           "contenir. Corrigez la formule.";
+           "\u00A0: plus de 2147483647, le plus grand nombre qu'une case peut contenir. Corrigez la formule.";
 }
 
 // ---- The reader ------------------------------------------------------------------
@@ -198,7 +205,7 @@ public:
                 if (groupStart_)
                     return SecondGroup(c);
                 if (i_ == 0)
-                    return Quoted(c) + " : il manque la formule devant, comme CuSO4 dans CuSO4·5H2O." +
+                    return Quoted(c) + "\u00A0: il manque la formule devant, comme CuSO4 dans CuSO4·5H2O." +
                            kCorrect;
                 ReadHydrate();
             } else {
@@ -225,9 +232,10 @@ private:
     std::string Misplaced(const Character& c, const Character* opening) {
         if (IsClosing(c.code)) {
             if (opening) {
-                return Quoted(c) + " ne ferme pas « " + opening->text + " » (position " +
-                       std::to_string(opening->position) +
-                       ") : une parenthèse se ferme par « ) », un crochet par « ] »." + kCorrect;
+                return Quoted(c) + " ne ferme pas " + Quoted(*opening) +
+                       "\u00A0: une parenthèse se ferme par «\u00A0)\u00A0», un crochet par "
+                       "«\u00A0]\u00A0»." +
+                       kCorrect;
             }
             return Quoted(c) + " ferme une parenthèse qui n'a pas été ouverte." + kCorrect;
         }
@@ -235,10 +243,9 @@ private:
             std::string typed;
             for (std::size_t k = i_; k < c_.size() && DigitValue(c_[k].code); ++k)
                 typed += c_[k].text;
-            return "Le nombre « " + typed + " » (position " + std::to_string(c.position) +
-                   ") ne suit aucun élément : un nombre s'écrit juste après le symbole ou la parenthèse "
-                   "qu'il "
-                   "compte, comme dans H2O ou Ca(OH)2." +
+            return "Le nombre " + Quoted(typed, c.position) +
+                   " ne suit aucun élément\u00A0: un nombre s'écrit juste après le symbole ou la parenthèse "
+                   "qu'il compte, comme dans H2O ou Ca(OH)2." +
                    kCorrect;
         }
         return Unreadable(c);
@@ -246,15 +253,14 @@ private:
 
     std::string SecondGroup(const Character& c) {
         return "Un second groupe commence avec " + Quoted(c) +
-               ", mais la fenêtre n'a qu'un groupe, entre les parenthèses. Développez l'un des deux :" +
+               ", mais la fenêtre n'a qu'un groupe, entre les parenthèses. Développez l'un des deux\u00A0:" +
                kExpand + " (Ca(NO3)2 devient CaN2O6), ou remplissez les cases à la main.";
     }
 
     std::string Nested(const Character& c) {
         return Quoted(c) +
                " ouvre un groupe dans un autre groupe, mais la fenêtre n'a qu'un groupe, sans groupe "
-               "intérieur. "
-               "Développez le groupe intérieur :" +
+               "intérieur. Développez le groupe intérieur\u00A0:" +
                kExpand + " ([Cu(NH3)4]SO4 devient [CuN4H12]SO4), ou remplissez les cases à la main.";
     }
 
@@ -270,6 +276,19 @@ private:
             const std::optional<int> digit = DigitValue(c_[i_].code);
             if (!digit)
                 break;
+            if (c_[i_].afterBlank && !typed.empty()) {
+                // "CuSO4 5H2O": read as one count, 45, the formula would give a wrong mass.
+                std::string next = c_[i_].text;
+                for (std::size_t k = i_ + 1; k < c_.size() && DigitValue(c_[k].code) && !c_[k].afterBlank;
+                     ++k)
+                    next += c_[k].text;
+                Refuse("Le nombre " + Quoted(next, c_[i_].position) +
+                       " suit un autre nombre, séparé par une espace\u00A0: ils ne se lisent pas comme un "
+                       "seul nombre. Pour l'eau d'hydratation, écrivez un point devant son nombre, comme "
+                       "CuSO4·5H2O." +
+                       kCorrect);
+                return 1;
+            }
             typed += c_[i_].text;
             value = value * 10 + *digit;
             if (value > kLargestCount) {
@@ -278,11 +297,12 @@ private:
             }
         }
         if (tooLarge) {
-            Refuse("Le nombre « " + typed + " » (position " + std::to_string(first.position) +
-                   ") est trop grand : une case de nombre va jusqu'à 2147483647. Corrigez la formule.");
+            Refuse("Le nombre " + Quoted(typed, first.position) +
+                   " est trop grand\u00A0: une case de nombre va jusqu'à 2147483647. Corrigez la formule.");
         } else if (value == 0) {
-            Refuse("Le nombre « " + typed + " » (position " + std::to_string(first.position) +
-                   ") ne convient pas : chaque nombre vaut au moins 1 (sans nombre, le programme compte 1)." +
+            Refuse("Le nombre " + Quoted(typed, first.position) +
+                   " ne convient pas\u00A0: chaque nombre vaut au moins 1 (sans nombre, le programme compte "
+                   "1)." +
                    kCorrect);
         }
         return value;
@@ -295,11 +315,10 @@ private:
         if (i_ < c_.size() && IsLower(c_[i_].code))
             symbol += c_[i_++].text;
         if (!FindElement(symbol)) {
-            Refuse(
-                "« " + symbol + " » (position " + std::to_string(first.position) +
-                ") n'est pas un symbole d'élément du tableau. Attention aux majuscules : Co est le cobalt, "
-                "CO le carbone et l'oxygène." +
-                kCorrect);
+            Refuse(Quoted(symbol, first.position) +
+                   " n'est pas un symbole d'élément du tableau. Attention aux majuscules\u00A0: Co est le "
+                   "cobalt, CO le carbone et l'oxygène." +
+                   kCorrect);
             return;
         }
         const std::int64_t count = ReadCount(1);
@@ -330,7 +349,7 @@ private:
         } else if (stop->code == ClosingOf(opening.code)) {
             ++i_;
             if (group_.entries.empty())
-                Refuse(Quoted(opening) + " : les parenthèses ne contiennent aucun élément." + kCorrect);
+                Refuse(Quoted(opening) + "\u00A0: les parenthèses ne contiennent aucun élément." + kCorrect);
             else
                 multiplier_ = ReadCount(1);
         } else if (IsOpening(stop->code) || IsHydrateSeparator(stop->code)) {
@@ -379,18 +398,17 @@ std::optional<std::string> CheckRoom(const Reader& reader) {
                               "), mais la fenêtre n'a que 3 cases avant les parenthèses.";
         if (!reader.hasGroup() && outside.size() <= 5) {
             return message +
-                   " Remplissez les cases à la main : les 3 premiers éléments avant les parenthèses, les "
-                   "autres "
-                   "entre les parenthèses avec le multiplicateur 1.";
+                   " Remplissez les cases à la main\u00A0: les 3 premiers éléments avant les parenthèses, "
+                   "les autres entre les parenthèses avec le multiplicateur 1.";
         }
         return message +
-               " Elle ne tient pas dans les cases : calculez à la main la masse molaire d'une partie de la "
-               "formule, puis celle du reste, et additionnez-les.";
+               " Elle ne tient pas dans les cases\u00A0: calculez à la main la masse molaire d'une partie de "
+               "la formule, puis celle du reste, et additionnez-les.";
     }
     if (inside.size() > 2) {
         return "Le groupe a " + std::to_string(inside.size()) + " éléments différents (" +
                ListOf(inside, ", ") +
-               "), mais la fenêtre n'a que 2 cases entre les parenthèses. Développez-le :" + kExpand +
+               "), mais la fenêtre n'a que 2 cases entre les parenthèses. Développez-le\u00A0:" + kExpand +
                " (Ca(NO3)2 devient CaN2O6), ou remplissez les cases à la main.";
     }
     // With a multiplier of 2 or more the calculation multiplies each count of the group.
@@ -414,22 +432,24 @@ std::string MergeNote(const Reader& reader) {
     if (merged.empty())
         return {};
     if (merged.size() == 1)
-        return merged[0] + " est écrit plusieurs fois : ses nombres sont additionnés dans une seule case.";
+        return merged[0] +
+               " est écrit plusieurs fois\u00A0: ses nombres sont additionnés dans une seule case.";
     return ListOf(merged) +
-           " sont écrits plusieurs fois : les nombres de chacun sont additionnés dans une seule case.";
+           " sont écrits plusieurs fois\u00A0: les nombres de chacun sont additionnés dans une seule case.";
 }
 
 }  // namespace
 
 FormulaReading ReadFormulaText(std::string_view text) {
     std::vector<Character> characters = Characters(text);
+    for (std::size_t k = 1; k < characters.size(); ++k)
+        characters[k].afterBlank = IsBlank(characters[k - 1].code);
     std::erase_if(characters, [](const Character& c) { return IsBlank(c.code); });
     FormulaReading reading;
     if (characters.empty()) {
         reading.refusal =
-            "La case formule est vide : écrivez une formule, par exemple CuSO4·5H2O, ou remplissez les cases "
-            "à "
-            "la main.";
+            "La case formule est vide\u00A0: écrivez une formule, par exemple CuSO4·5H2O, ou remplissez les "
+            "cases à la main.";
         return reading;
     }
 

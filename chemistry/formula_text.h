@@ -7,6 +7,7 @@
 //   "(NH4)2SO4"  -> S 1, O 4, -- 0 | (N 1, H 4) x 2
 //   "CH3COOH"    -> C 2, H 4, O 2 | (-- 0, -- 0) x 1     repeated elements merged, told in the note
 //   "Fe3+"       -> refused: "« + » (position 4) : le programme ne lit pas les charges. ..."
+// (French punctuation in the messages takes a no-break space: "«\u00A0+\u00A0»", "\u00A0:".)
 //
 // What is read:
 // - element symbols as the element table writes them, case-sensitive: an
@@ -16,7 +17,8 @@
 // - one group: a part in parentheses "( )" or brackets "[ ]" followed by its
 //   multiplier ("Al2(SO4)3"), or a hydrate part after "·", ".", "*", ",",
 //   "•", "⋅" or "∙" with an optional leading count ("CaCl2·H2O");
-// - blanks (space, tab, no-break spaces) are ignored wherever they stand.
+// - blanks (space, tab, no-break spaces) are ignored wherever they stand,
+//   except between two numbers: "CuSO4 5H2O" is refused, not read as O45.
 // The group goes into slots 4 and 5 and the multiplier; the other elements
 // into slots 1 to 3, in the order they first appear. Within the rest and
 // within the group a repeated element takes one slot, its counts added.

@@ -156,7 +156,7 @@ FormDesign MolarMassDesign() {
          .hint = "cliquer ici pour mettre la formule dans les cases et calculer sa masse molaire",
          .font = Font(16, true),
          .tabOrder = 19},
-        {.name = "Label7", .bounds = {648, 236, 249, 96}, .font = Font(13), .autoSize = false},
+        {.name = "Label7", .bounds = {648, 236, 249, 96}, .font = Font(16), .autoSize = false},
     };
     return d;
 }

@@ -47,9 +47,9 @@ struct Accepted {
 };
 
 const std::string kMergedOne =
-    " est écrit plusieurs fois : ses nombres sont additionnés dans une seule case.";
+    " est écrit plusieurs fois\u00A0: ses nombres sont additionnés dans une seule case.";
 const std::string kMergedMany =
-    " sont écrits plusieurs fois : les nombres de chacun sont additionnés dans une seule case.";
+    " sont écrits plusieurs fois\u00A0: les nombres de chacun sont additionnés dans une seule case.";
 
 TEST_F(FormulaTextTest, FormulasFillTheSlots) {
     const std::string chOne = "H" + kMergedOne;
@@ -110,15 +110,15 @@ struct Refused {
 TEST_F(FormulaTextTest, RefusalsSayWhatDoesNotFitAndHowToEnterItByHand) {
     const std::string correct = " Corrigez la formule, ou remplissez les cases à la main.";
     const std::string unknown =
-        " n'est pas un symbole d'élément du tableau. Attention aux majuscules : Co est le cobalt, CO le "
-        "carbone "
-        "et l'oxygène." +
+        " n'est pas un symbole d'élément du tableau. Attention aux majuscules\u00A0: Co est le cobalt, CO le "
+        "carbone et l'oxygène." +
         correct;
     const std::string charge =
-        " : le programme ne lit pas les charges. La masse molaire d'un ion est celle de ses atomes : écrivez "
-        "la "
-        "formule sans la charge (SO4 pour SO4²⁻), ou remplissez les cases à la main.";
-    const std::string lower = " : un symbole d'élément commence par une majuscule, comme Cu ou Cl." + correct;
+        "\u00A0: le programme ne lit pas les charges. La masse molaire d'un ion est celle de ses "
+        "atomes\u00A0: écrivez la formule sans la charge (SO4 pour SO4²⁻), ou remplissez les cases à la "
+        "main.";
+    const std::string lower =
+        "\u00A0: un symbole d'élément commence par une majuscule, comme Cu ou Cl." + correct;
     const std::string unread =
         " n'est pas lu par le programme. Une formule s'écrit avec des symboles d'éléments, des nombres, des "
         "parenthèses et un point devant l'eau d'hydratation, comme CuSO4·5H2O." +
@@ -126,111 +126,124 @@ TEST_F(FormulaTextTest, RefusalsSayWhatDoesNotFitAndHowToEnterItByHand) {
     const std::string expand =
         " multipliez chacun de ses nombres par son multiplicateur et écrivez-le sans parenthèses";
     const std::string second =
-        ", mais la fenêtre n'a qu'un groupe, entre les parenthèses. Développez l'un des deux :" + expand +
-        " (Ca(NO3)2 devient CaN2O6), ou remplissez les cases à la main.";
+        ", mais la fenêtre n'a qu'un groupe, entre les parenthèses. Développez l'un des deux\u00A0:" +
+        expand + " (Ca(NO3)2 devient CaN2O6), ou remplissez les cases à la main.";
     const std::string nested =
         " ouvre un groupe dans un autre groupe, mais la fenêtre n'a qu'un groupe, sans groupe intérieur. "
-        "Développez le groupe intérieur :" +
+        "Développez le groupe intérieur\u00A0:" +
         expand + " ([Cu(NH3)4]SO4 devient [CuN4H12]SO4), ou remplissez les cases à la main.";
     const std::string zero =
-        ") ne convient pas : chaque nombre vaut au moins 1 (sans nombre, le programme compte 1)." + correct;
+        ") ne convient pas\u00A0: chaque nombre vaut au moins 1 (sans nombre, le programme compte 1)." +
+        correct;
     const std::string tooLarge =
-        ") est trop grand : une case de nombre va jusqu'à 2147483647. Corrigez la formule.";
+        ") est trop grand\u00A0: une case de nombre va jusqu'à 2147483647. Corrigez la formule.";
     const std::string tooMany =
-        " : plus de 2147483647, le plus grand nombre qu'une case peut contenir. Corrigez la "
-        "formule.";
+        "\u00A0: plus de 2147483647, le plus grand nombre qu'une case peut contenir. Corrigez la formule.";
     const std::string byHandFive =
-        " Remplissez les cases à la main : les 3 premiers éléments avant les parenthèses, les autres entre "
-        "les "
-        "parenthèses avec le multiplicateur 1.";
+        " Remplissez les cases à la main\u00A0: les 3 premiers éléments avant les parenthèses, les autres "
+        "entre les parenthèses avec le multiplicateur 1.";
     const std::string byParts =
-        " Elle ne tient pas dans les cases : calculez à la main la masse molaire d'une partie de la formule, "
-        "puis "
-        "celle du reste, et additionnez-les.";
+        " Elle ne tient pas dans les cases\u00A0: calculez à la main la masse molaire d'une partie de la "
+        "formule, puis celle du reste, et additionnez-les.";
 
     const Refused cases[] = {
         // Nothing to read.
         {"",
-         "La case formule est vide : écrivez une formule, par exemple CuSO4·5H2O, ou remplissez les cases à "
-         "la main."},
+         "La case formule est vide\u00A0: écrivez une formule, par exemple CuSO4·5H2O, ou remplissez les "
+         "cases à la main."},
         {"  \t ",
-         "La case formule est vide : écrivez une formule, par exemple CuSO4·5H2O, ou remplissez les "
+         "La case formule est vide\u00A0: écrivez une formule, par exemple CuSO4·5H2O, ou remplissez les "
          "cases à la main."},
         // Unknown symbols, named; positions count "·" and blanks as one character each.
-        {"Xy2O", "« Xy » (position 1)" + unknown},
-        {"CuSO4·5H2Q", "« Q » (position 10)" + unknown},
-        {"Na Rf", "« Rf » (position 4)" + unknown},
+        {"Xy2O", "«\u00A0Xy\u00A0» (position 1)" + unknown},
+        {"CuSO4·5H2Q", "«\u00A0Q\u00A0» (position 10)" + unknown},
+        {"Na Rf", "«\u00A0Rf\u00A0» (position 4)" + unknown},
         // Charges, and characters the program does not read.
-        {"Fe3+", "« + » (position 4)" + charge},
-        {"SO4²⁻", "« ² » (position 4)" + charge},
-        {"SO4-", "« - » (position 4)" + charge},
-        {"CuSO4·5H2O!", "Le caractère « ! » (position 11)" + unread},
-        {"H2O é", "Le caractère « é » (position 5)" + unread},
-        {"cuso4", "« c » (position 1)" + lower},
-        {"H2o", "« o » (position 3)" + lower},
-        {"NaCl\xff", "Le caractère « \uFFFD » (position 5)" + unread},
+        {"Fe3+", "«\u00A0+\u00A0» (position 4)" + charge},
+        {"SO4²⁻", "«\u00A0²\u00A0» (position 4)" + charge},
+        {"SO4-", "«\u00A0-\u00A0» (position 4)" + charge},
+        {"CuSO4·5H2O!", "Le caractère «\u00A0!\u00A0» (position 11)" + unread},
+        {"H2O é", "Le caractère «\u00A0é\u00A0» (position 5)" + unread},
+        {"cuso4", "«\u00A0c\u00A0» (position 1)" + lower},
+        {"H2o", "«\u00A0o\u00A0» (position 3)" + lower},
+        {"NaCl\xff", "Le caractère «\u00A0\uFFFD\u00A0» (position 5)" + unread},
         // Numbers that count nothing, zero, or too large for a count box.
         {"2H2O",
-         "Le nombre « 2 » (position 1) ne suit aucun élément : un nombre s'écrit juste après le symbole "
-         "ou la parenthèse qu'il compte, comme dans H2O ou Ca(OH)2." +
+         "Le nombre «\u00A02\u00A0» (position 1) ne suit aucun élément\u00A0: un nombre s'écrit juste après "
+         "le symbole ou la parenthèse qu'il compte, comme dans H2O ou Ca(OH)2." +
              correct},
         {"(12H)",
-         "Le nombre « 12 » (position 2) ne suit aucun élément : un nombre s'écrit juste après le symbole "
-         "ou la parenthèse qu'il compte, comme dans H2O ou Ca(OH)2." +
+         "Le nombre «\u00A012\u00A0» (position 2) ne suit aucun élément\u00A0: un nombre s'écrit juste après "
+         "le symbole ou la parenthèse qu'il compte, comme dans H2O ou Ca(OH)2." +
              correct},
-        {"H0", "Le nombre « 0 » (position 2" + zero},
-        {"CuSO4·00H2O", "Le nombre « 00 » (position 7" + zero},
-        {"Ca(OH)0", "Le nombre « 0 » (position 7" + zero},
-        {"H2147483648", "Le nombre « 2147483648 » (position 2" + tooLarge},
-        {"C 99999999999999999999999", "Le nombre « 99999999999999999999999 » (position 3" + tooLarge},
+        {"CuSO4 5H2O",
+         "Le nombre «\u00A05\u00A0» (position 7) suit un autre nombre, séparé par une espace\u00A0: ils ne "
+         "se lisent pas comme un seul nombre. Pour l'eau d'hydratation, écrivez un point devant son nombre, "
+         "comme CuSO4·5H2O." +
+             correct},
+        {"C6 12",
+         "Le nombre «\u00A012\u00A0» (position 4) suit un autre nombre, séparé par une espace\u00A0: ils ne "
+         "se lisent pas comme un seul nombre. Pour l'eau d'hydratation, écrivez un point devant son nombre, "
+         "comme CuSO4·5H2O." +
+             correct},
+        {"H0", "Le nombre «\u00A00\u00A0» (position 2" + zero},
+        {"CuSO4·00H2O", "Le nombre «\u00A000\u00A0» (position 7" + zero},
+        {"Ca(OH)0", "Le nombre «\u00A00\u00A0» (position 7" + zero},
+        {"H2147483648", "Le nombre «\u00A02147483648\u00A0» (position 2" + tooLarge},
+        {"C 99999999999999999999999",
+         "Le nombre «\u00A099999999999999999999999\u00A0» (position 3" + tooLarge},
         {"H2147483647H", "Il y a trop d'atomes de H" + tooMany},
         {"Ca(OH2)1073741824", "Il y a trop d'atomes de H" + tooMany},
         // Brackets.
-        {"Ca(OH2", "« ( » (position 3) ouvre une parenthèse qui n'est pas fermée." + correct},
-        {"CaOH)2", "« ) » (position 5) ferme une parenthèse qui n'a pas été ouverte." + correct},
+        {"Ca(OH2", "«\u00A0(\u00A0» (position 3) ouvre une parenthèse qui n'est pas fermée." + correct},
+        {"CaOH)2", "«\u00A0)\u00A0» (position 5) ferme une parenthèse qui n'a pas été ouverte." + correct},
         {"Ca(OH]2",
-         "« ] » (position 6) ne ferme pas « ( » (position 3) : une parenthèse se ferme par « ) », un "
-         "crochet par « ] »." +
+         "«\u00A0]\u00A0» (position 6) ne ferme pas «\u00A0(\u00A0» (position 3)\u00A0: une parenthèse se "
+         "ferme par «\u00A0)\u00A0», un crochet par «\u00A0]\u00A0»." +
              correct},
-        {"Ca()2", "« ( » (position 3) : les parenthèses ne contiennent aucun élément." + correct},
-        {"CuSO4·5H2O)", "« ) » (position 11) ferme une parenthèse qui n'a pas été ouverte." + correct},
+        {"Ca()2",
+         "«\u00A0(\u00A0» (position 3)\u00A0: les parenthèses ne contiennent aucun élément." + correct},
+        {"CuSO4·5H2O)",
+         "«\u00A0)\u00A0» (position 11) ferme une parenthèse qui n'a pas été ouverte." + correct},
         // Hydrate separators with nothing before or after them.
-        {"·5H2O", "« · » (position 1) : il manque la formule devant, comme CuSO4 dans CuSO4·5H2O." + correct},
+        {"·5H2O",
+         "«\u00A0·\u00A0» (position 1)\u00A0: il manque la formule devant, comme CuSO4 dans CuSO4·5H2O." +
+             correct},
         {"CuSO4·5",
-         "Après « · » (position 6), il manque la formule de la partie hydratée, comme 5H2O dans "
+         "Après «\u00A0·\u00A0» (position 6), il manque la formule de la partie hydratée, comme 5H2O dans "
          "CuSO4·5H2O." +
              correct},
         {"CuSO4 .",
-         "Après « . » (position 7), il manque la formule de la partie hydratée, comme 5H2O dans "
+         "Après «\u00A0.\u00A0» (position 7), il manque la formule de la partie hydratée, comme 5H2O dans "
          "CuSO4·5H2O." +
              correct},
         // A second group, nested groups.
-        {"Ca(NO3)2·4H2O", "Un second groupe commence avec « · » (position 9)" + second},
-        {"(NH4)2(SO4)", "Un second groupe commence avec « ( » (position 7)" + second},
-        {"CuSO4·5H2O·NH3", "Un second groupe commence avec « · » (position 11)" + second},
-        {"[Cu(NH3)4]SO4", "« ( » (position 4)" + nested},
-        {"(CuSO4·5H2O)", "« · » (position 7)" + nested},
-        {"CuSO4·5(H2O)", "« ( » (position 8)" + nested},
+        {"Ca(NO3)2·4H2O", "Un second groupe commence avec «\u00A0·\u00A0» (position 9)" + second},
+        {"(NH4)2(SO4)", "Un second groupe commence avec «\u00A0(\u00A0» (position 7)" + second},
+        {"CuSO4·5H2O·NH3", "Un second groupe commence avec «\u00A0·\u00A0» (position 11)" + second},
+        {"[Cu(NH3)4]SO4", "«\u00A0(\u00A0» (position 4)" + nested},
+        {"(CuSO4·5H2O)", "«\u00A0·\u00A0» (position 7)" + nested},
+        {"CuSO4·5(H2O)", "«\u00A0(\u00A0» (position 8)" + nested},
         // More elements than the slots hold.
         {"C6H5NO2",
          "La formule a 4 éléments différents (C, H, N, O), mais la fenêtre n'a que 3 cases avant les "
          "parenthèses." +
              byHandFive},
         {"KNaCHO",
-         "La formule a 5 éléments différents (K, Na, C, H, O), mais la fenêtre n'a que 3 cases avant "
-         "les parenthèses." +
+         "La formule a 5 éléments différents (K, Na, C, H, O), mais la fenêtre n'a que 3 cases avant les "
+         "parenthèses." +
              byHandFive},
         {"KNaCaCHO",
-         "La formule a 6 éléments différents (K, Na, Ca, C, H, O), mais la fenêtre n'a que 3 cases "
-         "avant les parenthèses." +
+         "La formule a 6 éléments différents (K, Na, Ca, C, H, O), mais la fenêtre n'a que 3 cases avant les "
+         "parenthèses." +
              byParts},
         {"KAlSiO·12H2O",
-         "La formule a 4 éléments différents hors du groupe (K, Al, Si, O), mais la fenêtre n'a "
-         "que 3 cases avant les parenthèses." +
+         "La formule a 4 éléments différents hors du groupe (K, Al, Si, O), mais la fenêtre n'a que 3 cases "
+         "avant les parenthèses." +
              byParts},
         {"Ca(NO3H)2",
          "Le groupe a 3 éléments différents (N, O, H), mais la fenêtre n'a que 2 cases entre les "
-         "parenthèses. Développez-le :" +
+         "parenthèses. Développez-le\u00A0:" +
              expand + " (Ca(NO3)2 devient CaN2O6), ou remplissez les cases à la main."},
     };
     for (const Refused& c : cases) {

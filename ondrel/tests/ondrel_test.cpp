@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(boxes.messages().at(0).kind, MessageKind::Plain);
         QCOMPARE(boxes.messages().at(0).title, QStringLiteral("Ondrel"));
         QVERIFY(boxes.messages().at(0).text.startsWith(
-            QStringLiteral("Un second groupe commence avec « ( » (position 8)")));
+            QStringLiteral("Un second groupe commence avec «\u00A0(\u00A0» (position 8)")));
         QCOMPARE(form->Edit9->text(), QStringLiteral("132.1"));
 
         // Back to the default formula, typed as text.

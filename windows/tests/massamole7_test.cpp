@@ -267,19 +267,17 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("charge")
             << "Fe3+"
-            << "« + » (position 4) : le programme ne lit pas les charges. La masse molaire "
-               "d'un ion est celle de ses atomes : écrivez la formule sans la charge (SO4 pour "
-               "SO4²⁻), ou remplissez les cases à la main.";
+            << "«\u00A0+\u00A0» (position 4)\u00A0: le programme ne lit pas les charges. La masse molaire "
+               "d'un ion est celle de ses atomes\u00A0: écrivez la formule sans la charge (SO4 pour SO4²⁻), "
+               "ou remplissez les cases à la main.";
         QTest::newRow("unknown symbol after ·")
             << "CuSO4·5H2Q"
-            << "« Q » (position 10) n'est pas un symbole d'élément du "
-               "tableau. Attention aux majuscules : Co est le cobalt, CO le "
-               "carbone et l'oxygène. Corrigez la formule, ou remplissez les "
-               "cases à la main.";
-        QTest::newRow("empty")
-            << "   "
-            << "La case formule est vide : écrivez une formule, par exemple CuSO4·5H2O, ou "
+            << "«\u00A0Q\u00A0» (position 10) n'est pas un symbole d'élément du tableau. Attention aux "
+               "majuscules\u00A0: Co est le cobalt, CO le carbone et l'oxygène. Corrigez la formule, ou "
                "remplissez les cases à la main.";
+        QTest::newRow("empty") << "   "
+                               << "La case formule est vide\u00A0: écrivez une formule, par exemple "
+                                  "CuSO4·5H2O, ou remplissez les cases à la main.";
     }
     void a_refused_formula_shows_its_message_and_changes_nothing() {
         QFETCH(QString, formula);
@@ -313,8 +311,9 @@ private slots:
         QCOMPARE(form.Label7->text(), QString());
         form.Edit13->setText(QStringLiteral("CH3COOH"));
         QTest::mouseClick(form.Button5, Qt::LeftButton);
-        QCOMPARE(form.Label7->text(), QStringLiteral("C, H et O sont écrits plusieurs fois : les nombres de "
-                                                     "chacun sont additionnés dans une seule case."));
+        QCOMPARE(form.Label7->text(),
+                 QStringLiteral("C, H et O sont écrits plusieurs fois\u00A0: les nombres de chacun sont "
+                                "additionnés dans une seule case."));
         QCOMPARE(form.Edit9->text(), QStringLiteral("60.0"));
         form.Edit13->setText(QStringLiteral("H2O"));
         QTest::mouseClick(form.Button5, Qt::LeftButton);
@@ -345,8 +344,8 @@ private slots:
         QVERIFY(form.Edit13->geometry().bottom() < form.Button5->y());
         QVERIFY(form.Button5->geometry().bottom() < form.Label7->y());
         const QString longest = QStringLiteral(
-            "Ca, Cl, Cu, Na et Mg sont écrits plusieurs fois : les nombres de "
-            "chacun sont additionnés dans une seule case.");
+            "Ca, Cl, Cu, Na et Mg sont écrits plusieurs fois\u00A0: les nombres de chacun sont additionnés "
+            "dans une seule case.");
         const QRect wrapped =
             QFontMetrics(form.Label7->font())
                 .boundingRect(QRect(0, 0, form.Label7->width(), 1000), Qt::TextWordWrap, longest);
