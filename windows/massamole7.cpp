@@ -256,8 +256,8 @@ void TForm1::Button53Click() {
 }
 
 void TForm1::Button5Click() {
-    const QString formula = Edit13->text().trimmed();
-    const chemistry::FormulaReading reading = chemistry::ReadFormulaText(formula.toStdString());
+    // Read as typed, so that the positions in a refusal are those the pupil counts in the box.
+    const chemistry::FormulaReading reading = chemistry::ReadFormulaText(windows::Text(Edit13));
     if (!reading.accepted()) {
         windows::ShowMessage(QString::fromStdString(reading.refusal));
         return;
@@ -271,7 +271,7 @@ void TForm1::Button5Click() {
     Edit12->setText(QString::fromStdString(reading.formula.multiplier));
     Label7->setText(QString::fromStdString(reading.note));
     // The counts are plain numbers now: VALIDER cannot stop before its partial lines.
-    AppendToMemo(QStringLiteral("formule entrée : ") + formula);
+    AppendToMemo(QStringLiteral("formule entrée : ") + Edit13->text().trimmed());
     Button2Click();
 }
 

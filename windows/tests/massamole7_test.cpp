@@ -275,6 +275,11 @@ private slots:
             << "«\u00A0Q\u00A0» (position 10) n'est pas un symbole d'élément du tableau. Attention aux "
                "majuscules\u00A0: Co est le cobalt, CO le carbone et l'oxygène. Corrigez la formule, ou "
                "remplissez les cases à la main.";
+        QTest::newRow("blanks before, counted")
+            << "  CuSO4·5H2Q"
+            << "«\u00A0Q\u00A0» (position 12) n'est pas un symbole d'élément du tableau. Attention aux "
+               "majuscules\u00A0: Co est le cobalt, CO le carbone et l'oxygène. Corrigez la formule, ou "
+               "remplissez les cases à la main.";
         QTest::newRow("empty") << "   "
                                << "La case formule est vide\u00A0: écrivez une formule, par exemple "
                                   "CuSO4·5H2O, ou remplissez les cases à la main.";
