@@ -75,7 +75,7 @@ FormDesign TForm4::Design() {
          .tabOrder = 1},
         // Added below the two original buttons, in the group box's free space.
         {.name = "Button46",
-         .bounds = {24, 304, 569, 41},
+         .bounds = {24, 305, 569, 37},
          .text = "préparer une solution par dilution",
          .tabOrder = 2},
         {.name = "GroupBox42",

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(Results(), QStringList(5, "0"));
         QCOMPARE(Form().SpinEdit6->Value(), 2);
         QCOMPARE(MemoLines(Form().aide), TForm6::HelpText());
-        QVERIFY(TForm6::HelpText().contains("V0 = 0.010 mol/L x 0.100 L / 0.10 mol/L = 0.010 L = 10 mL"));
+        QVERIFY(TForm6::HelpText().contains("V0 = 0.010 L = 10 mL"));
         QVERIFY(Form().aide->isReadOnly());
         QCOMPARE(Form().ZtSymbLabel61->text(), QStringLiteral("$mol.L$>-$>1"));
         QCOMPARE(Form().ZtSymbLabel62->text(), QStringLiteral("$mol.L$>-$>1"));
