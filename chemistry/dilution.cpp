@@ -176,8 +176,10 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
     line("vous pouvez utiliser la calculatrice de Windows pour vérifier les calculs");
     line(kRule);
     line("au laboratoire:");
-    line("1. verser un peu de solution mère dans un bécher propre et sec (ne jamais pipeter dans le flacon);");
-    line("2. prélever V0 = " + v0Ml + " de solution mère et les verser dans la fiole jaugée de V1 = " + v1Ml + ";");
+    line(
+        "1. verser un peu de solution mère dans un bécher propre et sec (ne jamais pipeter dans le flacon);");
+    line("2. prélever V0 = " + v0Ml + " de solution mère et les verser dans la fiole jaugée de V1 = " + v1Ml +
+         ";");
     line("3. compléter avec de l'eau distillée jusqu'au trait de jauge;");
     line("4. boucher et retourner plusieurs fois la fiole pour homogénéiser la solution.");
     line(kRule);

@@ -79,10 +79,12 @@ TEST(ComputeDilution, ResultTextsToPFigures) {
         // 0.3 x 0.1 / 1 = 0.03 L = 30 mL; F = 1 / 0.3 = 3.3333333333...
         {"F one third", ".", "1", "0.3", "0.1", 10, "3.000000000E-02", "3.000000000E+01", "0.03", "30",
          "3.333333333"},
-        {"F one third, three figures", ".", "1", "0.3", "0.1", 3, "3.00E-02", "3.00E+01", "0.03", "30", "3.33"},
+        {"F one third, three figures", ".", "1", "0.3", "0.1", 3, "3.00E-02", "3.00E+01", "0.03", "30",
+         "3.33"},
         // 0.249 x 0.1 / 1 = 0.0249 L = 24.9 mL; F = 1 / 0.249 = 4.016...
         {"24.9 mL, two figures", ".", "1", "0.249", "0.1", 2, "2.5E-02", "2.5E+01", "0.025", "25", "4"},
-        {"24.9 mL, three figures", ".", "1", "0.249", "0.1", 3, "2.49E-02", "2.49E+01", "0.0249", "24.9", "4.02"},
+        {"24.9 mL, three figures", ".", "1", "0.249", "0.1", 3, "2.49E-02", "2.49E+01", "0.0249", "24.9",
+         "4.02"},
         // 0.001 x 0.1 / 1 = 1E-4 L = 0.1 mL, the smallest accepted; F = 1000,
         // more integer digits than p: scientific form in the decimal box.
         {"0.1 mL", ".", "1", "0.001", "0.1", 2, "1.0E-04", "1.0E-01", "0.0001", "0.1", "1E3"},
@@ -96,11 +98,12 @@ TEST(ComputeDilution, ResultTextsToPFigures) {
         Recorder recorder;
         EXPECT_EQ(ComputeDilution(c.C0, c.C1, c.V1, c.p, recorder.Output()), DilutionRefusal::None);
         EXPECT_EQ(recorder.order,
-                  (std::vector<DilutionText>{DilutionText::LitreScientific, DilutionText::MillilitreScientific,
-                                             DilutionText::LitreDecimal, DilutionText::MillilitreDecimal,
-                                             DilutionText::Factor}));
-        EXPECT_EQ(recorder.results, (std::vector<std::string>{c.litreScientific, c.millilitreScientific,
-                                                              c.litreDecimal, c.millilitreDecimal, c.factor}));
+                  (std::vector<DilutionText>{DilutionText::LitreScientific,
+                                             DilutionText::MillilitreScientific, DilutionText::LitreDecimal,
+                                             DilutionText::MillilitreDecimal, DilutionText::Factor}));
+        EXPECT_EQ(recorder.results,
+                  (std::vector<std::string>{c.litreScientific, c.millilitreScientific, c.litreDecimal,
+                                            c.millilitreDecimal, c.factor}));
     }
 }
 
@@ -177,6 +180,8 @@ TEST(ComputeDilution, GlasswareAtTheEdgesOfTheStandardSets) {
     const std::string graduated = " : utilisez une pipette graduée ou une burette graduée.";
     const std::string noFlaskFor = "aucune fiole jaugée standard ne contient V1 = ";
     const std::string standardFlasks = " : choisissez si possible 25, 50, 100, 200, 250, 500 ou 1000 mL.";
+    // One case per paragraph, its data on its first line.
+    // clang-format off
     const GlasswareCase cases[] = {
         // 0.01 x 0.1 / 1 = 0.001 L = 1 mL, the smallest pipette.
         {"1 mL", "1", "0.01", "0.1", 2,
@@ -244,6 +249,7 @@ TEST(ComputeDilution, GlasswareAtTheEdgesOfTheStandardSets) {
         {"no change of V1 helps", "1", "0.3", "0.1", 2,
          {noPipetteFor + "30 mL" + graduated, "pour préparer V1 = 100 mL : une fiole jaugée de 100 mL."}},
     };
+    // clang-format on
     for (const GlasswareCase& c : cases) {
         SCOPED_TRACE(c.why);
         ScopedSeparator scoped(".");
@@ -313,8 +319,10 @@ TEST(ComputeDilution, UnreadableDataAndOverflowsThrowBeforeAnythingIsDelivered) 
         const char* message;
     } const cases[] = {
         {"letters", ".", "abc", "0.1", "0.1", "'abc' is not a valid floating point value"},
-        {"the comma while the point is in force", ".", "1", "0,5", "0.1", "'0,5' is not a valid floating point value"},
-        {"the point while the comma is in force", ",", "1", "0,5", "0.1", "'0.1' is not a valid floating point value"},
+        {"the comma while the point is in force", ".", "1", "0,5", "0.1",
+         "'0,5' is not a valid floating point value"},
+        {"the point while the comma is in force", ",", "1", "0,5", "0.1",
+         "'0.1' is not a valid floating point value"},
         {"a datum beyond the 64-bit range", ".", "1e400", "1", "1", "Floating point overflow"},
         // F = 1e300 / 1e-10 = 1e310, beyond the 64-bit range (V0 = 1e-310 L is a tiny number).
         {"a factor beyond the 64-bit range", ".", "1e300", "1e-10", "1", "Floating point overflow"},

@@ -55,9 +55,8 @@ private slots:
 
     // With the fonts the install step brings, every caption fits its control.
     void no_caption_is_cut_in_any_window() {
-        for (windows::Form* form : std::initializer_list<windows::Form*>{windows_.Form4, windows_.Form2,
-                                                                         windows_.Form1, windows_.Form5,
-                                                                         windows_.Form6}) {
+        for (windows::Form* form : std::initializer_list<windows::Form*>{
+                 windows_.Form4, windows_.Form2, windows_.Form1, windows_.Form5, windows_.Form6}) {
             for (QWidget* control : form->findChildren<QWidget*>()) {
                 const QString where = form->objectName() + "." + control->objectName();
                 const QFontMetrics metrics(control->font());

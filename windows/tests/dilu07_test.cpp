@@ -144,11 +144,11 @@ private slots:
         QVERIFY(ShowActive());
         QTRY_COMPARE(QApplication::focusWidget(), Form().Edit61);
         const QList<QWidget*> cycle = TabCycle(Form().Edit61, 16);
-        const QList<QWidget*> expected{
-            Form().Edit61,   Form().Edit62,   Form().Edit63,   Form().Button61, Form().SpinEdit6,
-            Form().Button66, Form().Button65, Form().Edit64,   Form().Edit65,   Form().Edit66,
-            Form().Edit67,   Form().Edit68,   Form().aide,     Form().Button64, Form().Button63,
-            Form().Button62, Form().Edit61};
+        const QList<QWidget*> expected{Form().Edit61,    Form().Edit62,   Form().Edit63,   Form().Button61,
+                                       Form().SpinEdit6, Form().Button66, Form().Button65, Form().Edit64,
+                                       Form().Edit65,    Form().Edit66,   Form().Edit67,   Form().Edit68,
+                                       Form().aide,      Form().Button64, Form().Button63, Form().Button62,
+                                       Form().Edit61};
         QCOMPARE(cycle.size(), expected.size());
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QWidget* reached = cycle[i];
@@ -169,7 +169,8 @@ private slots:
         Click(Form().Button65);
         QVERIFY(boxes.messages().isEmpty());
         QCOMPARE(Results(), results);
-        QCOMPARE(MemoLines(Form().aide).mid(TForm6::HelpText().size()), TranscriptOf(data[0], data[1], data[2], p));
+        QCOMPARE(MemoLines(Form().aide).mid(TForm6::HelpText().size()),
+                 TranscriptOf(data[0], data[1], data[2], p));
     }
     void valider_fills_the_five_boxes_and_appends_the_transcript_data() {
         QTest::addColumn<QString>("separator");
@@ -197,10 +198,11 @@ private slots:
     }
     void a_refusal_shows_its_message_and_changes_nothing_data() {
         QTest::addColumn<QStringList>("data");  // C0, C1, V1
-        QTest::addColumn<int>("refusal");  // a chemistry::DilutionRefusal
-        QTest::newRow("the first opening's zeros") << QStringList{"0", "0", "0"}
-                                                   << int(chemistry::DilutionRefusal::NotPositive);
-        QTest::newRow("empty volume") << QStringList{"1", "0.1", ""} << int(chemistry::DilutionRefusal::EmptyDatum);
+        QTest::addColumn<int>("refusal");       // a chemistry::DilutionRefusal
+        QTest::newRow("the first opening's zeros")
+            << QStringList{"0", "0", "0"} << int(chemistry::DilutionRefusal::NotPositive);
+        QTest::newRow("empty volume")
+            << QStringList{"1", "0.1", ""} << int(chemistry::DilutionRefusal::EmptyDatum);
         QTest::newRow("C1 above C0") << QStringList{"0.1", "0.5", "0.1"}
                                      << int(chemistry::DilutionRefusal::NotADilution);
         QTest::newRow("0.09 mL") << QStringList{"1", "0.0009", "0.1"}
@@ -280,16 +282,16 @@ private slots:
         QTest::addColumn<int>("p");
         QTest::addColumn<QList<ModalMessage>>("messages");
         QTest::addColumn<int>("pAfter");
-        QTest::newRow("help example, p 2") << QStringList{"0.10", "0.010", "0.100"} << 2 << QList{Plain(kCorrect)}
-                                           << 2;
-        QTest::newRow("help example, p 3") << QStringList{"0.10", "0.010", "0.100"} << 3
-                                           << QList{Plain(kIncorrect + "2")} << 2;
-        QTest::newRow("C0 has one figure") << QStringList{"0.1", "0.010", "0.100"} << 2
-                                           << QList{Plain(kIncorrect + "1")} << 1;
-        QTest::newRow("C1 has one figure") << QStringList{"0.10", "0.01", "0.100"} << 2
-                                           << QList{Plain(kIncorrect + "1")} << 1;
-        QTest::newRow("V1 has one figure") << QStringList{"0.10", "0.010", "0.1"} << 2
-                                           << QList{Plain(kIncorrect + "1")} << 1;
+        QTest::newRow("help example, p 2")
+            << QStringList{"0.10", "0.010", "0.100"} << 2 << QList{Plain(kCorrect)} << 2;
+        QTest::newRow("help example, p 3")
+            << QStringList{"0.10", "0.010", "0.100"} << 3 << QList{Plain(kIncorrect + "2")} << 2;
+        QTest::newRow("C0 has one figure")
+            << QStringList{"0.1", "0.010", "0.100"} << 2 << QList{Plain(kIncorrect + "1")} << 1;
+        QTest::newRow("C1 has one figure")
+            << QStringList{"0.10", "0.01", "0.100"} << 2 << QList{Plain(kIncorrect + "1")} << 1;
+        QTest::newRow("V1 has one figure")
+            << QStringList{"0.10", "0.010", "0.1"} << 2 << QList{Plain(kIncorrect + "1")} << 1;
     }
 
     // p, then C1, V1 and C0 are checked positive: a negative C1 resets the
