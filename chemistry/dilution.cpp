@@ -1,6 +1,7 @@
 #include "chemistry/dilution.h"
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "chemistry/number_text.h"
@@ -88,7 +89,13 @@ struct FlaskChange {
     int flaskMl = 0;
 };
 
-std::optional<FlaskChange> StandardFlaskFor(double C0, double C1, double targetMl) {
+std::optional<FlaskChange> StandardFlaskFor(double C0, double C1, double F, double targetMl) {
+    // Every pipette holds 1 mL or more, so V1' >= F: far beyond the largest
+    // flask none can serve (and Vp x C0 / C1 might leave the 64-bit range).
+    constexpr int kLargestFlaskMl = kStandardFlasksMl[std::size(kStandardFlasksMl) - 1];
+    if (F > 2 * kLargestFlaskMl) {
+        return std::nullopt;
+    }
     std::optional<FlaskChange> best;
     for (int pipette : kStandardPipettesMl) {
         const double flask = ToFifteenFigures(StoreDouble(static_cast<long double>(pipette) * C0 / C1));
@@ -125,11 +132,12 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
         return DilutionRefusal::NotADilution;
     }
 
-    // In extended precision, one rounding when stored.
+    // In extended precision, one rounding when stored. Whatever can overflow
+    // is computed before the first delivery.
     const double V0 = StoreDouble(static_cast<long double>(C1) * V1 / C0);
     const double V0ml = StoreDouble(static_cast<long double>(V0) * 1000);
     const double F = StoreDouble(static_cast<long double>(C0) / C1);
-    const double V1ml = StoreDouble(static_cast<long double>(V1) * 1000);
+    const double V1ml = ToFifteenFigures(StoreDouble(static_cast<long double>(V1) * 1000));
     if (ToFifteenFigures(V0ml) < kSmallestMeasurableMl) {
         return DilutionRefusal::TooSmallToMeasure;
     }
@@ -147,7 +155,7 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
     const std::string& c1 = targetConcentrationText;
     const std::string& v1 = targetVolumeText;
     const std::string v0Ml = millilitres.decimal + " mL";
-    const std::string v1Ml = FormatShortest(ToFifteenFigures(V1ml)) + " mL";
+    const std::string v1Ml = FormatShortest(V1ml) + " mL";
     auto line = output.appendLine;
 
     line("voici le détail des calculs effectués par l'ordinateur");
@@ -190,13 +198,13 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
     } else {
         line("aucune pipette jaugée standard ne donne V0 = " + v0Ml +
              " : utilisez une pipette graduée ou une burette graduée.");
-        if (const auto change = StandardFlaskFor(C0, C1, ToFifteenFigures(V1ml))) {
+        if (const auto change = StandardFlaskFor(C0, C1, F, V1ml)) {
             line("ou bien préparez V1 = " + Millilitres(change->flaskMl) + " (fiole jaugée de " +
                  Millilitres(change->flaskMl) + ") : il faudra prélever " + Millilitres(change->pipetteMl) +
                  " avec une pipette jaugée de " + Millilitres(change->pipetteMl) + ".");
         }
     }
-    if (IsStandard(ToFifteenFigures(V1ml), kStandardFlasksMl)) {
+    if (IsStandard(V1ml, kStandardFlasksMl)) {
         line("pour préparer V1 = " + v1Ml + " : une fiole jaugée de " + v1Ml + ".");
     } else {
         line("aucune fiole jaugée standard ne contient V1 = " + v1Ml +

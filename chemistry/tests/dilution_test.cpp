@@ -248,6 +248,10 @@ TEST(ComputeDilution, GlasswareAtTheEdgesOfTheStandardSets) {
         // F = 1 / 0.3: no pipette fills a standard flask, so no change is suggested.
         {"no change of V1 helps", "1", "0.3", "0.1", 2,
          {noPipetteFor + "30 mL" + graduated, "pour préparer V1 = 100 mL : une fiole jaugée de 100 mL."}},
+        // Extreme data: F = 1e300 / 1e-7 = 1e307, so a pipette times F
+        // would leave the 64-bit range; V0 = 1e-7 x 1.2e305 / 1e300 = 12 mL.
+        {"a factor near the 64-bit limit", "1e300", "1e-7", "1.2e305", 2,
+         {noPipetteFor + "12 mL" + graduated, noFlaskFor + "1.2E308 mL" + standardFlasks}},
     };
     // clang-format on
     for (const GlasswareCase& c : cases) {
@@ -326,6 +330,9 @@ TEST(ComputeDilution, UnreadableDataAndOverflowsThrowBeforeAnythingIsDelivered) 
         {"a datum beyond the 64-bit range", ".", "1e400", "1", "1", "Floating point overflow"},
         // F = 1e300 / 1e-10 = 1e310, beyond the 64-bit range (V0 = 1e-310 L is a tiny number).
         {"a factor beyond the 64-bit range", ".", "1e300", "1e-10", "1", "Floating point overflow"},
+        // V1 x 1000 lies at the top of the 64-bit range: in mL to 15 figures it leaves it.
+        {"a volume in mL at the top of the 64-bit range", ".", "2", "1", "1.7976931348623157e305",
+         "Floating point overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
