@@ -7,10 +7,12 @@
 #include "chemistry/number_text.h"
 
 namespace chemistry {
-namespace {
 
 const std::string kNotANumber = "il faut entrer des nombres positifs";
 const std::string kNotPositive = "nombre négatif ou nul  non autorisé ";
+
+namespace {
+
 const std::string kStartAgain = " recommencez avec des valeurs positives";
 const std::string kUnreadable = "erreur  de dépassement de capacité;vous n avez pas entré un nombre positif;";
 const std::string kCorrect =

@@ -38,6 +38,11 @@ public:
     virtual void EmptyDataBoxes() = 0;
 };
 
+// verif's plain messages for an empty text and for a value not above zero;
+// the dilution calculation refuses its data with the same texts.
+extern const std::string kNotANumber;   // "il faut entrer des nombres positifs"
+extern const std::string kNotPositive;  // "nombre négatif ou nul  non autorisé "
+
 // Significant digits of a number as typed, 0 when the text cannot be counted.
 // Reads with ScanInteger and ScanFloat ("." is the only decimal point); throws
 // EOverflow for a value beyond the 64-bit range ("1e400").

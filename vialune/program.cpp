@@ -15,12 +15,15 @@ VialuneWindows CreateVialuneWindows(windows::Application& app) {
     created.Form2 = app.CreateForm<TForm2>();
     created.Form1 = app.CreateForm<TForm1>();
     created.Form5 = app.CreateForm<TForm5>();
+    created.Form6 = app.CreateForm<TForm6>();
 
     created.Form4->setMolarMassWindow(created.Form1);
     created.Form4->setSolutionWindow(created.Form2);
+    created.Form4->setDilutionWindow(created.Form6);
     created.Form4->setAboutWindow(created.Form5);
     created.Form2->setMolarMassWindow(created.Form1);
     created.Form2->setAboutWindow(created.Form5);
     created.Form1->setAboutWindow(created.Form5);
+    created.Form6->setAboutWindow(created.Form5);
     return created;
 }

@@ -3,7 +3,7 @@
 //
 //   chemistry::FillElementTable();
 //   windows::Application app(argc, argv, QStringLiteral("Vialune 1.7"));
-//   CreateVialuneWindows(app);   // Form4 (the main menu), Form2, Form1, Form5
+//   CreateVialuneWindows(app);   // Form4 (the main menu), Form2, Form1, Form5, Form6
 //   return app.Run();            // the menu, maximised, "Quitter" focused
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "windows/application.h"
 #include "windows/apropos7.h"
 #include "windows/calc07.h"
+#include "windows/dilu07.h"
 #include "windows/massamole7.h"
 #include "windows/utilit7.h"
 
@@ -26,9 +27,10 @@ struct VialuneWindows {
     TForm2* Form2;  // solution preparation
     TForm1* Form1;  // molar mass, in Vialune's layout
     TForm5* Form5;  // the About window of all three
+    TForm6* Form6;  // solution preparation by dilution
 };
 
-// Creates the four windows in this order, hidden and owned by `app`, links
+// Creates the five windows in this order, hidden and owned by `app`, links
 // each button that opens another window to it, and gives the application its
 // icon.
 VialuneWindows CreateVialuneWindows(windows::Application& app);

@@ -73,6 +73,11 @@ FormDesign TForm4::Design() {
          .bounds = {24, 40, 569, 97},
          .text = "calculer une masse molaire",
          .tabOrder = 1},
+        // Added below the two original buttons, in the group box's free space.
+        {.name = "Button46",
+         .bounds = {24, 305, 569, 37},
+         .text = "préparer une solution par dilution",
+         .tabOrder = 2},
         {.name = "GroupBox42",
          .bounds = {32, 366, 625, 187},
          .text = "remarque préliminaire",
@@ -94,6 +99,7 @@ TForm4::TForm4() {
     GroupBox41 = windows::MakeControl<QGroupBox>(this, "GroupBox41");
     Button43 = windows::MakeControl<QPushButton>(GroupBox41, "Button43");
     Button44 = windows::MakeControl<QPushButton>(GroupBox41, "Button44");
+    Button46 = windows::MakeControl<QPushButton>(GroupBox41, "Button46");
     GroupBox42 = windows::MakeControl<QGroupBox>(this, "GroupBox42");
     aide = windows::MakeControl<QPlainTextEdit>(GroupBox42, "aide");
 
@@ -103,6 +109,7 @@ TForm4::TForm4() {
 
     windows::OnClick(Button44, [this] { Button44Click(); });
     windows::OnClick(Button43, [this] { Button43Click(); });
+    windows::OnClick(Button46, [this] { Button46Click(); });
     windows::OnClick(Button42, [this] { Button42Click(); });
     windows::OnClick(Button45, [this] { Button45Click(); });
 }
@@ -115,6 +122,10 @@ void TForm4::Button43Click() {
     ShowModally(solutionWindow_);
 }
 
+void TForm4::Button46Click() {
+    ShowModally(dilutionWindow_);
+}
+
 void TForm4::Button42Click() {
     ShowModally(aboutWindow_);
 }
@@ -122,6 +133,7 @@ void TForm4::Button42Click() {
 void TForm4::Button45Click() {
     Close(molarMassWindow_);
     Close(solutionWindow_);
+    Close(dilutionWindow_);
     close();
     Close(aboutWindow_);
 }

@@ -1,5 +1,6 @@
-// Vialune's main window: a menu of two large buttons that open the two tools
-// (the molar-mass window and the solution-preparation window), "à propos"
+// Vialune's main window: a menu of large buttons that open the tools (the
+// molar-mass window, the solution-preparation window and, below them, the
+// dilution window), "à propos"
 // and "Quitter", which holds the keyboard focus when the program starts, so
 // that Enter quits at once.
 //
@@ -8,6 +9,7 @@
 //   ...                                        // Form2, Form1, Form5
 //   form4->setMolarMassWindow(form1);
 //   form4->setSolutionWindow(form2);
+//   form4->setDilutionWindow(form6);
 //   form4->setAboutWindow(form5);
 //   app.Run();                                 // shows the menu maximised
 //
@@ -35,11 +37,13 @@ public:
 
     void setMolarMassWindow(windows::Form* form) { molarMassWindow_ = form; }
     void setSolutionWindow(windows::Form* form) { solutionWindow_ = form; }
+    void setDilutionWindow(windows::Form* form) { dilutionWindow_ = form; }
     void setAboutWindow(windows::Form* form) { aboutWindow_ = form; }
 
     // Handlers of the buttons.
     void Button44Click();  // "calculer une masse molaire"
     void Button43Click();  // "préparer une solution de concentration donnée"
+    void Button46Click();  // "préparer une solution par dilution"
     void Button42Click();  // "à propos"
     void Button45Click();  // "Quitter": closes every window, which ends the program
 
@@ -48,11 +52,13 @@ public:
     QGroupBox* GroupBox41;
     QPushButton* Button43;
     QPushButton* Button44;
+    QPushButton* Button46;
     QGroupBox* GroupBox42;
     QPlainTextEdit* aide;
 
 private:
     windows::Form* molarMassWindow_ = nullptr;
     windows::Form* solutionWindow_ = nullptr;
+    windows::Form* dilutionWindow_ = nullptr;
     windows::Form* aboutWindow_ = nullptr;
 };

@@ -55,8 +55,8 @@ private slots:
 
     // With the fonts the install step brings, every caption fits its control.
     void no_caption_is_cut_in_any_window() {
-        for (windows::Form* form : std::initializer_list<windows::Form*>{windows_.Form4, windows_.Form2,
-                                                                         windows_.Form1, windows_.Form5}) {
+        for (windows::Form* form : std::initializer_list<windows::Form*>{
+                 windows_.Form4, windows_.Form2, windows_.Form1, windows_.Form5, windows_.Form6}) {
             for (QWidget* control : form->findChildren<QWidget*>()) {
                 const QString where = form->objectName() + "." + control->objectName();
                 const QFontMetrics metrics(control->font());
@@ -104,6 +104,46 @@ private slots:
         QCOMPARE(opened, (QStringList{"Form2", "Form1", "Form5", "Form5"}));
         QCOMPARE(returnedTo, (QStringList{"Form1", "Form2", "Form2"}));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        windows_.Form4->hide();
+    }
+
+    // Menu -> dilution window -> About window, and back; the dilution window
+    // computes and keeps its contents between openings.
+    void the_dilution_window_opens_from_the_menu_computes_and_keeps_its_contents() {
+        QVERIFY(windows_.Form6->isHidden());
+        QVERIFY(windows_.Form6->windowState() & Qt::WindowMaximized);
+        MessageRecorder boxes;
+        QStringList opened;
+        QStringList returnedTo;
+        WhenModalShown([&](QWidget* dilution) {
+            opened.append(dilution->objectName());
+            windows_.Form6->Edit61->setText("0.10");
+            windows_.Form6->Edit62->setText("0.010");
+            windows_.Form6->Edit63->setText("0.100");
+            windows_.Form6->Button65->click();  // " valider les données"
+            WhenModalShown([&](QWidget* about) {
+                opened.append(about->objectName());
+                about->close();
+            });
+            windows_.Form6->Button63->click();  // "à propos"
+            returnedTo.append(QApplication::activeModalWidget()->objectName());
+            windows_.Form6->Button62->click();  // "Quitter"
+        });
+        windows_.Form4->ShowAsMainWindow();
+        windows_.Form4->Button46->click();  // "préparer une solution par dilution"
+        QCOMPARE(opened, (QStringList{"Form6", "Form5"}));
+        QCOMPARE(returnedTo, QStringList{"Form6"});
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(windows_.Form6->isHidden());
+        QVERIFY(boxes.messages().isEmpty());
+
+        QString shown;
+        WhenModalShown([&](QWidget* modal) {
+            shown = windows_.Form6->Edit67->text() + " mL, F = " + windows_.Form6->Edit68->text();
+            modal->close();
+        });
+        windows_.Form4->Button46->click();
+        QCOMPARE(shown, QStringLiteral("10 mL, F = 10"));
         windows_.Form4->hide();
     }
 

@@ -1,6 +1,7 @@
 // Vialune's main menu: its buttons open each window modally and the menu
 // takes no input meanwhile, its hints, its memo, and "Quitter".
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QPlainTextEdit>
@@ -20,18 +21,21 @@ class Utilit7Test : public QObject {
     Q_OBJECT
 
 private:
-    // The menu, shown, with plain windows standing for the two tools.
+    // The menu, shown, with plain windows standing for the three tools.
     struct Fixture {
         TForm4 menu;
         windows::Form molarMass;
         windows::Form solution;
+        windows::Form dilution;
         TForm5 about;
 
         Fixture() {
             molarMass.setObjectName("Form1");
             solution.setObjectName("Form2");
+            dilution.setObjectName("Form6");
             menu.setMolarMassWindow(&molarMass);
             menu.setSolutionWindow(&solution);
+            menu.setDilutionWindow(&dilution);
             menu.setAboutWindow(&about);
             menu.ShowAsMainWindow();
         }
@@ -91,6 +95,8 @@ private slots:
                                                     << "Form1";
         QTest::newRow("préparer une solution") << "Button43"
                                                << "Form2";
+        QTest::newRow("préparer une solution par dilution") << "Button46"
+                                                            << "Form6";
         QTest::newRow("à propos") << "Button42"
                                   << "Form5";
     }
@@ -124,9 +130,36 @@ private slots:
 
     void tab_runs_quitter_a_propos_then_the_lower_menu_button_first() {
         Fixture f;
-        const QList<QWidget*> cycle = windows::testing::TabCycle(f.menu.Button45, 5);
+        // The dilution button, added last, comes after the two original ones.
+        const QList<QWidget*> cycle = windows::testing::TabCycle(f.menu.Button45, 6);
         QCOMPARE(cycle, (QList<QWidget*>{f.menu.Button45, f.menu.Button42, f.menu.Button43, f.menu.Button44,
-                                         f.menu.aide, f.menu.Button45}));
+                                         f.menu.Button46, f.menu.aide, f.menu.Button45}));
+    }
+
+    // The third menu button takes the group box's free space below the two
+    // others: the original controls keep their places and sizes, and the
+    // new button overlaps none of them, shows its whole caption and the
+    // menu's hint.
+    void the_dilution_button_fits_below_the_others_without_moving_them() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.menu));
+        QCOMPARE(f.menu.Button45->geometry(), QRect(653, 110, 84, 25));
+        QCOMPARE(f.menu.Button42->geometry(), QRect(656, 62, 88, 25));
+        QCOMPARE(f.menu.GroupBox41->geometry(), QRect(32, 6, 617, 353));
+        QCOMPARE(f.menu.Button43->geometry(), QRect(24, 184, 569, 113));
+        QCOMPARE(f.menu.Button44->geometry(), QRect(24, 40, 569, 97));
+        QCOMPARE(f.menu.GroupBox42->geometry(), QRect(32, 366, 625, 187));
+
+        const QRect added = f.menu.Button46->geometry();
+        QCOMPARE(f.menu.Button46->parentWidget(), f.menu.GroupBox41);
+        QVERIFY(f.menu.GroupBox41->contentsRect().contains(added));
+        QVERIFY(!added.intersects(f.menu.Button43->geometry()));
+        QVERIFY(!added.intersects(f.menu.Button44->geometry()));
+        QCOMPARE(f.menu.Button46->text(), QStringLiteral("préparer une solution par dilution"));
+        QVERIFY(QFontMetrics(f.menu.Button46->font()).horizontalAdvance(f.menu.Button46->text()) <
+                added.width());
+        QCOMPARE(f.menu.Button46->font().bold(), true);
+        QCOMPARE(HintShownOver(f.menu.Button46), QStringLiteral("CLIQUER sur un des boutons pour choisir "));
     }
 
     void quitter_closes_the_tools_the_menu_and_the_about_window_in_this_order() {

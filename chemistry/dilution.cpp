@@ -1,0 +1,232 @@
+#include "chemistry/dilution.h"
+
+#include <cmath>
+#include <iterator>
+#include <optional>
+
+#include "chemistry/number_text.h"
+#include "chemistry/significant_figures.h"
+
+namespace chemistry {
+namespace {
+
+const std::string kRule(55, '_');
+
+const std::string kNoMessage;
+const std::string kNotADilution =
+    "la concentration C1 de la solution fille doit être plus petite que la concentration C0 "
+    "de la solution mère : une dilution ne peut pas augmenter la concentration.";
+const std::string kTooSmall =
+    "le volume de solution mère à prélever est inférieur à 0,1 mL : il est trop petit pour être "
+    "mesuré au laboratoire. Préparez un plus grand volume V1, ou diluez d'abord la solution mère.";
+
+// The single significant digit of the p = 1 results.
+constexpr const char* kOneDigitPattern = "#.E+";
+
+double ReadQuantity(const std::string& text) {
+    return StoreDouble(ParseFloat(text));
+}
+
+// A datum as typed: empty or not above zero refuses; unreadable throws.
+std::optional<DilutionRefusal> ReadDatum(const std::string& text, double& value) {
+    if (text.empty()) {
+        return DilutionRefusal::EmptyDatum;
+    }
+    value = ReadQuantity(text);
+    if (value <= 0) {
+        return DilutionRefusal::NotPositive;
+    }
+    return std::nullopt;
+}
+
+// A value rounded to p significant figures: its two texts and the number the
+// scientific text reads back as.
+struct Rounded {
+    std::string scientific;
+    std::string decimal;
+    double value = 0;
+};
+
+Rounded RoundToFigures(double x, int p) {
+    Rounded r;
+    if (p == 1) {
+        // FormatExponent and FormatGeneral act as precision 2 here.
+        r.scientific = FormatPattern(x, kOneDigitPattern);
+        r.value = ReadQuantity(r.scientific);
+        r.decimal = FormatGeneral(r.value, 1, 1);
+    } else {
+        r.scientific = FormatExponent(x, p, 2);
+        r.decimal = FormatGeneral(x, p, 3);
+        r.value = ReadQuantity(r.scientific);
+    }
+    return r;
+}
+
+// The value to 15 significant figures, so that 1e-4 L x 1000 is 0.1 mL even
+// when the product is one unit of the last place away from it.
+double ToFifteenFigures(double x) {
+    return ReadQuantity(FormatShortest(x));
+}
+
+template <std::size_t N>
+bool IsStandard(double volumeMl, const int (&standard)[N]) {
+    for (int v : standard) {
+        if (volumeMl == v) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Millilitres(int volume) {
+    return FormatInteger(volume) + " mL";
+}
+
+// A standard flask that a standard pipette would fill at this dilution factor,
+// V1' = Vp x C0 / C1, the one closest to the wanted volume (the smaller on a tie).
+struct FlaskChange {
+    int pipetteMl = 0;
+    int flaskMl = 0;
+};
+
+std::optional<FlaskChange> StandardFlaskFor(double C0, double C1, double F, double targetMl) {
+    // Every pipette holds 1 mL or more, so V1' >= F: far beyond the largest
+    // flask none can serve (and Vp x C0 / C1 might leave the 64-bit range).
+    constexpr int kLargestFlaskMl = kStandardFlasksMl[std::size(kStandardFlasksMl) - 1];
+    if (F > 2 * kLargestFlaskMl) {
+        return std::nullopt;
+    }
+    std::optional<FlaskChange> best;
+    for (int pipette : kStandardPipettesMl) {
+        const double flask = ToFifteenFigures(StoreDouble(static_cast<long double>(pipette) * C0 / C1));
+        for (int standard : kStandardFlasksMl) {
+            if (flask != standard) {
+                continue;
+            }
+            if (!best || std::abs(standard - targetMl) < std::abs(best->flaskMl - targetMl)) {
+                best = FlaskChange{pipette, standard};
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
+                                const std::string& targetConcentrationText,
+                                const std::string& targetVolumeText, int p, const DilutionOutput& output) {
+    double C0 = 0;
+    double C1 = 0;
+    double V1 = 0;
+    if (const auto refusal = ReadDatum(stockConcentrationText, C0)) {
+        return *refusal;
+    }
+    if (const auto refusal = ReadDatum(targetConcentrationText, C1)) {
+        return *refusal;
+    }
+    if (const auto refusal = ReadDatum(targetVolumeText, V1)) {
+        return *refusal;
+    }
+    if (C1 >= C0) {
+        return DilutionRefusal::NotADilution;
+    }
+
+    // In extended precision, one rounding when stored. Whatever can overflow
+    // is computed before the first delivery.
+    const double V0 = StoreDouble(static_cast<long double>(C1) * V1 / C0);
+    const double V0ml = StoreDouble(static_cast<long double>(V0) * 1000);
+    const double F = StoreDouble(static_cast<long double>(C0) / C1);
+    const double V1ml = ToFifteenFigures(StoreDouble(static_cast<long double>(V1) * 1000));
+    if (ToFifteenFigures(V0ml) < kSmallestMeasurableMl) {
+        return DilutionRefusal::TooSmallToMeasure;
+    }
+
+    const Rounded litres = RoundToFigures(V0, p);
+    const Rounded millilitres = RoundToFigures(V0ml, p);
+    const Rounded factor = RoundToFigures(F, p);
+    output.putResult(DilutionText::LitreScientific, litres.scientific);
+    output.putResult(DilutionText::MillilitreScientific, millilitres.scientific);
+    output.putResult(DilutionText::LitreDecimal, litres.decimal);
+    output.putResult(DilutionText::MillilitreDecimal, millilitres.decimal);
+    output.putResult(DilutionText::Factor, factor.decimal);
+
+    const std::string& c0 = stockConcentrationText;
+    const std::string& c1 = targetConcentrationText;
+    const std::string& v1 = targetVolumeText;
+    const std::string v0Ml = millilitres.decimal + " mL";
+    const std::string v1Ml = FormatShortest(V1ml) + " mL";
+    auto line = output.appendLine;
+
+    line("voici le détail des calculs effectués par l'ordinateur");
+    line(kRule);
+    line("vous avez entré la concentration de la solution mère suivante:");
+    line("C0 = " + c0 + " mol/L");
+    line(kRule);
+    line("vous avez choisi la concentration de la solution fille suivante:");
+    line("C1 = " + c1 + " mol/L");
+    line("et le volume de solution fille à préparer suivant:");
+    line("V1 = " + v1 + " L");
+    line(kRule);
+    line("pendant une dilution, la quantité de matière de soluté ne change pas (n = C x V):");
+    line("toute celle prélevée dans la solution mère se retrouve dans la solution fille.");
+    line("C0 x V0 = C1 x V1");
+    line("le volume de solution mère à prélever est donc donné par: V0 = C1 x V1 / C0");
+    line("ici on a : V0 = " + c1 + " mol/L x " + v1 + " L / " + c0 + " mol/L");
+    line("Soit : V0 = " + litres.scientific + " L en notation scientifique normalisée");
+    line("ou V0 = " + litres.decimal + " L en notation décimale");
+    line("soit en millilitres : V0 = " + millilitres.scientific + " mL ou V0 = " + v0Ml);
+    line(kRule);
+    line("le facteur de dilution est donné par: F = C0 / C1 = V1 / V0");
+    line("ici on a : F = " + c0 + " mol/L / " + c1 + " mol/L");
+    line("Soit : F = " + factor.decimal + " : la solution fille est " + factor.decimal +
+         " fois moins concentrée que la solution mère.");
+    line("vous pouvez utiliser la calculatrice de Windows pour vérifier les calculs");
+    line(kRule);
+    line("au laboratoire:");
+    line(
+        "1. verser un peu de solution mère dans un bécher propre et sec (ne jamais pipeter dans le flacon);");
+    line("2. prélever V0 = " + v0Ml + " de solution mère et les verser dans la fiole jaugée de V1 = " + v1Ml +
+         ";");
+    line("3. compléter avec de l'eau distillée jusqu'au trait de jauge;");
+    line("4. boucher et retourner plusieurs fois la fiole pour homogénéiser la solution.");
+    line(kRule);
+    line("verrerie à utiliser:");
+    if (IsStandard(millilitres.value, kStandardPipettesMl)) {
+        line("pour prélever V0 = " + v0Ml + " : une pipette jaugée de " +
+             Millilitres(static_cast<int>(millilitres.value)) + ".");
+    } else {
+        line("aucune pipette jaugée standard ne donne V0 = " + v0Ml +
+             " : utilisez une pipette graduée ou une burette graduée.");
+        if (const auto change = StandardFlaskFor(C0, C1, F, V1ml)) {
+            line("ou bien préparez V1 = " + Millilitres(change->flaskMl) + " (fiole jaugée de " +
+                 Millilitres(change->flaskMl) + ") : il faudra prélever " + Millilitres(change->pipetteMl) +
+                 " avec une pipette jaugée de " + Millilitres(change->pipetteMl) + ".");
+        }
+    }
+    if (IsStandard(V1ml, kStandardFlasksMl)) {
+        line("pour préparer V1 = " + v1Ml + " : une fiole jaugée de " + v1Ml + ".");
+    } else {
+        line("aucune fiole jaugée standard ne contient V1 = " + v1Ml +
+             " : choisissez si possible 25, 50, 100, 200, 250, 500 ou 1000 mL.");
+    }
+    return DilutionRefusal::None;
+}
+
+const std::string& RefusalMessage(DilutionRefusal refusal) {
+    switch (refusal) {
+        case DilutionRefusal::None:
+            break;
+        case DilutionRefusal::EmptyDatum:
+            return kNotANumber;
+        case DilutionRefusal::NotPositive:
+            return kNotPositive;
+        case DilutionRefusal::NotADilution:
+            return kNotADilution;
+        case DilutionRefusal::TooSmallToMeasure:
+            return kTooSmall;
+    }
+    return kNoMessage;
+}
+
+}  // namespace chemistry

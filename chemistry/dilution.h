@@ -1,0 +1,83 @@
+// Preparing a solution by dilution: from a stock solution ("solution mère")
+// of concentration C0 (mol/L), a volume V1 (L) of a solution ("solution
+// fille") of lower concentration C1 (mol/L). The amount of solute is kept,
+// C0 x V0 = C1 x V1, so the volume to take is V0 = C1 x V1 / C0 and the
+// dilution factor F = C0 / C1 = V1 / V0. V0 is shown in litres and in
+// millilitres, in scientific and in decimal notation, and F, to p significant
+// figures, with the transcript that explains the calculation to a pupil and
+// names the glassware.
+//
+//   C0 "0.10", C1 "0.010", V1 "0.100" ("." in force), V0 = 0.01 L = 10 mL, F = 10:
+//     p = 1 -> "1E-2"     "1E+1"     "0.01"  "10"  F "10"
+//     p = 2 -> "1.0E-02"  "1.0E+01"  "0.01"  "10"  F "10"
+//     glassware: a 10 mL volumetric pipette, a 100 mL volumetric flask.
+//   C0 "0.5", C1 "0.02", V1 "0.3", p = 2: V0 = 12 mL, F = 25; no standard
+//     pipette gives 12 mL and 300 mL is no standard flask: a graduated pipette
+//     or a burette, or V1 = 250 mL, taken with a 10 mL pipette (10 x 25 = 250).
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace chemistry {
+
+// The five result texts, each with its box in the dilution window.
+enum class DilutionText {
+    LitreScientific,       // V0 in L, scientific notation
+    MillilitreScientific,  // V0 in mL, scientific notation
+    LitreDecimal,          // V0 in L, decimal notation where the format allows it
+    MillilitreDecimal,     // V0 in mL, decimal notation where the format allows it
+    Factor,                // F, decimal notation where the format allows it
+};
+
+// Why a dilution is refused, nothing computed; see RefusalMessage.
+enum class DilutionRefusal {
+    None,               // computed and delivered
+    EmptyDatum,         // a datum left empty
+    NotPositive,        // a datum zero or negative
+    NotADilution,       // C1 >= C0: a dilution cannot raise the concentration
+    TooSmallToMeasure,  // V0 below 0.1 mL
+};
+
+// What the calculation needs from its caller; every output is handed over the
+// moment it is produced.
+struct DilutionOutput {
+    std::function<void(DilutionText which, const std::string& text)> putResult;
+    // Appends one transcript line at the end of the help memo.
+    std::function<void(const std::string& line)> appendLine;
+};
+
+// The standard volumetric glassware of a school lab, in mL.
+inline constexpr int kStandardPipettesMl[] = {1, 2, 5, 10, 20, 25, 50, 100};
+inline constexpr int kStandardFlasksMl[] = {25, 50, 100, 200, 250, 500, 1000};
+
+// The smallest volume measured at the bench, in mL.
+inline constexpr double kSmallestMeasurableMl = 0.1;
+
+// Reads C0, C1 and V1 (in this order) with ParseFloat and the separator in
+// force; a datum that is empty, or reads as zero or less, refuses the
+// dilution there. Then C1 >= C0 refuses it, V0 = (C1 x V1) / C0 and
+// F = C0 / C1 are computed in extended precision and stored once, and a V0
+// below 0.1 mL (to 15 significant figures) refuses it. Otherwise delivers the
+// five result texts in the order of DilutionText, then the transcript lines.
+//
+// Results to p figures: FormatExponent(x, p, 2) and FormatGeneral(x, p, 3);
+// for p = 1, where those would show two figures, one figure as the solution
+// window does ("#.E+", its decimal form read back from it).
+//
+// Glassware: V0 rounded to p figures, in mL, names a standard pipette when it
+// equals one; otherwise the transcript suggests a graduated pipette or a
+// burette and, when one exists, a standard flask V1' = Vp x C0 / C1 (to 15
+// figures) that a standard pipette Vp would serve, the one closest to V1. V1
+// (to 15 figures) is said to be a standard flask or not.
+//
+// Throws EConvertError for an unreadable datum and EOverflow for a datum or a
+// result beyond the 64-bit range, in both cases before anything is delivered.
+DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
+                                const std::string& targetConcentrationText,
+                                const std::string& targetVolumeText, int p, const DilutionOutput& output);
+
+// The French message the window shows for a refusal; empty for None.
+const std::string& RefusalMessage(DilutionRefusal refusal);
+
+}  // namespace chemistry

@@ -1,0 +1,353 @@
+#include "chemistry/dilution.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chemistry/errors.h"
+#include "chemistry/number_text.h"
+#include "chemistry/tests/scoped_separator.h"
+
+namespace chemistry {
+namespace {
+
+// Records every delivery in order: the five results, then the lines.
+struct Recorder {
+    std::vector<DilutionText> order;
+    std::vector<std::string> results;
+    std::vector<std::string> lines;
+
+    DilutionOutput Output() {
+        return {
+            [this](DilutionText which, const std::string& text) {
+                EXPECT_TRUE(lines.empty()) << "a result after a transcript line";
+                order.push_back(which);
+                results.push_back(text);
+            },
+            [this](const std::string& line) { lines.push_back(line); },
+        };
+    }
+
+    // The lines after "verrerie à utiliser:", which ends the transcript.
+    std::vector<std::string> Glassware() const {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i] == "verrerie à utiliser:") {
+                return {lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, lines.end()};
+            }
+        }
+        ADD_FAILURE() << "no glassware heading";
+        return {};
+    }
+};
+
+const std::string kRule(55, '_');
+
+// ---- Results -----------------------------------------------------------------
+
+struct ResultCase {
+    const char* why;
+    const char* separator;
+    const char* C0;
+    const char* C1;
+    const char* V1;
+    int p;
+    // V0 in L and in mL, scientific then decimal, then F.
+    const char* litreScientific;
+    const char* millilitreScientific;
+    const char* litreDecimal;
+    const char* millilitreDecimal;
+    const char* factor;
+};
+
+TEST(ComputeDilution, ResultTextsToPFigures) {
+    const ResultCase cases[] = {
+        // V0 = C1 x V1 / C0 = 0.010 x 0.100 / 0.10 = 0.010 L = 10 mL; F = 0.10 / 0.010 = 10.
+        {"help example", ".", "0.10", "0.010", "0.100", 2, "1.0E-02", "1.0E+01", "0.01", "10", "10"},
+        // p = 1 keeps one figure, as the solution window does (FormatExponent
+        // alone would write two): "1E-2", read back 0.01.
+        {"help example, one figure", ".", "0.10", "0.010", "0.100", 1, "1E-2", "1E+1", "0.01", "10", "10"},
+        {"help example, ten figures", ".", "0.10", "0.010", "0.100", 10, "1.000000000E-02", "1.000000000E+01",
+         "0.01", "10", "10"},
+        // The same typed with the comma in force; the one-digit texts have no separator.
+        {"comma", ",", "0,10", "0,010", "0,100", 2, "1,0E-02", "1,0E+01", "0,01", "10", "10"},
+        {"comma, one figure", ",", "0,10", "0,010", "0,100", 1, "1E-2", "1E+1", "0,01", "10", "10"},
+        // 0.02 x 0.3 / 0.5 = 0.012 L = 12 mL; F = 0.5 / 0.02 = 25.
+        {"12 mL", ".", "0.5", "0.02", "0.3", 2, "1.2E-02", "1.2E+01", "0.012", "12", "25"},
+        // One figure: 12 mL -> 1E+1 = 10 mL; F = 25 -> 3E+1 = 30 (half away from zero).
+        {"12 mL, one figure", ".", "0.5", "0.02", "0.3", 1, "1E-2", "1E+1", "0.01", "10", "30"},
+        // 0.3 x 0.1 / 1 = 0.03 L = 30 mL; F = 1 / 0.3 = 3.3333333333...
+        {"F one third", ".", "1", "0.3", "0.1", 10, "3.000000000E-02", "3.000000000E+01", "0.03", "30",
+         "3.333333333"},
+        {"F one third, three figures", ".", "1", "0.3", "0.1", 3, "3.00E-02", "3.00E+01", "0.03", "30",
+         "3.33"},
+        // 0.249 x 0.1 / 1 = 0.0249 L = 24.9 mL; F = 1 / 0.249 = 4.016...
+        {"24.9 mL, two figures", ".", "1", "0.249", "0.1", 2, "2.5E-02", "2.5E+01", "0.025", "25", "4"},
+        {"24.9 mL, three figures", ".", "1", "0.249", "0.1", 3, "2.49E-02", "2.49E+01", "0.0249", "24.9",
+         "4.02"},
+        // 0.001 x 0.1 / 1 = 1E-4 L = 0.1 mL, the smallest accepted; F = 1000,
+        // more integer digits than p: scientific form in the decimal box.
+        {"0.1 mL", ".", "1", "0.001", "0.1", 2, "1.0E-04", "1.0E-01", "0.0001", "0.1", "1E3"},
+        {"0.1 mL, one figure", ".", "1", "0.001", "0.1", 1, "1E-4", "1E-1", "0.0001", "0.1", "1E3"},
+        // 0.1 x 2 / 0.2 = 1 L = 1000 mL: 1000 mL has more digits than p = 2.
+        {"1 L", ".", "0.2", "0.1", "2", 2, "1.0E+00", "1.0E+03", "1", "1E3", "2"},
+    };
+    for (const ResultCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        ScopedSeparator scoped(c.separator);
+        Recorder recorder;
+        EXPECT_EQ(ComputeDilution(c.C0, c.C1, c.V1, c.p, recorder.Output()), DilutionRefusal::None);
+        EXPECT_EQ(recorder.order,
+                  (std::vector<DilutionText>{DilutionText::LitreScientific,
+                                             DilutionText::MillilitreScientific, DilutionText::LitreDecimal,
+                                             DilutionText::MillilitreDecimal, DilutionText::Factor}));
+        EXPECT_EQ(recorder.results,
+                  (std::vector<std::string>{c.litreScientific, c.millilitreScientific, c.litreDecimal,
+                                            c.millilitreDecimal, c.factor}));
+    }
+}
+
+// ---- Transcript ----------------------------------------------------------------
+
+TEST(ComputeDilution, HelpExampleTranscriptLineByLine) {
+    ScopedSeparator scoped(".");
+    Recorder recorder;
+    ComputeDilution("0.10", "0.010", "0.100", 2, recorder.Output());
+    const std::vector<std::string> expected{
+        "voici le détail des calculs effectués par l'ordinateur",
+        kRule,
+        "vous avez entré la concentration de la solution mère suivante:",
+        "C0 = 0.10 mol/L",
+        kRule,
+        "vous avez choisi la concentration de la solution fille suivante:",
+        "C1 = 0.010 mol/L",
+        "et le volume de solution fille à préparer suivant:",
+        "V1 = 0.100 L",
+        kRule,
+        "pendant une dilution, la quantité de matière de soluté ne change pas (n = C x V):",
+        "toute celle prélevée dans la solution mère se retrouve dans la solution fille.",
+        "C0 x V0 = C1 x V1",
+        "le volume de solution mère à prélever est donc donné par: V0 = C1 x V1 / C0",
+        "ici on a : V0 = 0.010 mol/L x 0.100 L / 0.10 mol/L",
+        "Soit : V0 = 1.0E-02 L en notation scientifique normalisée",
+        "ou V0 = 0.01 L en notation décimale",
+        "soit en millilitres : V0 = 1.0E+01 mL ou V0 = 10 mL",
+        kRule,
+        "le facteur de dilution est donné par: F = C0 / C1 = V1 / V0",
+        "ici on a : F = 0.10 mol/L / 0.010 mol/L",
+        "Soit : F = 10 : la solution fille est 10 fois moins concentrée que la solution mère.",
+        "vous pouvez utiliser la calculatrice de Windows pour vérifier les calculs",
+        kRule,
+        "au laboratoire:",
+        "1. verser un peu de solution mère dans un bécher propre et sec (ne jamais pipeter dans le flacon);",
+        "2. prélever V0 = 10 mL de solution mère et les verser dans la fiole jaugée de V1 = 100 mL;",
+        "3. compléter avec de l'eau distillée jusqu'au trait de jauge;",
+        "4. boucher et retourner plusieurs fois la fiole pour homogénéiser la solution.",
+        kRule,
+        "verrerie à utiliser:",
+        "pour prélever V0 = 10 mL : une pipette jaugée de 10 mL.",
+        "pour préparer V1 = 100 mL : une fiole jaugée de 100 mL.",
+    };
+    EXPECT_EQ(recorder.lines, expected);
+}
+
+TEST(ComputeDilution, TypedTextsAreQuotedAsTypedAndResultsUseTheSeparator) {
+    ScopedSeparator scoped(",");
+    Recorder recorder;
+    // Spaces around a number are read by ParseFloat and kept in the quotes.
+    ComputeDilution(" 0,5", "0,02 ", "0,3", 2, recorder.Output());
+    EXPECT_EQ(recorder.lines.at(3), "C0 =  0,5 mol/L");
+    EXPECT_EQ(recorder.lines.at(6), "C1 = 0,02  mol/L");
+    EXPECT_EQ(recorder.lines.at(14), "ici on a : V0 = 0,02  mol/L x 0,3 L /  0,5 mol/L");
+    EXPECT_EQ(recorder.lines.at(15), "Soit : V0 = 1,2E-02 L en notation scientifique normalisée");
+    EXPECT_EQ(recorder.lines.at(16), "ou V0 = 0,012 L en notation décimale");
+    EXPECT_EQ(recorder.lines.at(20), "ici on a : F =  0,5 mol/L / 0,02  mol/L");
+}
+
+// ---- Glassware -----------------------------------------------------------------
+
+struct GlasswareCase {
+    const char* why;
+    const char* C0;
+    const char* C1;
+    const char* V1;
+    int p;
+    std::vector<std::string> lines;  // after "verrerie à utiliser:"
+};
+
+TEST(ComputeDilution, GlasswareAtTheEdgesOfTheStandardSets) {
+    const std::string noPipetteFor = "aucune pipette jaugée standard ne donne V0 = ";
+    const std::string graduated = " : utilisez une pipette graduée ou une burette graduée.";
+    const std::string noFlaskFor = "aucune fiole jaugée standard ne contient V1 = ";
+    const std::string standardFlasks = " : choisissez si possible 25, 50, 100, 200, 250, 500 ou 1000 mL.";
+    // One case per paragraph, its data on its first line.
+    // clang-format off
+    const GlasswareCase cases[] = {
+        // 0.01 x 0.1 / 1 = 0.001 L = 1 mL, the smallest pipette.
+        {"1 mL", "1", "0.01", "0.1", 2,
+         {"pour prélever V0 = 1 mL : une pipette jaugée de 1 mL.",
+          "pour préparer V1 = 100 mL : une fiole jaugée de 100 mL."}},
+        // 0.1 x 0.2 / 0.2 = 0.1 L = 100 mL, the largest pipette; 200 mL flask.
+        // 100 has more integer digits than p = 2: "1E2".
+        {"100 mL", "0.2", "0.1", "0.2", 2,
+         {"pour prélever V0 = 1E2 mL : une pipette jaugée de 100 mL.",
+          "pour préparer V1 = 200 mL : une fiole jaugée de 200 mL."}},
+        // 0.2 x 1 / 1 = 200 mL, above every pipette. F = 5: the pipettes give
+        // flasks 5x: 25 (5 mL), 50 (10), 100 (20), 250 (50), 500 (100); the
+        // closest to 1000 mL is 500 mL. 1000 mL is the largest flask.
+        {"200 mL", "1", "0.2", "1", 2,
+         {noPipetteFor + "2E2 mL" + graduated,
+          "ou bien préparez V1 = 500 mL (fiole jaugée de 500 mL) : il faudra prélever 100 mL avec une "
+          "pipette jaugée de 100 mL.",
+          "pour préparer V1 = 1000 mL : une fiole jaugée de 1000 mL."}},
+        // 0.005 x 0.1 / 1 = 0.5 mL, below every pipette. F = 200: 1 mL -> 200 mL,
+        // 5 mL -> 1000 mL; 200 is closer to 100.
+        {"0.5 mL", "1", "0.005", "0.1", 2,
+         {noPipetteFor + "0.5 mL" + graduated,
+          "ou bien préparez V1 = 200 mL (fiole jaugée de 200 mL) : il faudra prélever 1 mL avec une "
+          "pipette jaugée de 1 mL.",
+          "pour préparer V1 = 100 mL : une fiole jaugée de 100 mL."}},
+        // 12 mL, F = 25: flasks 25 (1 mL), 50 (2), 250 (10), 500 (20); 250 is
+        // the closest to 300 mL, which is no standard flask.
+        {"12 mL from 300 mL", "0.5", "0.02", "0.3", 2,
+         {noPipetteFor + "12 mL" + graduated,
+          "ou bien préparez V1 = 250 mL (fiole jaugée de 250 mL) : il faudra prélever 10 mL avec une "
+          "pipette jaugée de 10 mL.",
+          noFlaskFor + "300 mL" + standardFlasks}},
+        // 375 mL lies halfway between 250 and 500 mL: the smaller is kept.
+        // V0 = 0.02 x 0.375 / 0.5 = 15 mL.
+        {"tie between two flasks", "0.5", "0.02", "0.375", 2,
+         {noPipetteFor + "15 mL" + graduated,
+          "ou bien préparez V1 = 250 mL (fiole jaugée de 250 mL) : il faudra prélever 10 mL avec une "
+          "pipette jaugée de 10 mL.",
+          noFlaskFor + "375 mL" + standardFlasks}},
+        // The same 12 mL shown with one figure is 1E+1 = 10 mL: the 10 mL pipette.
+        {"12 mL rounds to 10 mL with one figure", "0.5", "0.02", "0.3", 1,
+         {"pour prélever V0 = 10 mL : une pipette jaugée de 10 mL.", noFlaskFor + "300 mL" + standardFlasks}},
+        // 24.9 mL: 25 mL with two figures (the 25 mL pipette), 24.9 mL with
+        // three; F = 1 / 0.249 makes no pipette fill a standard flask.
+        {"24.9 mL, two figures", "1", "0.249", "0.1", 2,
+         {"pour prélever V0 = 25 mL : une pipette jaugée de 25 mL.",
+          "pour préparer V1 = 100 mL : une fiole jaugée de 100 mL."}},
+        {"24.9 mL, three figures", "1", "0.249", "0.1", 3,
+         {noPipetteFor + "24.9 mL" + graduated, "pour préparer V1 = 100 mL : une fiole jaugée de 100 mL."}},
+        // 0.02 x 0.025 / 0.1 = 5 mL into the smallest flask, 25 mL.
+        {"25 mL flask", "0.1", "0.02", "0.025", 2,
+         {"pour prélever V0 = 5 mL : une pipette jaugée de 5 mL.",
+          "pour préparer V1 = 25 mL : une fiole jaugée de 25 mL."}},
+        // 20 mL is below the smallest flask; V0 = 0.05 x 0.02 / 0.1 = 10 mL.
+        {"20 mL, no flask", "0.1", "0.05", "0.02", 2,
+         {"pour prélever V0 = 10 mL : une pipette jaugée de 10 mL.", noFlaskFor + "20 mL" + standardFlasks}},
+        // 1500 mL is above the largest; V0 = 0.01 x 1.5 / 1 = 15 mL; F = 100:
+        // 1 mL -> 100 mL, 2 mL -> 200 mL, 5 mL -> 500 mL, 10 mL -> 1000 mL, the closest.
+        {"1500 mL, no flask", "1", "0.01", "1.5", 2,
+         {noPipetteFor + "15 mL" + graduated,
+          "ou bien préparez V1 = 1000 mL (fiole jaugée de 1000 mL) : il faudra prélever 10 mL avec une "
+          "pipette jaugée de 10 mL.",
+          noFlaskFor + "1500 mL" + standardFlasks}},
+        // F = 1 / 0.3: no pipette fills a standard flask, so no change is suggested.
+        {"no change of V1 helps", "1", "0.3", "0.1", 2,
+         {noPipetteFor + "30 mL" + graduated, "pour préparer V1 = 100 mL : une fiole jaugée de 100 mL."}},
+        // Extreme data: F = 1e300 / 1e-7 = 1e307, so a pipette times F
+        // would leave the 64-bit range; V0 = 1e-7 x 1.2e305 / 1e300 = 12 mL.
+        {"a factor near the 64-bit limit", "1e300", "1e-7", "1.2e305", 2,
+         {noPipetteFor + "12 mL" + graduated, noFlaskFor + "1.2E308 mL" + standardFlasks}},
+    };
+    // clang-format on
+    for (const GlasswareCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        ScopedSeparator scoped(".");
+        Recorder recorder;
+        ASSERT_EQ(ComputeDilution(c.C0, c.C1, c.V1, c.p, recorder.Output()), DilutionRefusal::None);
+        EXPECT_EQ(recorder.Glassware(), c.lines);
+    }
+}
+
+// ---- Refusals and failures -------------------------------------------------------
+
+struct RefusalCase {
+    const char* why;
+    const char* C0;
+    const char* C1;
+    const char* V1;
+    DilutionRefusal refusal;
+};
+
+TEST(ComputeDilution, RefusalsDeliverNothing) {
+    const RefusalCase cases[] = {
+        {"empty stock concentration", "", "0.1", "0.1", DilutionRefusal::EmptyDatum},
+        // C1 is refused before V1 is read, so the letters of V1 do not matter.
+        {"empty target concentration", "1", "", "abc", DilutionRefusal::EmptyDatum},
+        {"empty volume", "1", "0.1", "", DilutionRefusal::EmptyDatum},
+        {"zero stock concentration", "0", "0.1", "0.1", DilutionRefusal::NotPositive},
+        {"negative target concentration", "1", "-0.1", "0.1", DilutionRefusal::NotPositive},
+        {"minus zero volume", "1", "0.1", "-0", DilutionRefusal::NotPositive},
+        {"C0 checked first", "0", "", "", DilutionRefusal::NotPositive},
+        {"C1 equal to C0", "0.1", "0.10", "0.1", DilutionRefusal::NotADilution},
+        {"C1 above C0", "0.1", "0.2", "0.1", DilutionRefusal::NotADilution},
+        // 0.0009 x 0.1 / 1 = 9E-5 L = 0.09 mL, below 0.1 mL.
+        {"0.09 mL", "1", "0.0009", "0.1", DilutionRefusal::TooSmallToMeasure},
+        // 1E-6 x 1 / 1 = 1E-6 L = 0.001 mL.
+        {"0.001 mL", "1", "1e-6", "1", DilutionRefusal::TooSmallToMeasure},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        ScopedSeparator scoped(".");
+        Recorder recorder;
+        EXPECT_EQ(ComputeDilution(c.C0, c.C1, c.V1, 2, recorder.Output()), c.refusal);
+        EXPECT_TRUE(recorder.results.empty());
+        EXPECT_TRUE(recorder.lines.empty());
+    }
+}
+
+TEST(ComputeDilution, EachRefusalHasItsMessage) {
+    EXPECT_EQ(RefusalMessage(DilutionRefusal::None), "");
+    // The same texts as the check of positive numbers.
+    EXPECT_EQ(RefusalMessage(DilutionRefusal::EmptyDatum), "il faut entrer des nombres positifs");
+    EXPECT_EQ(RefusalMessage(DilutionRefusal::NotPositive), "nombre négatif ou nul  non autorisé ");
+    EXPECT_EQ(RefusalMessage(DilutionRefusal::NotADilution),
+              "la concentration C1 de la solution fille doit être plus petite que la concentration C0 "
+              "de la solution mère : une dilution ne peut pas augmenter la concentration.");
+    EXPECT_EQ(RefusalMessage(DilutionRefusal::TooSmallToMeasure),
+              "le volume de solution mère à prélever est inférieur à 0,1 mL : il est trop petit pour être "
+              "mesuré au laboratoire. Préparez un plus grand volume V1, ou diluez d'abord la solution mère.");
+}
+
+TEST(ComputeDilution, UnreadableDataAndOverflowsThrowBeforeAnythingIsDelivered) {
+    struct Case {
+        const char* why;
+        const char* separator;
+        const char* C0;
+        const char* C1;
+        const char* V1;
+        const char* message;
+    } const cases[] = {
+        {"letters", ".", "abc", "0.1", "0.1", "'abc' is not a valid floating point value"},
+        {"the comma while the point is in force", ".", "1", "0,5", "0.1",
+         "'0,5' is not a valid floating point value"},
+        {"the point while the comma is in force", ",", "1", "0,5", "0.1",
+         "'0.1' is not a valid floating point value"},
+        {"a datum beyond the 64-bit range", ".", "1e400", "1", "1", "Floating point overflow"},
+        // F = 1e300 / 1e-10 = 1e310, beyond the 64-bit range (V0 = 1e-310 L is a tiny number).
+        {"a factor beyond the 64-bit range", ".", "1e300", "1e-10", "1", "Floating point overflow"},
+        // V1 x 1000 lies at the top of the 64-bit range: in mL to 15 figures it leaves it.
+        {"a volume in mL at the top of the 64-bit range", ".", "2", "1", "1.7976931348623157e305",
+         "Floating point overflow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ScopedSeparator scoped(c.separator);
+        Recorder recorder;
+        try {
+            ComputeDilution(c.C0, c.C1, c.V1, 2, recorder.Output());
+            ADD_FAILURE() << "no failure";
+        } catch (const ChemistryError& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+        EXPECT_TRUE(recorder.results.empty());
+        EXPECT_TRUE(recorder.lines.empty());
+    }
+}
+
+}  // namespace
+}  // namespace chemistry

@@ -1,0 +1,407 @@
+#include "windows/dilu07.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "chemistry/dilution.h"
+#include "labels/CLabels.h"
+#include "windows/application.h"
+#include "windows/calculator.h"
+#include "windows/message_boxes.h"
+#include "windows/spin_edit.h"
+
+using windows::Font;
+using windows::FontSpec;
+using windows::FormDesign;
+using windows::Text;
+
+const QStringList& TForm6::HelpText() {
+    static const QStringList lines{
+        "remarque préliminaire:",
+        "",
+        "le séparateur décimal est d'abord celui de l'ordinateur",
+        "(la virgule en France); après un appui sur \"vérifier\",",
+        "c'est le point, dans toutes les fenêtres.",
+        "",
+        "Vous trouverez ici le détail des calculs effectués par l'ordinateur.",
+        "",
+        "diluer une solution mère, c'est en prélever un volume V0",
+        "et ajouter de l'eau distillée pour obtenir un volume V1",
+        "de solution fille, moins concentrée.",
+        "",
+        "les relations utilisées sont les suivantes.",
+        "",
+        "la quantité de matière de soluté ne change pas:",
+        "n = C0 x V0 = C1 x V1",
+        "",
+        "V0 = C1 x V1 / C0",
+        "",
+        "F = C0 / C1 = V1 / V0",
+        "",
+        "C0 désigne la concentration de la solution mère (en mol/L).",
+        "C1 désigne la concentration de la solution fille",
+        "à préparer (en mol/L).",
+        "V1 est le volume de solution fille à préparer (en L).",
+        "V0 est le volume de solution mère à prélever (en L ou en mL).",
+        "F est le facteur de dilution (sans unité).",
+        "",
+        "un exemple complet:",
+        "",
+        "C0 = 0.10 mol/L",
+        "C1 = 0.010 mol/L",
+        "V1 = 0.100 L",
+        "",
+        "V0 = 0.010 mol/L x 0.100 L / 0.10 mol/L",
+        "V0 = 0.010 L = 10 mL",
+        "F = 0.10 mol/L / 0.010 mol/L = 10",
+        "",
+        "on prélève 10 mL de solution mère avec une pipette",
+        "jaugée de 10 mL, on les verse dans une fiole jaugée",
+        "de 100 mL, puis on complète avec de l'eau distillée",
+        "jusqu'au trait de jauge.",
+    };
+    return lines;
+}
+
+const QStringList& TForm6::ResetText() {
+    static const QStringList lines{
+        "remarque préliminaire:",
+        "le séparateur décimal est d'abord celui de l'ordinateur",
+        "(la virgule en France); après un appui sur \"vérifier\",",
+        "c'est le point.",
+    };
+    return lines;
+}
+
+FormDesign TForm6::Design() {
+    const FontSpec bold19 = Font(19, true);
+    const QString resultHintScientific = QStringLiteral("AFFICHE le résultat en Notation scientifique");
+    const QString resultHintDecimal = QStringLiteral("AFFICHE le résultat en Notation  décimale si possible");
+
+    FormDesign d;
+    d.name = QStringLiteral("Form6");
+    d.caption = QStringLiteral("préparation d'une solution par dilution");
+    d.clientSize = {798, 697};
+    d.maximized = true;
+    // In creation order, the data first. The tab cycle follows the reading
+    // order, starting at the first datum: the data, "vérifier " and p, the
+    // buttons, the results, the memo, then the three buttons at the top.
+    d.controls = {
+        {.name = "Label61",
+         .bounds = {16, 104, 320, 24},
+         .text = "concentration de la solution mère C0",
+         .font = Font(19)},
+        {.name = "Label62",
+         .bounds = {16, 144, 320, 24},
+         .text = "concentration de la solution fille C1",
+         .font = Font(19)},
+        {.name = "Label63",
+         .bounds = {16, 184, 320, 24},
+         .text = "volume de solution fille à préparer V1",
+         .font = Font(19)},
+        {.name = "Edit61",
+         .bounds = {344, 100, 121, 32},
+         .text = "0",
+         .font = Font(19),
+         .tabOrder = 0,
+         .accessibleName = "concentration de la solution mère C0 (mol/L)"},
+        {.name = "Edit62",
+         .bounds = {344, 140, 121, 32},
+         .text = "0",
+         .font = Font(19),
+         .tabOrder = 1,
+         .accessibleName = "concentration de la solution fille C1 (mol/L)"},
+        {.name = "Edit63",
+         .bounds = {344, 180, 121, 32},
+         .text = "0",
+         .font = Font(19),
+         .tabOrder = 2,
+         .accessibleName = "volume de solution fille à préparer V1 (L)"},
+        {.name = "ZtSymbLabel61",
+         .bounds = {472, 102, 127, 24},
+         .text = "$mol.L$>-$>1",
+         .font = bold19,
+         .accessibleName = "mol.L-1"},
+        {.name = "ZtSymbLabel62",
+         .bounds = {472, 142, 127, 24},
+         .text = "$mol.L$>-$>1",
+         .font = bold19,
+         .accessibleName = "mol.L-1"},
+        {.name = "Label64",
+         .bounds = {548, 103, 25, 24},
+         .text = "ou",
+         .font = Font(19, true, windows::clRed)},
+        {.name = "Label65",
+         .bounds = {548, 143, 25, 24},
+         .text = "ou",
+         .font = Font(19, true, windows::clRed)},
+        {.name = "Label66", .bounds = {584, 102, 56, 24}, .text = "mol/L", .font = bold19},
+        {.name = "Label67", .bounds = {584, 142, 56, 24}, .text = "mol/L", .font = bold19},
+        {.name = "Label68", .bounds = {472, 188, 12, 24}, .text = "L", .font = bold19},
+        {.name = "GroupBox63",
+         .bounds = {16, 232, 489, 73},
+         .text = "choisir le nombre de chiffres significatifs à afficher",
+         .font = bold19,
+         .tabOrder = 3},
+        {.name = "Button61",
+         .bounds = {24, 32, 201, 25},
+         .text = "vérifier ",
+         .font = Font(16),
+         .tabOrder = 0},
+        {.name = "SpinEdit6",
+         .bounds = {296, 24, 121, 34},
+         .hint = " D'après les données, CHOISIR le nombre de CHIFFRES SIGNIFICATIFS",
+         .tabOrder = 1},
+        {.name = "Button66",
+         .bounds = {528, 232, 217, 25},
+         .text = "calculatrice WINDOWS ",
+         .font = Font(19),
+         .tabOrder = 4},
+        {.name = "Button65",
+         .bounds = {528, 264, 217, 63},
+         .text = " valider les données",
+         .font = bold19,
+         .tabOrder = 5},
+        {.name = "GroupBox61",
+         .bounds = {16, 336, 753, 121},
+         .text = "volume de solution mère à prélever",
+         .font = Font(19),
+         .tabOrder = 6},
+        {.name = "Label71",
+         .bounds = {16, 41, 202, 24},
+         .text = "en notation scientifique",
+         .font = Font(19)},
+        {.name = "Label72", .bounds = {24, 81, 185, 24}, .text = "en notation décimale", .font = Font(19)},
+        {.name = "Label73", .bounds = {440, 40, 57, 24}, .text = "L   ou", .font = Font(19)},
+        {.name = "Label74", .bounds = {696, 40, 30, 24}, .text = "mL", .font = Font(19)},
+        {.name = "Label75", .bounds = {440, 80, 57, 24}, .text = "L   ou", .font = Font(19)},
+        {.name = "Label76", .bounds = {696, 80, 30, 24}, .text = "mL", .font = Font(19)},
+        // The hints name the notation; the accessible names add the unit.
+        {.name = "Edit64",
+         .bounds = {232, 36, 193, 32},
+         .text = "0",
+         .hint = resultHintScientific,
+         .tabOrder = 0,
+         .accessibleName = resultHintScientific + QStringLiteral(", en L")},
+        {.name = "Edit65",
+         .bounds = {504, 36, 185, 32},
+         .text = "0",
+         .hint = resultHintScientific,
+         .tabOrder = 1,
+         .accessibleName = resultHintScientific + QStringLiteral(", en mL")},
+        {.name = "Edit66",
+         .bounds = {232, 76, 193, 32},
+         .text = "0",
+         .hint = resultHintDecimal,
+         .tabOrder = 2,
+         .accessibleName = resultHintDecimal + QStringLiteral(", en L")},
+        {.name = "Edit67",
+         .bounds = {504, 76, 185, 32},
+         .text = "0",
+         .hint = resultHintDecimal,
+         .tabOrder = 3,
+         .accessibleName = resultHintDecimal + QStringLiteral(", en mL")},
+        {.name = "GroupBox62",
+         .bounds = {16, 464, 753, 65},
+         .text = "facteur de dilution",
+         .font = Font(19),
+         .tabOrder = 7},
+        {.name = "Label77", .bounds = {16, 28, 202, 24}, .text = "F = C0 / C1 =", .font = Font(19)},
+        {.name = "Edit68",
+         .bounds = {232, 24, 193, 32},
+         .text = "0",
+         .hint = "AFFICHE le facteur de dilution F (sans unité)",
+         .tabOrder = 0},
+        {.name = "GroupBox64",
+         .bounds = {24, 536, 745, 153},
+         .text = "aide",
+         .font = Font(19),
+         .tabOrder = 8},
+        {.name = "aide",
+         .bounds = {32, 32, 689, 113},
+         .text = HelpText().join(QLatin1Char('\n')),
+         .font = bold19,
+         .tabOrder = 0,
+         .accessibleName = "aide : détail des calculs"},
+        {.name = "Button64",
+         .bounds = {32, 22, 545, 35},
+         .text = "préparation d'une nouvelle dilution",
+         .font = bold19,
+         .tabOrder = 9},
+        {.name = "Button63",
+         .bounds = {680, 24, 89, 25},
+         .text = "à propos",
+         .font = Font(16, true),
+         .tabOrder = 10},
+        {.name = "Button62",
+         .bounds = {680, 62, 89, 25},
+         .text = "Quitter",
+         .font = Font(19),
+         .tabOrder = 11},
+    };
+    return d;
+}
+
+TForm6::TForm6() {
+    Label61 = windows::MakeControl<QLabel>(this, "Label61");
+    Label62 = windows::MakeControl<QLabel>(this, "Label62");
+    Label63 = windows::MakeControl<QLabel>(this, "Label63");
+    Edit61 = windows::MakeControl<QLineEdit>(this, "Edit61");
+    Edit62 = windows::MakeControl<QLineEdit>(this, "Edit62");
+    Edit63 = windows::MakeControl<QLineEdit>(this, "Edit63");
+    ZtSymbLabel61 = windows::MakeControl<labels::TZtSymbLabel>(this, "ZtSymbLabel61");
+    ZtSymbLabel62 = windows::MakeControl<labels::TZtSymbLabel>(this, "ZtSymbLabel62");
+    Label64 = windows::MakeControl<QLabel>(this, "Label64");
+    Label65 = windows::MakeControl<QLabel>(this, "Label65");
+    Label66 = windows::MakeControl<QLabel>(this, "Label66");
+    Label67 = windows::MakeControl<QLabel>(this, "Label67");
+    Label68 = windows::MakeControl<QLabel>(this, "Label68");
+    GroupBox63 = windows::MakeControl<QGroupBox>(this, "GroupBox63");
+    Button61 = windows::MakeControl<QPushButton>(GroupBox63, "Button61");
+    SpinEdit6 = windows::MakeControl<windows::TSpinEdit>(GroupBox63, "SpinEdit6");
+    Button66 = windows::MakeControl<QPushButton>(this, "Button66");
+    Button65 = windows::MakeControl<QPushButton>(this, "Button65");
+    GroupBox61 = windows::MakeControl<QGroupBox>(this, "GroupBox61");
+    Label71 = windows::MakeControl<QLabel>(GroupBox61, "Label71");
+    Label72 = windows::MakeControl<QLabel>(GroupBox61, "Label72");
+    Label73 = windows::MakeControl<QLabel>(GroupBox61, "Label73");
+    Label74 = windows::MakeControl<QLabel>(GroupBox61, "Label74");
+    Label75 = windows::MakeControl<QLabel>(GroupBox61, "Label75");
+    Label76 = windows::MakeControl<QLabel>(GroupBox61, "Label76");
+    Edit64 = windows::MakeControl<QLineEdit>(GroupBox61, "Edit64");
+    Edit65 = windows::MakeControl<QLineEdit>(GroupBox61, "Edit65");
+    Edit66 = windows::MakeControl<QLineEdit>(GroupBox61, "Edit66");
+    Edit67 = windows::MakeControl<QLineEdit>(GroupBox61, "Edit67");
+    GroupBox62 = windows::MakeControl<QGroupBox>(this, "GroupBox62");
+    Label77 = windows::MakeControl<QLabel>(GroupBox62, "Label77");
+    Edit68 = windows::MakeControl<QLineEdit>(GroupBox62, "Edit68");
+    GroupBox64 = windows::MakeControl<QGroupBox>(this, "GroupBox64");
+    aide = windows::MakeControl<QPlainTextEdit>(GroupBox64, "aide");
+    Button64 = windows::MakeControl<QPushButton>(this, "Button64");
+    Button63 = windows::MakeControl<QPushButton>(this, "Button63");
+    Button62 = windows::MakeControl<QPushButton>(this, "Button62");
+
+    // The same segment fonts as the solution window's unit labels.
+    for (labels::TZtSymbLabel* unit : {ZtSymbLabel61, ZtSymbLabel62}) {
+        unit->SetSmallFont(windows::MakeFont(FontSpec{.family = "Small Fonts", .height = 8}));
+        unit->SetSmallFontColor(windows::clWindowText);
+        unit->SetStrongFont(windows::MakeFont(FontSpec{.height = 11}));
+        unit->SetStrongFontColor(windows::clRed);
+        unit->SetSymbolFont(windows::MakeFont(FontSpec{.family = "Symbol", .height = 11}));
+        unit->SetSymbolFontColor(windows::clWindowText);
+    }
+    // The help memo keeps every line a calculation appends.
+    aide->setReadOnly(true);
+    aide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SpinEdit6->SetRange(1, 10);
+
+    ApplyDesign(Design());
+    SpinEdit6->SetValue(2);
+
+    windows::OnClick(Button65, [this] { Button65Click(); });
+    windows::OnClick(Button61, [this] { Button61Click(); });
+    windows::OnClick(Button64, [this] { Button64Click(); });
+    windows::OnClick(Button66, [this] { Button66Click(); });
+    windows::OnClick(Button63, [this] { Button63Click(); });
+    windows::OnClick(Button62, [this] { Button62Click(); });
+}
+
+void TForm6::Button65Click() {
+    const chemistry::DilutionOutput output{
+        .putResult =
+            [this](chemistry::DilutionText which, const std::string& text) {
+                QLineEdit* box = nullptr;
+                switch (which) {
+                    case chemistry::DilutionText::LitreScientific:
+                        box = Edit64;
+                        break;
+                    case chemistry::DilutionText::MillilitreScientific:
+                        box = Edit65;
+                        break;
+                    case chemistry::DilutionText::LitreDecimal:
+                        box = Edit66;
+                        break;
+                    case chemistry::DilutionText::MillilitreDecimal:
+                        box = Edit67;
+                        break;
+                    case chemistry::DilutionText::Factor:
+                        box = Edit68;
+                        break;
+                }
+                box->setText(QString::fromStdString(text));
+            },
+        .appendLine =
+            [this](const std::string& line) { windows::AppendMemoLine(aide, QString::fromStdString(line)); },
+    };
+    // An unreadable datum or an overflow propagates to the application's
+    // default error display; nothing has been delivered then.
+    const chemistry::DilutionRefusal refusal =
+        chemistry::ComputeDilution(Text(Edit61), Text(Edit62), Text(Edit63), SpinEdit6->Value(), output);
+    if (refusal != chemistry::DilutionRefusal::None)
+        windows::ShowMessage(QString::fromStdString(chemistry::RefusalMessage(refusal)));
+}
+
+void TForm6::Button61Click() {
+    chemistry::CheckSignificantFigures(*this);
+}
+
+void TForm6::Button64Click() {
+    mazero();
+}
+
+void TForm6::Button66Click() {
+    windows::LaunchCalculator();
+}
+
+void TForm6::Button63Click() {
+    if (aboutWindow_)
+        aboutWindow_->ShowModal();
+}
+
+void TForm6::Button62Click() {
+    close();
+}
+
+void TForm6::mazero() {
+    for (QLineEdit* box : {Edit61, Edit62, Edit63, Edit64, Edit65, Edit66, Edit67, Edit68})
+        box->clear();
+    aide->clear();
+    for (const QString& line : ResetText())
+        windows::AppendMemoLine(aide, line);
+}
+
+std::string TForm6::VolumeText() const {
+    return Text(Edit63);
+}
+
+std::string TForm6::ConcentrationText() const {
+    return Text(Edit62);
+}
+
+std::string TForm6::MolarMassText() const {
+    return Text(Edit61);
+}
+
+int TForm6::SignificantFigures() const {
+    return SpinEdit6->Value();
+}
+
+void TForm6::SetSignificantFigures(int p) {
+    SpinEdit6->SetValue(p);
+}
+
+void TForm6::ShowMessage(const std::string& text) {
+    windows::ShowMessage(QString::fromStdString(text));
+}
+
+void TForm6::ShowInformation(const std::string& text) {
+    windows::ShowInformation(QString::fromStdString(text));
+}
+
+void TForm6::EmptyDataBoxes() {
+    for (QLineEdit* box : {Edit61, Edit62, Edit63})
+        box->clear();
+}

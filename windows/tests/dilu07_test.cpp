@@ -1,0 +1,351 @@
+// The dilution window: what the user reads in its boxes, its help memo and
+// its message boxes, for the calculation, its refusals, the check of p, the
+// reset and the failures that reach the application's error display.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "chemistry/dilution.h"
+#include "chemistry/number_text.h"
+#include "labels/CLabels.h"
+#include "windows/apropos7.h"
+#include "windows/dilu07.h"
+#include "windows/spin_edit.h"
+#include "windows/tests/support/window_test_support.h"
+
+using windows::MessageKind;
+using windows::ModalMessage;
+using windows::testing::MemoLines;
+using windows::testing::MessageRecorder;
+using windows::testing::TabCycle;
+using windows::testing::WhenModalShown;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Vialune 1.7");
+
+const QString kCorrect =
+    QStringLiteral(" le  Nombre de chiffres significatifs choisi est   CORRECT. VALIDEZ les  données.");
+const QString kIncorrect =
+    QStringLiteral("le  Nombre de chiffres significatifs choisi est  INCORRECT. c' est  : ");
+const QString kNeedNumbers = QStringLiteral("il faut entrer des nombres positifs");
+const QString kNotPositive = QStringLiteral("nombre négatif ou nul  non autorisé ");
+const QString kStartAgain = QStringLiteral(" recommencez avec des valeurs positives");
+const QString kCannotCount = QStringLiteral(" erreur1. vous avez peut-être  entré des lettres");
+
+ModalMessage Plain(const QString& text) {
+    return {MessageKind::Plain, kTitle, text};
+}
+ModalMessage Error(const QString& text) {
+    return {MessageKind::Error, kTitle, text};
+}
+ModalMessage Refusal(chemistry::DilutionRefusal refusal) {
+    return Plain(QString::fromStdString(chemistry::RefusalMessage(refusal)));
+}
+
+// The lines the calculation delivers for these data, as the core gives them.
+QStringList TranscriptOf(const QString& C0, const QString& C1, const QString& V1, int p) {
+    QStringList lines;
+    chemistry::ComputeDilution(
+        C0.toStdString(), C1.toStdString(), V1.toStdString(), p,
+        {.putResult = [](chemistry::DilutionText, const std::string&) {},
+         .appendLine = [&lines](const std::string& line) { lines.append(QString::fromStdString(line)); }});
+    return lines;
+}
+
+}  // namespace
+
+class Dilu07Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm6> form_;
+
+    TForm6& Form() { return *form_; }
+
+    void SetData(const QString& C0, const QString& C1, const QString& V1, int p) {
+        Form().Edit61->setText(C0);
+        Form().Edit62->setText(C1);
+        Form().Edit63->setText(V1);
+        Form().SpinEdit6->SetValue(p);
+    }
+    // V0 in L and mL scientific, in L and mL decimal, then F.
+    QStringList Results() {
+        return {Form().Edit64->text(), Form().Edit65->text(), Form().Edit66->text(), Form().Edit67->text(),
+                Form().Edit68->text()};
+    }
+    QStringList DataBoxes() { return {Form().Edit61->text(), Form().Edit62->text(), Form().Edit63->text()}; }
+    void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    bool ShowActive() {
+        Form().show();
+        Form().activateWindow();
+        return QTest::qWaitForWindowActive(&Form());
+    }
+
+private slots:
+    void init() {
+        chemistry::SetDecimalSeparator(".");
+        form_ = std::make_unique<TForm6>();
+    }
+    void cleanup() { form_.reset(); }
+
+    void the_window_opens_on_zeros_p_2_and_the_help_with_its_worked_example() {
+        QCOMPARE(Form().windowTitle(), QStringLiteral("préparation d'une solution par dilution"));
+        QVERIFY(Form().windowState() & Qt::WindowMaximized);
+        QCOMPARE(DataBoxes(), QStringList(3, "0"));
+        QCOMPARE(Results(), QStringList(5, "0"));
+        QCOMPARE(Form().SpinEdit6->Value(), 2);
+        QCOMPARE(MemoLines(Form().aide), TForm6::HelpText());
+        QVERIFY(TForm6::HelpText().contains("V0 = 0.010 L = 10 mL"));
+        QVERIFY(Form().aide->isReadOnly());
+        QCOMPARE(Form().ZtSymbLabel61->text(), QStringLiteral("$mol.L$>-$>1"));
+        QCOMPARE(Form().ZtSymbLabel62->text(), QStringLiteral("$mol.L$>-$>1"));
+        QCOMPARE(Form().ZtSymbLabel61->palette().color(QPalette::Window), windows::clTeal);
+        QCOMPARE(Form().Label64->palette().color(QPalette::WindowText), windows::clRed);
+    }
+
+    // The worked example of the help memo is what the window computes.
+    void the_help_example_computes_as_the_help_says() {
+        MessageRecorder boxes;
+        SetData("0.10", "0.010", "0.100", 2);
+        Click(Form().Button65);
+        QVERIFY(boxes.messages().isEmpty());
+        QCOMPARE(Results(), (QStringList{"1.0E-02", "1.0E+01", "0.01", "10", "10"}));
+        const QStringList added = MemoLines(Form().aide).mid(TForm6::HelpText().size());
+        QVERIFY(added.contains("pour prélever V0 = 10 mL : une pipette jaugée de 10 mL."));
+        QVERIFY(added.contains("pour préparer V1 = 100 mL : une fiole jaugée de 100 mL."));
+    }
+
+    void every_box_button_and_memo_has_an_accessible_name_of_its_own() {
+        QStringList names;
+        for (QWidget* control : Form().findChildren<QWidget*>()) {
+            const bool named = qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
+                               qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QGroupBox*>(control) ||
+                               qobject_cast<QAbstractSpinBox*>(control);
+            if (!named || control->objectName().startsWith("qt_"))
+                continue;  // the spin box's inner line edit speaks through the spin box
+            QVERIFY2(!control->accessibleName().trimmed().isEmpty(), qPrintable(control->objectName()));
+            names.append(control->accessibleName());
+        }
+        QCOMPARE(names.size(), 20);  // 8 edit boxes, 6 buttons, the memo, 4 group boxes, the spin edit
+        names.removeDuplicates();
+        QCOMPARE(names.size(), 20);
+    }
+
+    void tab_follows_the_reading_order_from_the_first_datum() {
+        // A shown window starts on the first datum.
+        QVERIFY(ShowActive());
+        QTRY_COMPARE(QApplication::focusWidget(), Form().Edit61);
+        const QList<QWidget*> cycle = TabCycle(Form().Edit61, 16);
+        const QList<QWidget*> expected{Form().Edit61,    Form().Edit62,   Form().Edit63,   Form().Button61,
+                                       Form().SpinEdit6, Form().Button66, Form().Button65, Form().Edit64,
+                                       Form().Edit65,    Form().Edit66,   Form().Edit67,   Form().Edit68,
+                                       Form().aide,      Form().Button64, Form().Button63, Form().Button62,
+                                       Form().Edit61};
+        QCOMPARE(cycle.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QWidget* reached = cycle[i];
+            if (reached && reached->parentWidget() == Form().SpinEdit6)
+                reached = Form().SpinEdit6;
+            QVERIFY2(reached == expected[i], qPrintable(QString::number(i)));
+        }
+    }
+
+    void valider_fills_the_five_boxes_and_appends_the_transcript() {
+        QFETCH(QString, separator);
+        QFETCH(QStringList, data);
+        QFETCH(int, p);
+        QFETCH(QStringList, results);
+        chemistry::SetDecimalSeparator(separator.toStdString());
+        MessageRecorder boxes;
+        SetData(data[0], data[1], data[2], p);
+        Click(Form().Button65);
+        QVERIFY(boxes.messages().isEmpty());
+        QCOMPARE(Results(), results);
+        QCOMPARE(MemoLines(Form().aide).mid(TForm6::HelpText().size()),
+                 TranscriptOf(data[0], data[1], data[2], p));
+    }
+    void valider_fills_the_five_boxes_and_appends_the_transcript_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("data");  // C0, C1, V1
+        QTest::addColumn<int>("p");
+        QTest::addColumn<QStringList>("results");  // V0: L, mL scientific; L, mL decimal; F
+        QTest::newRow("help example, p 1") << "." << QStringList{"0.10", "0.010", "0.100"} << 1
+                                           << QStringList{"1E-2", "1E+1", "0.01", "10", "10"};
+        QTest::newRow("12 mL, p 2") << "." << QStringList{"0.5", "0.02", "0.3"} << 2
+                                    << QStringList{"1.2E-02", "1.2E+01", "0.012", "12", "25"};
+        QTest::newRow("comma") << "," << QStringList{"0,5", "0,02", "0,3"} << 3
+                               << QStringList{"1,20E-02", "1,20E+01", "0,012", "12", "25"};
+    }
+
+    void a_refusal_shows_its_message_and_changes_nothing() {
+        QFETCH(QStringList, data);
+        QFETCH(int, refusal);
+        MessageRecorder boxes;
+        SetData(data[0], data[1], data[2], 2);
+        Click(Form().Button65);
+        QCOMPARE(boxes.messages(), QList{Refusal(static_cast<chemistry::DilutionRefusal>(refusal))});
+        QCOMPARE(Results(), QStringList(5, "0"));
+        QCOMPARE(MemoLines(Form().aide), TForm6::HelpText());
+        QCOMPARE(DataBoxes(), data);
+    }
+    void a_refusal_shows_its_message_and_changes_nothing_data() {
+        QTest::addColumn<QStringList>("data");  // C0, C1, V1
+        QTest::addColumn<int>("refusal");       // a chemistry::DilutionRefusal
+        QTest::newRow("the first opening's zeros")
+            << QStringList{"0", "0", "0"} << int(chemistry::DilutionRefusal::NotPositive);
+        QTest::newRow("empty volume")
+            << QStringList{"1", "0.1", ""} << int(chemistry::DilutionRefusal::EmptyDatum);
+        QTest::newRow("C1 above C0") << QStringList{"0.1", "0.5", "0.1"}
+                                     << int(chemistry::DilutionRefusal::NotADilution);
+        QTest::newRow("0.09 mL") << QStringList{"1", "0.0009", "0.1"}
+                                 << int(chemistry::DilutionRefusal::TooSmallToMeasure);
+    }
+
+    void a_failure_of_the_calculation_reaches_the_error_display_and_changes_nothing() {
+        QFETCH(QStringList, data);
+        QFETCH(QString, shown);
+        MessageRecorder boxes;
+        SetData(data[0], data[1], data[2], 2);
+        Click(Form().Button65);
+        QCOMPARE(boxes.messages(), QList<ModalMessage>{Error(shown)});
+        QCOMPARE(Results(), QStringList(5, "0"));
+        QCOMPARE(MemoLines(Form().aide), TForm6::HelpText());
+        // The window goes on.
+        boxes.clear();
+        SetData("0.10", "0.010", "0.100", 2);
+        Click(Form().Button65);
+        QVERIFY(boxes.messages().isEmpty());
+        QCOMPARE(Form().Edit67->text(), QStringLiteral("10"));
+    }
+    void a_failure_of_the_calculation_reaches_the_error_display_and_changes_nothing_data() {
+        QTest::addColumn<QStringList>("data");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the comma while the point is in force")
+            << QStringList{"1", "0,5", "0.1"} << "'0,5' is not a valid floating point value.";
+        QTest::newRow("a factor beyond the 64-bit range")
+            << QStringList{"1e300", "1e-10", "1"} << "Floating point overflow.";
+    }
+
+    void every_calculation_adds_its_lines_and_the_newest_is_shown() {
+        QVERIFY(ShowActive());
+        SetData("0.5", "0.02", "0.3", 2);
+        const QStringList transcript = TranscriptOf("0.5", "0.02", "0.3", 2);
+        for (int i = 1; i <= 3; ++i)
+            Click(Form().Button65);
+        const QStringList memo = MemoLines(Form().aide);
+        const qsizetype help = TForm6::HelpText().size();
+        QCOMPARE(memo.size(), help + 3 * transcript.size());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(memo.mid(help + transcript.size() * i, transcript.size()), transcript);
+        QTRY_VERIFY(Form().aide->verticalScrollBar()->maximum() > 0);
+        QTRY_COMPARE(Form().aide->verticalScrollBar()->value(), Form().aide->verticalScrollBar()->maximum());
+    }
+
+    void the_reset_empties_the_eight_boxes_rewrites_the_memo_and_keeps_p() {
+        SetData("0.5", "0.02", "0.3", 4);
+        Click(Form().Button65);
+        Click(Form().Button64);
+        QCOMPARE(DataBoxes(), QStringList(3, ""));
+        QCOMPARE(Results(), QStringList(5, ""));
+        QCOMPARE(MemoLines(Form().aide), TForm6::ResetText());
+        QCOMPARE(Form().SpinEdit6->Value(), 4);
+        // Then valider refuses the empty boxes.
+        MessageRecorder boxes;
+        Click(Form().Button65);
+        QCOMPARE(boxes.messages(), QList{Plain(kNeedNumbers)});
+    }
+
+    // The check reads C1 as the concentration, V1 as the volume and C0 as the
+    // third datum: counts 2 (0.10), 2 (0.010) and 3 (0.100) make p = 2 correct.
+    void verifier_judges_p_against_c0_c1_and_v1() {
+        QFETCH(QStringList, data);
+        QFETCH(int, p);
+        QFETCH(QList<ModalMessage>, messages);
+        QFETCH(int, pAfter);
+        MessageRecorder boxes;
+        SetData(data[0], data[1], data[2], p);
+        Click(Form().Button61);
+        QCOMPARE(boxes.messages(), messages);
+        QCOMPARE(Form().SpinEdit6->Value(), pAfter);
+        QCOMPARE(DataBoxes(), data);
+    }
+    void verifier_judges_p_against_c0_c1_and_v1_data() {
+        QTest::addColumn<QStringList>("data");  // C0, C1, V1
+        QTest::addColumn<int>("p");
+        QTest::addColumn<QList<ModalMessage>>("messages");
+        QTest::addColumn<int>("pAfter");
+        QTest::newRow("help example, p 2")
+            << QStringList{"0.10", "0.010", "0.100"} << 2 << QList{Plain(kCorrect)} << 2;
+        QTest::newRow("help example, p 3")
+            << QStringList{"0.10", "0.010", "0.100"} << 3 << QList{Plain(kIncorrect + "2")} << 2;
+        QTest::newRow("C0 has one figure")
+            << QStringList{"0.1", "0.010", "0.100"} << 2 << QList{Plain(kIncorrect + "1")} << 1;
+        QTest::newRow("C1 has one figure")
+            << QStringList{"0.10", "0.01", "0.100"} << 2 << QList{Plain(kIncorrect + "1")} << 1;
+        QTest::newRow("V1 has one figure")
+            << QStringList{"0.10", "0.010", "0.1"} << 2 << QList{Plain(kIncorrect + "1")} << 1;
+    }
+
+    // p, then C1, V1 and C0 are checked positive: a negative C1 resets the
+    // window, and V1 and C0, now empty, are reported in this order.
+    void verifier_with_a_negative_c1_resets_the_window_between_its_messages() {
+        MessageRecorder boxes;
+        SetData("0.10", "-1", "0.100", 2);
+        Click(Form().Button61);
+        QCOMPARE(boxes.messages().size(), 5);
+        QCOMPARE(boxes.messages().mid(0, 4),
+                 (QList{Plain(kNotPositive), Plain(kStartAgain), Plain(kNeedNumbers), Plain(kNeedNumbers)}));
+        QVERIFY(boxes.messages()[4].text.startsWith(kCannotCount));
+        QCOMPARE(DataBoxes() + Results(), QStringList(8, ""));
+        QCOMPARE(MemoLines(Form().aide), TForm6::ResetText());
+    }
+
+    void the_first_verifier_makes_the_point_the_separator() {
+        chemistry::SetDecimalSeparator(",");
+        MessageRecorder boxes;
+        SetData("0.10", "0.010", "0.100", 2);
+        Click(Form().Button61);
+        QCOMPARE(chemistry::DecimalSeparator(), std::string("."));
+        Click(Form().Button65);
+        QCOMPARE(boxes.messages(), QList{Plain(kCorrect)});
+        QCOMPARE(Results(), (QStringList{"1.0E-02", "1.0E+01", "0.01", "10", "10"}));
+    }
+
+    void the_about_window_opens_over_this_window_and_quitter_hides_it_keeping_its_contents() {
+        TForm5 about;
+        Form().setAboutWindow(&about);
+        QVERIFY(ShowActive());
+        QWidget* shown = nullptr;
+        WhenModalShown([&shown](QWidget* modal) {
+            shown = modal;
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        Click(Form().Button63);
+        QCOMPARE(shown, &about);
+        QVERIFY(Form().isVisible());
+        Form().hide();
+
+        SetData("0.5", "0.02", "0.3", 3);
+        Click(Form().Button65);
+        const QStringList memo = MemoLines(Form().aide);
+        WhenModalShown([this](QWidget*) { Click(Form().Button62); });
+        QCOMPARE(Form().ShowModal(), int{windows::Form::mrCancel});
+        QVERIFY(Form().isHidden());
+        WhenModalShown([](QWidget* modal) { modal->close(); });
+        Form().ShowModal();
+        QCOMPARE(DataBoxes(), (QStringList{"0.5", "0.02", "0.3"}));
+        QCOMPARE(Results(), (QStringList{"1.20E-02", "1.20E+01", "0.012", "12", "25"}));
+        QCOMPARE(MemoLines(Form().aide), memo);
+    }
+};
+
+WINDOW_TEST_MAIN(Dilu07Test, "Vialune 1.7")
+#include "dilu07_test.moc"
