@@ -46,7 +46,7 @@ done
 # The metadata, desktop entries and icons together, as a software centre reads them.
 "$appstreamcli" validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 
-# $1 runs with no display at all: the answer comes before any window.
+# Runs a command with no display at all: the answer must come before any window.
 without_display() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"
 }
@@ -71,14 +71,14 @@ check_command_line ondrel "Ondrel 3.0"
 
 # Both start on the offscreen platform and are still up a few seconds later;
 # they end when told to (SIGTERM, the closing signal of a session).
-for program in vialune ondrel; do
+programs=(vialune ondrel)
+for program in "${programs[@]}"; do
     QT_QPA_PLATFORM=offscreen "$root/usr/bin/$program" >"$root/$program.log" 2>&1 &
     pids+=($!)
 done
 sleep 4
-for i in 0 1; do
-    program=$([ $i -eq 0 ] && echo vialune || echo ondrel)
-    pid=${pids[$i]}
+for i in "${!programs[@]}"; do
+    program=${programs[$i]} pid=${pids[$i]}
     if kill -0 "$pid" 2>/dev/null; then
         kill -TERM "$pid"
         status=0
