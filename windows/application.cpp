@@ -6,6 +6,7 @@
 #include "windows/form.h"
 #include "windows/message_boxes.h"
 #include "windows/regional_settings.h"
+#include "windows/translations.h"
 
 namespace windows {
 namespace {
@@ -24,6 +25,7 @@ QString MessageOf(std::exception_ptr failure) {
 
 Application::Application(int& argc, char** argv, const QString& title) : QApplication(argc, argv) {
     setApplicationName(title);
+    LoadQtTranslations(*this);  // Qt's own texts (context menus) in the user's language
     InstallFontFallbacks();
     ReadRegionalDecimalSeparator();
 }

@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: MIT
+# The Debian package of both programs: `cmake --build build --target package`
+# (or `cpack -G DEB` in build/) writes build/vialune_<version>_<arch>.deb,
+# holding everything `cmake --install` installs, under /usr.
+#
+# Its run-time dependencies are the shared libraries' packages, found by
+# dpkg-shlibdeps, and the fonts the windows fall back to when the designed
+# ones are missing (Liberation Sans, DejaVu Sans, and Standard Symbols PS
+# for the symbol font of the unit labels). Qt's French texts come with the
+# recommended qt6-translations-l10n.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vialune)
+set(CPACK_PACKAGE_VENDOR "L'équipe Vialune")
+set(CPACK_PACKAGE_CONTACT "L'équipe Vialune <vialune@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "chemistry toolkit for school teaching laboratories")
+set(CPACK_PACKAGE_DESCRIPTION "\
+Two small programs for the chemistry lab of a school, with every text in
+French. Vialune opens on a menu from which the teacher starts a molar-mass
+calculator, or a window that works out the mass of solid to weigh out to
+prepare a solution of a given volume and concentration, to a chosen number
+of significant figures, and explains the reasoning step by step.
+
+Ondrel is the molar-mass calculator on its own, for pupils.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, fonts-urw-base35")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+
+include(CPack)
