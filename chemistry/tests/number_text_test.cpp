@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chemistry/errors.h"
+#include "chemistry/tests/extended_print.h"
 #include "chemistry/tests/scoped_separator.h"
 
 namespace chemistry {
@@ -19,6 +20,13 @@ namespace {
 // The examples are written with "."; every row is also checked with ",", where
 // each "." of a formatted text reads "," (a sentinel separator would hide
 // nothing more: the rules write the separator in one place).
+// The extended value nearest numerator / denominator: one division of two
+// exact integers, rounded once (what a correctly rounded 0.7L literal is on
+// x87 hardware).
+Extended Nearest(std::int64_t numerator, std::int64_t denominator) {
+    return Extended(numerator) / Extended(denominator);
+}
+
 std::string WithComma(std::string text) {
     for (char& c : text) {
         if (c == '.')
@@ -211,13 +219,14 @@ TEST(DecimalForm, HalfAwayFromZeroOnTheEighteenDigitText) {
 
 TEST(ScaleByPowerOfTen, FactorsAndLimits) {
     EXPECT_EQ(ScaleByPowerOfTen(3, 0), 3);
-    EXPECT_EQ(ScaleByPowerOfTen(1, 27), 1e27L);
-    EXPECT_EQ(ScaleByPowerOfTen(1e27L, -27), 1);
-    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1, 5120)));
+    const Extended tenTo27 = Extended(1000000000) * 1000000000 * 1000000000;  // exact
+    EXPECT_EQ(ScaleByPowerOfTen(1, 27), tenTo27);
+    EXPECT_EQ(ScaleByPowerOfTen(tenTo27, -27), 1);
+    EXPECT_TRUE(ScaleByPowerOfTen(1, 5120).IsInfinite());
     EXPECT_EQ(ScaleByPowerOfTen(1, -5120), 0);
     EXPECT_EQ(ScaleByPowerOfTen(0, 6000), 0);
-    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1, 4940)));  // beyond the extended range
-    EXPECT_NEAR(static_cast<double>(ScaleByPowerOfTen(1, 400) / 1e300L), 1e100, 1e86);
+    EXPECT_TRUE(ScaleByPowerOfTen(1, 4940).IsInfinite());  // beyond the extended range
+    EXPECT_NEAR(static_cast<double>(ScaleByPowerOfTen(1, 400) / 1e300), 1e100, 1e86);
 }
 
 // ---- Reading ------------------------------------------------------------------
@@ -225,17 +234,19 @@ TEST(ScaleByPowerOfTen, FactorsAndLimits) {
 TEST(ParseFloat, CommaSeparator) {
     struct Case {
         const char* text;
-        long double value;
+        Extended value;
     };
     const Case accepted[] = {
-        {"0,25", 0.25L}, {" 1,5 ", 1.5L}, {"5,", 5}, {",5", 0.5L}, {",", 0},   {"1,5e2", 150},
-        {"7E-1", 0.7L},  {"1e-2", 0.01L}, {"1E", 1}, {"2e+", 2},   {"-3", -3}, {"+2,5", 2.5L},
+        {"0,25", 0.25}, {" 1,5 ", 1.5}, {"5,", 5}, {",5", 0.5}, {",", 0},   {"1,5e2", 150},
+        {"7E-1", Nearest(7, 10)},  {"1e-2", Nearest(1, 100)}, {"1E", 1}, {"2e+", 2},   {"-3", -3}, {"+2,5", 2.5},
     };
     for (const Case& c : accepted) {
         EXPECT_EQ(ParseFloat(c.text, ","), c.value) << c.text;
     }
     // Beyond the 64-bit range but inside the extended one.
-    EXPECT_GT(ParseFloat("1e500", ","), 1e499L);
+    const Extended beyond = ParseFloat("1e500", ",");
+    EXPECT_GT(beyond, Extended(1e308) * 1e191);
+    EXPECT_TRUE(beyond.IsFinite());
 
     for (const char* text :
          {"1.5", "", " ", "+", "- 1", "1 000", "1,5,2", "0x10", "e5", "1e5000", "1e4999", "1,5\t", "abc"}) {
@@ -250,12 +261,12 @@ TEST(ParseFloat, CommaSeparator) {
 
 TEST(ParseFloat, FullStopSeparatorAndProcessSetting) {
     ScopedSeparator scoped(".");
-    EXPECT_EQ(ParseFloat("1.5"), 1.5L);
+    EXPECT_EQ(ParseFloat("1.5"), 1.5);
     EXPECT_THROW(ParseFloat("1,5"), EConvertError);
     EXPECT_THROW(ParseFloat("0,5"), EConvertError);
     EXPECT_EQ(FormatGeneral(0.5, 6, 3), "0.5");
     SetDecimalSeparator(",");
-    EXPECT_EQ(ParseFloat("0,5"), 0.5L);
+    EXPECT_EQ(ParseFloat("0,5"), 0.5);
     EXPECT_THROW(ParseFloat("0.5"), EConvertError);
     EXPECT_EQ(FormatFixed(249.6, 6, 1), "249,6");
     EXPECT_EQ(FormatExponent(7.488, 3, 2), "7,49E+00");
@@ -268,7 +279,7 @@ TEST(ParseFloat, MultiByteSeparator) {
     EXPECT_EQ(DecimalSeparator(), "\xd9\xab");
     EXPECT_EQ(ParseFloat("1\xd9\xab"
                          "5"),
-              1.5L);
+              1.5);
     EXPECT_EQ(FormatGeneral(1.5, 6, 3),
               "1\xd9\xab"
               "5");
@@ -283,7 +294,9 @@ TEST(StoreDouble, OverflowIsAFailureUnderflowIsNot) {
     }
     EXPECT_EQ(StoreDouble(ParseFloat("1e-400", ".")), 0.0);
     EXPECT_TRUE(std::isinf(StoreDouble(ScanFloat("1e5200").value)));
-    EXPECT_EQ(StoreDouble(1.7976931348623157e308L), 1.7976931348623157e308);
+    // The extended value nearest 1.7976931348623157e308 lies just off the
+    // largest double and rounds to it.
+    EXPECT_EQ(StoreDouble(Nearest(17976931348623157, 1) * ScaleByPowerOfTen(1, 292)), 1.7976931348623157e308);
 }
 
 TEST(ParseInteger, ScanInteger) {
@@ -354,12 +367,12 @@ TEST(ParseInteger, MessageQuotesTheTextAsGiven) {
 TEST(ScanFloat, FullStopAlways) {
     struct Case {
         const char* text;
-        long double value;
+        Extended value;
         int errorPosition;
     };
     const Case cases[] = {
-        {"2.50", 2.5L, 0}, {"1.10", 1.1L, 0}, {"0.0012", 0.0012L, 0}, {"-0.5", -0.5L, 0},   {"5.", 5, 0},
-        {".5", 0.5L, 0},   {".", 0, 0},       {"1e3", 1000, 0},       {"1E+05", 100000, 0}, {"e5", 0, 0},
+        {"2.50", 2.5, 0}, {"1.10", Nearest(11, 10), 0}, {"0.0012", Nearest(12, 10000), 0}, {"-0.5", -0.5, 0},   {"5.", 5, 0},
+        {".5", 0.5, 0},   {".", 0, 0},       {"1e3", 1000, 0},       {"1E+05", 100000, 0}, {"e5", 0, 0},
         {"", 0, 1},        {"abc", 0, 1},     {"1,5", 1, 2},          {"7 ", 7, 2},         {"-", 0, 2},
         {"1e", 1, 3},      {"1.2.3", 12, 4},  {"1.5e", 15, 5},        {"1e+", 1, 4},
     };
