@@ -200,7 +200,7 @@ Extended Quiet(Extended x) {
 
 // The x87 rules when an operand is not a number: an unsupported encoding is
 // an invalid operation; else a quiet one wins over a signalling one, and of
-// two of a kind the larger significand (on a tie, the first operand).
+// two of a kind the larger significand (on a tie, the positive one).
 Extended PropagateNaN(Extended a, const Unpacked& ua, Extended b, const Unpacked& ub) {
     if (ua.kind == Kind::Unsupported || ub.kind == Kind::Unsupported)
         return Extended::DefaultNaN();
@@ -212,7 +212,9 @@ Extended PropagateNaN(Extended a, const Unpacked& ua, Extended b, const Unpacked
     const bool quietB = (b.SignificandBits() & kQuietBit) != 0;
     if (quietA != quietB)
         return quietA ? a : b;
-    return Quiet(b.SignificandBits() > a.SignificandBits() ? b : a);
+    if (a.SignificandBits() != b.SignificandBits())
+        return Quiet(b.SignificandBits() > a.SignificandBits() ? b : a);
+    return Quiet(b.SignExponentBits() < a.SignExponentBits() ? b : a);
 }
 
 bool IsSpecial(const Unpacked& u) {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chemistry/errors.h"
@@ -227,6 +229,55 @@ TEST(ScaleByPowerOfTen, FactorsAndLimits) {
     EXPECT_EQ(ScaleByPowerOfTen(0, 6000), 0);
     EXPECT_TRUE(ScaleByPowerOfTen(1, 4940).IsInfinite());  // beyond the extended range
     EXPECT_NEAR(static_cast<double>(ScaleByPowerOfTen(1, 400) / 1e300), 1e100, 1e86);
+}
+
+// 10^k rounded to the nearest extended value (ties to even), from its exact
+// binary expansion: the sign-and-exponent and significand bits.
+std::pair<std::uint16_t, std::uint64_t> NearestPowerOfTen(int k) {
+    std::vector<std::uint32_t> limbs = {1};  // least significant first
+    for (int i = 0; i < k; ++i) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs) {
+            const std::uint64_t product = static_cast<std::uint64_t>(limb) * 10 + carry;
+            limb = static_cast<std::uint32_t>(product);
+            carry = product >> 32;
+        }
+        if (carry != 0)
+            limbs.push_back(static_cast<std::uint32_t>(carry));
+    }
+    const int length = static_cast<int>(limbs.size()) * 32 - std::countl_zero(limbs.back());
+    auto bit = [&](int i) { return i >= 0 && ((limbs[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1) != 0; };
+    std::uint64_t significand = 0;
+    for (int i = length - 1; i >= length - 64; --i)
+        significand = (significand << 1) | (bit(i) ? 1 : 0);
+    const bool half = bit(length - 65);
+    bool below = false;
+    for (int i = length - 66; i >= 0 && !below; --i)
+        below = bit(i);
+    int exponent = 16383 + length - 1;
+    if (half && (below || (significand & 1) != 0)) {
+        if (++significand == 0) {
+            significand = std::uint64_t{1} << 63;
+            ++exponent;
+        }
+    }
+    return {static_cast<std::uint16_t>(exponent), significand};
+}
+
+TEST(ScaleByPowerOfTen, EveryTableFactorIsTheNearestExtendedValue) {
+    std::vector<int> powers;
+    for (int k = 0; k < 32; ++k)
+        powers.push_back(k);  // 10^(m mod 32)
+    for (int j = 1; j < 16; ++j)
+        powers.push_back(32 * j);  // 10^(32 x ((m div 32) mod 16))
+    for (int j = 1; j < 10; ++j)
+        powers.push_back(512 * j);  // 10^(512 x (m div 512))
+    for (const int k : powers) {
+        const auto [signExponent, significand] = NearestPowerOfTen(k);
+        const Extended factor = ScaleByPowerOfTen(1, k);
+        EXPECT_EQ(factor.SignExponentBits(), signExponent) << "10^" << k;
+        EXPECT_EQ(factor.SignificandBits(), significand) << "10^" << k;
+    }
 }
 
 // ---- Reading ------------------------------------------------------------------
