@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 
 #include "chemistry/errors.h"
@@ -168,6 +169,31 @@ std::string NonFiniteText(double value) {
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
+
+// x = x * 10 + digit in extended precision, digit after digit. While x is a
+// whole number below 2^64 each step is exact, so it is kept as an integer
+// until then (the same value, without the cost of rounding).
+class DigitAccumulator {
+public:
+    void Add(char digit) {
+        const auto d = static_cast<std::uint64_t>(digit - '0');
+        if (!rounding_) {
+            if (whole_ <= (UINT64_MAX - d) / 10) {
+                whole_ = whole_ * 10 + d;
+                return;
+            }
+            value_ = Extended(whole_);
+            rounding_ = true;
+        }
+        value_ = value_ * 10 + static_cast<int>(d);
+    }
+    Extended Value() const { return rounding_ ? value_ : Extended(whole_); }
+
+private:
+    std::uint64_t whole_ = 0;
+    Extended value_;
+    bool rounding_ = false;
+};
 
 }  // namespace
 
@@ -457,21 +483,22 @@ Extended ParseFloat(std::string_view text, std::string_view separator) {
         negative = text[i] == '-';
         ++i;
     }
-    Extended x = 0;
+    DigitAccumulator digits;
     bool consumed = false;
     int fractionDigits = 0;
     for (; i < length && IsDigit(text[i]); ++i) {
-        x = x * 10 + (text[i] - '0');
+        digits.Add(text[i]);
         consumed = true;
     }
     if (!separator.empty() && text.substr(i, separator.size()) == separator) {
         i += separator.size();
         consumed = true;
         for (; i < length && IsDigit(text[i]); ++i) {
-            x = x * 10 + (text[i] - '0');
+            digits.Add(text[i]);
             ++fractionDigits;
         }
     }
+    const Extended x = digits.Value();
     if (!consumed || !x.IsFinite()) {
         RefuseFloat(text);
     }
@@ -520,17 +547,18 @@ FloatScan ScanFloat(std::string_view text) {
     if (i == length) {
         return {0, length + 1};
     }
-    Extended x = 0;
+    DigitAccumulator digits;
     int fractionDigits = 0;
     for (; i < length && IsDigit(at(i)); ++i) {
-        x = x * 10 + (at(i) - '0');
+        digits.Add(at(i));
     }
     if (i < length && at(i) == '.') {
         for (++i; i < length && IsDigit(at(i)); ++i) {
-            x = x * 10 + (at(i) - '0');
+            digits.Add(at(i));
             ++fractionDigits;
         }
     }
+    const Extended x = digits.Value();
     long exponent = 0;
     if (i < length) {
         if (at(i) != 'E' && at(i) != 'e') {
