@@ -310,6 +310,40 @@ TEST(ParseFloat, CommaSeparator) {
     }
 }
 
+TEST(ParseFloat, LongDigitRunsRoundAtEachStepPastTwoToThe64) {
+    // The rule: x = x * 10 + digit in extended precision, one rounding per
+    // operation, then the scaling by the power of ten.
+    auto stepByStep = [](const std::string& digits, int fractionDigits) {
+        Extended x = 0;
+        for (const char c : digits)
+            x = x * 10 + (c - '0');
+        return ScaleByPowerOfTen(x, -fractionDigits);
+    };
+    struct Case {
+        const char* integerPart;
+        const char* fractionPart;
+    };
+    const Case cases[] = {
+        {"18446744073709551615", ""},    // 2^64 - 1, the last exact whole number
+        {"18446744073709551616", ""},    // 2^64
+        {"184467440737095516159", ""},   // one step past, rounded
+        {"99999999999999999999999", ""},
+        {"36893488147419103235", ""},    // 2^65 + 3: the steps round
+        {"0", "12345678901234567890123"},
+        {"1", "000000000000000000005"},
+        {"123456789012", "3456789012345678901"},
+    };
+    for (const Case& c : cases) {
+        const std::string digits = std::string(c.integerPart) + c.fractionPart;
+        const int fractionDigits = static_cast<int>(std::strlen(c.fractionPart));
+        const std::string text = std::string(c.integerPart) + (fractionDigits > 0 ? "." : "") + c.fractionPart;
+        const Extended expected = stepByStep(digits, fractionDigits);
+        EXPECT_EQ(ParseFloat(text, "."), expected) << text;
+        EXPECT_EQ(ScanFloat(text).value, expected) << text;
+        EXPECT_EQ(ParseFloat("-" + text, "."), -expected) << text;
+    }
+}
+
 TEST(ParseFloat, FullStopSeparatorAndProcessSetting) {
     ScopedSeparator scoped(".");
     EXPECT_EQ(ParseFloat("1.5"), 1.5);
