@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through ctest.
 # The chemistry core is also built and tested with AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-sanitizers/.
+# UndefinedBehaviorSanitizer in build-sanitizers/, and where long double is
+# not the x87 format, to show that its digits do not depend on it: with
+# long double as the 64-bit double (build-ld64/, what MSVC and Apple's arm64
+# compilers have) and cross-built for 64-bit ARM, where it is quad precision,
+# run under qemu-user (build-aarch64/). The core benchmark is built in build/
+# but not run (build/chemistry/bench/core_benchmark).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
 install_missing_packages
 
-configure_and_build build-sanitizers -DVIALUNE_CORE_ONLY=ON \
+configure_and_build build-sanitizers -DVIALUNE_CORE_ONLY=ON -DVIALUNE_BENCHMARK=OFF \
     "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitizers --output-on-failure
+
+configure_and_build build-ld64 -DVIALUNE_CORE_ONLY=ON -DVIALUNE_BENCHMARK=OFF "-DCMAKE_CXX_FLAGS=-mlong-double-64"
+ctest --test-dir build-ld64 --output-on-failure
+
+configure_and_build build-aarch64 -DVIALUNE_CORE_ONLY=ON -DVIALUNE_BENCHMARK=OFF \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DVIALUNE_GTEST_SOURCE_DIR=/usr/src/googletest
+ctest --test-dir build-aarch64 --output-on-failure
 
 configure_and_build build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure

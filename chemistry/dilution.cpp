@@ -98,7 +98,7 @@ std::optional<FlaskChange> StandardFlaskFor(double C0, double C1, double F, doub
     }
     std::optional<FlaskChange> best;
     for (int pipette : kStandardPipettesMl) {
-        const double flask = ToFifteenFigures(StoreDouble(static_cast<long double>(pipette) * C0 / C1));
+        const double flask = ToFifteenFigures(StoreDouble(Extended(pipette) * C0 / C1));
         for (int standard : kStandardFlasksMl) {
             if (flask != standard) {
                 continue;
@@ -134,10 +134,10 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
 
     // In extended precision, one rounding when stored. Whatever can overflow
     // is computed before the first delivery.
-    const double V0 = StoreDouble(static_cast<long double>(C1) * V1 / C0);
-    const double V0ml = StoreDouble(static_cast<long double>(V0) * 1000);
-    const double F = StoreDouble(static_cast<long double>(C0) / C1);
-    const double V1ml = ToFifteenFigures(StoreDouble(static_cast<long double>(V1) * 1000));
+    const double V0 = StoreDouble(Extended(C1) * V1 / C0);
+    const double V0ml = StoreDouble(Extended(V0) * 1000);
+    const double F = StoreDouble(Extended(C0) / C1);
+    const double V1ml = ToFifteenFigures(StoreDouble(Extended(V1) * 1000));
     if (ToFifteenFigures(V0ml) < kSmallestMeasurableMl) {
         return DilutionRefusal::TooSmallToMeasure;
     }

@@ -36,10 +36,10 @@ void CalculateMolarMass(const FormulaSlots& slots, const MolarMassOutput& output
             const bool grouped = k >= 3 && multiplier >= 2;
             const std::int32_t effectiveCount = grouped ? MultiplyInt32(counts[k], multiplier) : counts[k];
             const std::string countText = FormatInteger(effectiveCount);
-            const long double countValue = ParseFloat(countText);
+            const Extended countValue = ParseFloat(countText);
             const double slotMass = ElementTable::Entry(*entry).molarMass;
             // Product and sum in extended precision, rounded once when stored.
-            total = StoreDouble(static_cast<long double>(total) + countValue * slotMass);
+            total = StoreDouble(Extended(total) + countValue * slotMass);
             const double partialMass = StoreDouble(countValue * slotMass);
             const std::string partialText = FormatGeneral(partialMass, 6, 3);
             output.appendLine(" calcul partiel de  M {" + slots.symbols[k] + CountJoint(k) +

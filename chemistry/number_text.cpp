@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cmath>
-#include <limits>
 
 #include "chemistry/errors.h"
 
@@ -29,23 +29,75 @@ std::size_t Utf8Length(unsigned char lead) {
     return 1;
 }
 
-// Powers of ten rounded to the nearest extended value (the compiler rounds
-// decimal literals correctly).
-constexpr long double kSmallPowers[32] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
+// Powers of ten rounded to the nearest extended value, as exact bit patterns
+// (sign and exponent, significand); exact up to 10^27.
+constexpr Extended kSmallPowers[32] = {
+    Extended::FromBits(0x3FFF, 0x8000000000000000),  // 1e0
+    Extended::FromBits(0x4002, 0xA000000000000000),  // 1e1
+    Extended::FromBits(0x4005, 0xC800000000000000),  // 1e2
+    Extended::FromBits(0x4008, 0xFA00000000000000),  // 1e3
+    Extended::FromBits(0x400C, 0x9C40000000000000),  // 1e4
+    Extended::FromBits(0x400F, 0xC350000000000000),  // 1e5
+    Extended::FromBits(0x4012, 0xF424000000000000),  // 1e6
+    Extended::FromBits(0x4016, 0x9896800000000000),  // 1e7
+    Extended::FromBits(0x4019, 0xBEBC200000000000),  // 1e8
+    Extended::FromBits(0x401C, 0xEE6B280000000000),  // 1e9
+    Extended::FromBits(0x4020, 0x9502F90000000000),  // 1e10
+    Extended::FromBits(0x4023, 0xBA43B74000000000),  // 1e11
+    Extended::FromBits(0x4026, 0xE8D4A51000000000),  // 1e12
+    Extended::FromBits(0x402A, 0x9184E72A00000000),  // 1e13
+    Extended::FromBits(0x402D, 0xB5E620F480000000),  // 1e14
+    Extended::FromBits(0x4030, 0xE35FA931A0000000),  // 1e15
+    Extended::FromBits(0x4034, 0x8E1BC9BF04000000),  // 1e16
+    Extended::FromBits(0x4037, 0xB1A2BC2EC5000000),  // 1e17
+    Extended::FromBits(0x403A, 0xDE0B6B3A76400000),  // 1e18
+    Extended::FromBits(0x403E, 0x8AC7230489E80000),  // 1e19
+    Extended::FromBits(0x4041, 0xAD78EBC5AC620000),  // 1e20
+    Extended::FromBits(0x4044, 0xD8D726B7177A8000),  // 1e21
+    Extended::FromBits(0x4048, 0x878678326EAC9000),  // 1e22
+    Extended::FromBits(0x404B, 0xA968163F0A57B400),  // 1e23
+    Extended::FromBits(0x404E, 0xD3C21BCECCEDA100),  // 1e24
+    Extended::FromBits(0x4052, 0x84595161401484A0),  // 1e25
+    Extended::FromBits(0x4055, 0xA56FA5B99019A5C8),  // 1e26
+    Extended::FromBits(0x4058, 0xCECB8F27F4200F3A),  // 1e27
+    Extended::FromBits(0x405C, 0x813F3978F8940984),  // 1e28
+    Extended::FromBits(0x405F, 0xA18F07D736B90BE5),  // 1e29
+    Extended::FromBits(0x4062, 0xC9F2C9CD04674EDF),  // 1e30
+    Extended::FromBits(0x4065, 0xFC6F7C4045812296),  // 1e31
 };
-constexpr long double kMediumPowers[16] = {
-    1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
-    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L,
+constexpr Extended kMediumPowers[16] = {
+    Extended::FromBits(0x3FFF, 0x8000000000000000),  // 1e0
+    Extended::FromBits(0x4069, 0x9DC5ADA82B70B59E),  // 1e32
+    Extended::FromBits(0x40D3, 0xC2781F49FFCFA6D5),  // 1e64
+    Extended::FromBits(0x413D, 0xEFB3AB16C59B14A3),  // 1e96
+    Extended::FromBits(0x41A8, 0x93BA47C980E98CE0),  // 1e128
+    Extended::FromBits(0x4212, 0xB616A12B7FE617AA),  // 1e160
+    Extended::FromBits(0x427C, 0xE070F78D3927556B),  // 1e192
+    Extended::FromBits(0x42E7, 0x8A5296FFE33CC930),  // 1e224
+    Extended::FromBits(0x4351, 0xAA7EEBFB9DF9DE8E),  // 1e256
+    Extended::FromBits(0x43BB, 0xD226FC195C6A2F8C),  // 1e288
+    Extended::FromBits(0x4426, 0x81842F29F2CCE376),  // 1e320
+    Extended::FromBits(0x4490, 0x9FA42700DB900AD2),  // 1e352
+    Extended::FromBits(0x44FA, 0xC4C5E310AEF8AA17),  // 1e384
+    Extended::FromBits(0x4564, 0xF28A9C07E9B09C59),  // 1e416
+    Extended::FromBits(0x45CF, 0x957A4AE1EBF7F3D4),  // 1e448
+    Extended::FromBits(0x4639, 0xB83ED8DC0795A262),  // 1e480
 };
-constexpr long double kLargePowers[10] = {
-    1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
+constexpr Extended kLargePowers[10] = {
+    Extended::FromBits(0x3FFF, 0x8000000000000000),  // 1e0
+    Extended::FromBits(0x46A3, 0xE319A0AEA60E91C7),  // 1e512
+    Extended::FromBits(0x4D48, 0xC976758681750C17),  // 1e1024
+    Extended::FromBits(0x53ED, 0xB2B8353B3993A7E4),  // 1e1536
+    Extended::FromBits(0x5A92, 0x9E8B3B5DC53D5DE5),  // 1e2048
+    Extended::FromBits(0x6137, 0x8CA554C020A1F0A6),  // 1e2560
+    Extended::FromBits(0x67DB, 0xF9895D25D88B5A8B),  // 1e3072
+    Extended::FromBits(0x6E80, 0xDD5DC8A2BF27F3F8),  // 1e3584
+    Extended::FromBits(0x7525, 0xC46052028A20979B),  // 1e4096
+    Extended::FromBits(0x7BCA, 0xAE3511626ED559F0),  // 1e4608
 };
 
-constexpr long double kTenToThe17 = 1e17L;
-constexpr long double kTenToThe18 = 1e18L;
+constexpr Extended kTenToThe17 = Extended(100000000000000000);
+constexpr Extended kTenToThe18 = Extended(1000000000000000000);
 
 std::string PrecisionDigits(const DecimalForm& form, int count) {
     // The first `count` digits of the form, "0" where it has none.
@@ -118,6 +170,31 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// x = x * 10 + digit in extended precision, digit after digit. While x is a
+// whole number below 2^64 each step is exact, so it is kept as an integer
+// until then (the same value, without the cost of rounding).
+class DigitAccumulator {
+public:
+    void Add(char digit) {
+        const auto d = static_cast<std::uint64_t>(digit - '0');
+        if (!rounding_) {
+            if (whole_ <= (UINT64_MAX - d) / 10) {
+                whole_ = whole_ * 10 + d;
+                return;
+            }
+            value_ = Extended(whole_);
+            rounding_ = true;
+        }
+        value_ = value_ * 10 + static_cast<int>(d);
+    }
+    Extended Value() const { return rounding_ ? value_ : Extended(whole_); }
+
+private:
+    std::uint64_t whole_ = 0;
+    Extended value_;
+    bool rounding_ = false;
+};
+
 }  // namespace
 
 // ---- Separator ---------------------------------------------------------------
@@ -138,18 +215,18 @@ void SetDecimalSeparator(std::string_view separator) {
 
 // ---- Rounding ----------------------------------------------------------------
 
-long double ScaleByPowerOfTen(long double x, int n) {
+Extended ScaleByPowerOfTen(Extended x, int n) {
     if (n == 0) {
         return x;
     }
     const long m = n < 0 ? -static_cast<long>(n) : n;
     if (m >= 5120) {
-        if (x == 0 || n < 0) {
-            return std::copysign(0.0L, x);
+        if (x.IsZero() || n < 0) {
+            return x.SignBit() ? -Extended() : Extended();
         }
-        return std::copysign(std::numeric_limits<long double>::infinity(), x);
+        return Extended::Infinity(x.SignBit());
     }
-    const long double factors[3] = {kSmallPowers[m % 32], kMediumPowers[(m / 32) % 16],
+    const Extended factors[3] = {kSmallPowers[m % 32], kMediumPowers[(m / 32) % 16],
                                     kLargePowers[m / 512]};
     const bool used[3] = {true, (m / 32) % 16 != 0, m / 512 != 0};
     for (int i = 0; i < 3; ++i) {
@@ -165,23 +242,23 @@ DecimalForm ToDecimalForm(double value, int precision, int decimals) {
     if (value == 0 || !std::isfinite(value)) {
         return form;
     }
-    const long double a = std::fabs(static_cast<long double>(value));
+    const Extended a = Extended(value).Abs();
     // 2^e <= a < 2^(e+1); the exponent estimate is floor(e * 19728 / 65536) + 1.
     const int e = std::ilogb(value);
     int n = static_cast<int>(std::floor(static_cast<double>(e) * 19728.0 / 65536.0)) + 1;
 
-    long double s = std::rint(ScaleByPowerOfTen(a, 18 - n));
+    Extended s = ScaleByPowerOfTen(a, 18 - n).RoundToIntegral();
     if (s < kTenToThe17) {
         // The estimate was one too high (possible for tiny values): start
         // again one power lower so that the first digit is never "0".
         --n;
-        s = std::rint(ScaleByPowerOfTen(a, 18 - n));
+        s = ScaleByPowerOfTen(a, 18 - n).RoundToIntegral();
     }
     if (s >= kTenToThe18) {
-        s = std::rint(s / 10.0L);
+        s = (s / 10).RoundToIntegral();
         ++n;
     }
-    std::string d = std::to_string(static_cast<unsigned long long>(s));
+    std::string d = std::to_string(s.RoundToInt64());
     d.insert(0, 18 - std::min<std::size_t>(d.size(), 18), '0');
 
     int k = n + decimals;
@@ -391,11 +468,11 @@ std::int32_t ParseInteger(std::string_view text) {
     return scan.value;
 }
 
-long double ParseFloat(std::string_view text) {
+Extended ParseFloat(std::string_view text) {
     return ParseFloat(text, SeparatorSetting());
 }
 
-long double ParseFloat(std::string_view text, std::string_view separator) {
+Extended ParseFloat(std::string_view text, std::string_view separator) {
     std::size_t i = 0;
     const std::size_t length = text.size();
     while (i < length && text[i] == ' ')
@@ -406,22 +483,23 @@ long double ParseFloat(std::string_view text, std::string_view separator) {
         negative = text[i] == '-';
         ++i;
     }
-    long double x = 0;
+    DigitAccumulator digits;
     bool consumed = false;
     int fractionDigits = 0;
     for (; i < length && IsDigit(text[i]); ++i) {
-        x = x * 10.0L + static_cast<long double>(text[i] - '0');
+        digits.Add(text[i]);
         consumed = true;
     }
     if (!separator.empty() && text.substr(i, separator.size()) == separator) {
         i += separator.size();
         consumed = true;
         for (; i < length && IsDigit(text[i]); ++i) {
-            x = x * 10.0L + static_cast<long double>(text[i] - '0');
+            digits.Add(text[i]);
             ++fractionDigits;
         }
     }
-    if (!consumed || !std::isfinite(x)) {
+    const Extended x = digits.Value();
+    if (!consumed || !x.IsFinite()) {
         RefuseFloat(text);
     }
     int exponent = 0;
@@ -445,8 +523,8 @@ long double ParseFloat(std::string_view text, std::string_view separator) {
     if (i != length) {
         RefuseFloat(text);
     }
-    long double value = ScaleByPowerOfTen(x, exponent - fractionDigits);
-    if (!std::isfinite(value)) {
+    const Extended value = ScaleByPowerOfTen(x, exponent - fractionDigits);
+    if (!value.IsFinite()) {
         RefuseFloat(text);
     }
     return negative ? -value : value;
@@ -469,17 +547,18 @@ FloatScan ScanFloat(std::string_view text) {
     if (i == length) {
         return {0, length + 1};
     }
-    long double x = 0;
+    DigitAccumulator digits;
     int fractionDigits = 0;
     for (; i < length && IsDigit(at(i)); ++i) {
-        x = x * 10.0L + static_cast<long double>(at(i) - '0');
+        digits.Add(at(i));
     }
     if (i < length && at(i) == '.') {
         for (++i; i < length && IsDigit(at(i)); ++i) {
-            x = x * 10.0L + static_cast<long double>(at(i) - '0');
+            digits.Add(at(i));
             ++fractionDigits;
         }
     }
+    const Extended x = digits.Value();
     long exponent = 0;
     if (i < length) {
         if (at(i) != 'E' && at(i) != 'e') {
@@ -506,18 +585,18 @@ FloatScan ScanFloat(std::string_view text) {
             exponent = -exponent;
     }
     const long scale = std::clamp(exponent - fractionDigits, -100000L, 100000L);
-    long double value = ScaleByPowerOfTen(x, static_cast<int>(scale));
+    const Extended value = ScaleByPowerOfTen(x, static_cast<int>(scale));
     return {negative ? -value : value, 0};
 }
 
 // ---- Checked arithmetic ------------------------------------------------------
 
-double StoreDouble(long double value) {
-    if (std::isnan(value)) {
+double StoreDouble(Extended value) {
+    if (value.IsNaN()) {
         throw EInvalidOp();
     }
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored) && std::isfinite(value)) {
+    const double stored = value.ToDouble();
+    if (std::isinf(stored) && value.IsFinite()) {
         throw EOverflow();
     }
     return stored;

@@ -6,7 +6,8 @@
 // touching the process-wide setting.
 //
 // Values are first brought to 18 significant digits in 80-bit extended
-// precision (rounded to nearest, ties to even), then that 18-digit text is
+// precision (rounded to nearest, ties to even; see Extended, which computes
+// that format alike on every compiler and processor), then that 18-digit text is
 // rounded half away from zero to the wanted count:
 //   FormatGeneral(249.6, 3, 3)   -> "250"        FormatGeneral(249.6, 2, 3) -> "2.5E2"
 //   FormatGeneral(0.00001, 6, 3) -> "1E-5"       FormatGeneral(2.675, 3, 3) -> "2.67"
@@ -15,13 +16,11 @@
 //   FormatPattern(0.96, "#.E+")  -> "1E+0"       FormatShortest(1.0 / 3)    -> "0.333333333333333"
 #pragma once
 
-#include <cfloat>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-static_assert(LDBL_MANT_DIG == 64,
-              "the number rules need the 80-bit extended format (64-bit significand) for long double");
+#include "chemistry/extended.h"
 
 namespace chemistry {
 
@@ -49,7 +48,7 @@ inline constexpr int kUnlimitedDecimals = 9999;
 // factors (10^(m mod 32), 10^(32*((m div 32) mod 16)), 10^(512*(m div 512))).
 // |n| >= 5120 gives infinity (n > 0) or zero (n < 0). An overflow of the
 // extended range gives infinity; callers decide what that means.
-long double ScaleByPowerOfTen(long double x, int n);
+Extended ScaleByPowerOfTen(Extended x, int n);
 
 DecimalForm ToDecimalForm(double value, int precision, int decimals);
 
@@ -81,8 +80,8 @@ std::int32_t ParseInteger(std::string_view text);
 // Result in extended precision; throws EConvertError
 // "'<text>' is not a valid floating point value". A value beyond the 64-bit
 // range is accepted here and fails when stored (see StoreDouble).
-long double ParseFloat(std::string_view text);
-long double ParseFloat(std::string_view text, std::string_view separator);
+Extended ParseFloat(std::string_view text);
+Extended ParseFloat(std::string_view text, std::string_view separator);
 
 // errorPosition 0: the whole text was read; otherwise the 1-based position of
 // the first character refused, or a position just past the end.
@@ -91,7 +90,7 @@ struct IntegerScan {
     int errorPosition = 0;
 };
 struct FloatScan {
-    long double value = 0;
+    Extended value = 0;
     int errorPosition = 0;
 };
 
@@ -104,7 +103,7 @@ FloatScan ScanFloat(std::string_view text);
 // Rounds an extended value to the nearest 64-bit value. A finite value beyond
 // the 64-bit range throws EOverflow; a not-a-number throws EInvalidOp. An
 // infinite value stays infinite; a value too small becomes denormal or 0.
-double StoreDouble(long double value);
+double StoreDouble(Extended value);
 
 // 32-bit signed product; throws EIntOverflow outside the 32-bit range.
 std::int32_t MultiplyInt32(std::int32_t a, std::int32_t b);

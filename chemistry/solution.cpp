@@ -32,8 +32,8 @@ void ComputeSoluteMass(const std::string& volumeText, const std::string& concent
     const double M = ReadQuantity(molarMassText);
 
     // Factors in the order c, V, M, in extended precision; one rounding when stored.
-    const double m = StoreDouble(static_cast<long double>(c) * V * M);
-    const double kg = StoreDouble(static_cast<long double>(m) / 1000);
+    const double m = StoreDouble(Extended(c) * V * M);
+    const double kg = StoreDouble(Extended(m) / 1000);
 
     std::string gramScientific;
     std::string gramDecimalShown;  // what line 20 quotes
@@ -63,7 +63,7 @@ void ComputeSoluteMass(const std::string& volumeText, const std::string& concent
     output.appendLine(" c =" + concentrationText + "mol/L");
 
     // c x V alone may leave the 64-bit range even when m fits.
-    const double n = StoreDouble(static_cast<long double>(c) * V);
+    const double n = StoreDouble(Extended(c) * V);
     const std::string nText = FormatGeneral(n, 6, 3);
 
     output.appendLine(kShortRule);

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 PACKAGES=(
-    cmake ninja-build g++ libgtest-dev
+    cmake ninja-build g++ libgtest-dev libbenchmark-dev
+    g++-aarch64-linux-gnu qemu-user
     qt6-base-dev qt6-qpa-plugins libgl-dev
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
     xvfb xauth matchbox-window-manager imagemagick

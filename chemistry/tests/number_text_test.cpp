@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chemistry/errors.h"
+#include "chemistry/tests/extended_print.h"
 #include "chemistry/tests/scoped_separator.h"
 
 namespace chemistry {
@@ -19,6 +22,13 @@ namespace {
 // The examples are written with "."; every row is also checked with ",", where
 // each "." of a formatted text reads "," (a sentinel separator would hide
 // nothing more: the rules write the separator in one place).
+// The extended value nearest numerator / denominator: one division of two
+// exact integers, rounded once (what a correctly rounded 0.7L literal is on
+// x87 hardware).
+Extended Nearest(std::int64_t numerator, std::int64_t denominator) {
+    return Extended(numerator) / Extended(denominator);
+}
+
 std::string WithComma(std::string text) {
     for (char& c : text) {
         if (c == '.')
@@ -211,13 +221,63 @@ TEST(DecimalForm, HalfAwayFromZeroOnTheEighteenDigitText) {
 
 TEST(ScaleByPowerOfTen, FactorsAndLimits) {
     EXPECT_EQ(ScaleByPowerOfTen(3, 0), 3);
-    EXPECT_EQ(ScaleByPowerOfTen(1, 27), 1e27L);
-    EXPECT_EQ(ScaleByPowerOfTen(1e27L, -27), 1);
-    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1, 5120)));
+    const Extended tenTo27 = Extended(1000000000) * 1000000000 * 1000000000;  // exact
+    EXPECT_EQ(ScaleByPowerOfTen(1, 27), tenTo27);
+    EXPECT_EQ(ScaleByPowerOfTen(tenTo27, -27), 1);
+    EXPECT_TRUE(ScaleByPowerOfTen(1, 5120).IsInfinite());
     EXPECT_EQ(ScaleByPowerOfTen(1, -5120), 0);
     EXPECT_EQ(ScaleByPowerOfTen(0, 6000), 0);
-    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1, 4940)));  // beyond the extended range
-    EXPECT_NEAR(static_cast<double>(ScaleByPowerOfTen(1, 400) / 1e300L), 1e100, 1e86);
+    EXPECT_TRUE(ScaleByPowerOfTen(1, 4940).IsInfinite());  // beyond the extended range
+    EXPECT_NEAR(static_cast<double>(ScaleByPowerOfTen(1, 400) / 1e300), 1e100, 1e86);
+}
+
+// 10^k rounded to the nearest extended value (ties to even), from its exact
+// binary expansion: the sign-and-exponent and significand bits.
+std::pair<std::uint16_t, std::uint64_t> NearestPowerOfTen(int k) {
+    std::vector<std::uint32_t> limbs = {1};  // least significant first
+    for (int i = 0; i < k; ++i) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs) {
+            const std::uint64_t product = static_cast<std::uint64_t>(limb) * 10 + carry;
+            limb = static_cast<std::uint32_t>(product);
+            carry = product >> 32;
+        }
+        if (carry != 0)
+            limbs.push_back(static_cast<std::uint32_t>(carry));
+    }
+    const int length = static_cast<int>(limbs.size()) * 32 - std::countl_zero(limbs.back());
+    auto bit = [&](int i) { return i >= 0 && ((limbs[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1) != 0; };
+    std::uint64_t significand = 0;
+    for (int i = length - 1; i >= length - 64; --i)
+        significand = (significand << 1) | (bit(i) ? 1 : 0);
+    const bool half = bit(length - 65);
+    bool below = false;
+    for (int i = length - 66; i >= 0 && !below; --i)
+        below = bit(i);
+    int exponent = 16383 + length - 1;
+    if (half && (below || (significand & 1) != 0)) {
+        if (++significand == 0) {
+            significand = std::uint64_t{1} << 63;
+            ++exponent;
+        }
+    }
+    return {static_cast<std::uint16_t>(exponent), significand};
+}
+
+TEST(ScaleByPowerOfTen, EveryTableFactorIsTheNearestExtendedValue) {
+    std::vector<int> powers;
+    for (int k = 0; k < 32; ++k)
+        powers.push_back(k);  // 10^(m mod 32)
+    for (int j = 1; j < 16; ++j)
+        powers.push_back(32 * j);  // 10^(32 x ((m div 32) mod 16))
+    for (int j = 1; j < 10; ++j)
+        powers.push_back(512 * j);  // 10^(512 x (m div 512))
+    for (const int k : powers) {
+        const auto [signExponent, significand] = NearestPowerOfTen(k);
+        const Extended factor = ScaleByPowerOfTen(1, k);
+        EXPECT_EQ(factor.SignExponentBits(), signExponent) << "10^" << k;
+        EXPECT_EQ(factor.SignificandBits(), significand) << "10^" << k;
+    }
 }
 
 // ---- Reading ------------------------------------------------------------------
@@ -225,17 +285,19 @@ TEST(ScaleByPowerOfTen, FactorsAndLimits) {
 TEST(ParseFloat, CommaSeparator) {
     struct Case {
         const char* text;
-        long double value;
+        Extended value;
     };
     const Case accepted[] = {
-        {"0,25", 0.25L}, {" 1,5 ", 1.5L}, {"5,", 5}, {",5", 0.5L}, {",", 0},   {"1,5e2", 150},
-        {"7E-1", 0.7L},  {"1e-2", 0.01L}, {"1E", 1}, {"2e+", 2},   {"-3", -3}, {"+2,5", 2.5L},
+        {"0,25", 0.25}, {" 1,5 ", 1.5}, {"5,", 5}, {",5", 0.5}, {",", 0},   {"1,5e2", 150},
+        {"7E-1", Nearest(7, 10)},  {"1e-2", Nearest(1, 100)}, {"1E", 1}, {"2e+", 2},   {"-3", -3}, {"+2,5", 2.5},
     };
     for (const Case& c : accepted) {
         EXPECT_EQ(ParseFloat(c.text, ","), c.value) << c.text;
     }
     // Beyond the 64-bit range but inside the extended one.
-    EXPECT_GT(ParseFloat("1e500", ","), 1e499L);
+    const Extended beyond = ParseFloat("1e500", ",");
+    EXPECT_GT(beyond, Extended(1e308) * 1e191);
+    EXPECT_TRUE(beyond.IsFinite());
 
     for (const char* text :
          {"1.5", "", " ", "+", "- 1", "1 000", "1,5,2", "0x10", "e5", "1e5000", "1e4999", "1,5\t", "abc"}) {
@@ -248,14 +310,48 @@ TEST(ParseFloat, CommaSeparator) {
     }
 }
 
+TEST(ParseFloat, LongDigitRunsRoundAtEachStepPastTwoToThe64) {
+    // The rule: x = x * 10 + digit in extended precision, one rounding per
+    // operation, then the scaling by the power of ten.
+    auto stepByStep = [](const std::string& digits, int fractionDigits) {
+        Extended x = 0;
+        for (const char c : digits)
+            x = x * 10 + (c - '0');
+        return ScaleByPowerOfTen(x, -fractionDigits);
+    };
+    struct Case {
+        const char* integerPart;
+        const char* fractionPart;
+    };
+    const Case cases[] = {
+        {"18446744073709551615", ""},    // 2^64 - 1, the last exact whole number
+        {"18446744073709551616", ""},    // 2^64
+        {"184467440737095516159", ""},   // one step past, rounded
+        {"99999999999999999999999", ""},
+        {"36893488147419103235", ""},    // 2^65 + 3: the steps round
+        {"0", "12345678901234567890123"},
+        {"1", "000000000000000000005"},
+        {"123456789012", "3456789012345678901"},
+    };
+    for (const Case& c : cases) {
+        const std::string digits = std::string(c.integerPart) + c.fractionPart;
+        const int fractionDigits = static_cast<int>(std::strlen(c.fractionPart));
+        const std::string text = std::string(c.integerPart) + (fractionDigits > 0 ? "." : "") + c.fractionPart;
+        const Extended expected = stepByStep(digits, fractionDigits);
+        EXPECT_EQ(ParseFloat(text, "."), expected) << text;
+        EXPECT_EQ(ScanFloat(text).value, expected) << text;
+        EXPECT_EQ(ParseFloat("-" + text, "."), -expected) << text;
+    }
+}
+
 TEST(ParseFloat, FullStopSeparatorAndProcessSetting) {
     ScopedSeparator scoped(".");
-    EXPECT_EQ(ParseFloat("1.5"), 1.5L);
+    EXPECT_EQ(ParseFloat("1.5"), 1.5);
     EXPECT_THROW(ParseFloat("1,5"), EConvertError);
     EXPECT_THROW(ParseFloat("0,5"), EConvertError);
     EXPECT_EQ(FormatGeneral(0.5, 6, 3), "0.5");
     SetDecimalSeparator(",");
-    EXPECT_EQ(ParseFloat("0,5"), 0.5L);
+    EXPECT_EQ(ParseFloat("0,5"), 0.5);
     EXPECT_THROW(ParseFloat("0.5"), EConvertError);
     EXPECT_EQ(FormatFixed(249.6, 6, 1), "249,6");
     EXPECT_EQ(FormatExponent(7.488, 3, 2), "7,49E+00");
@@ -268,7 +364,7 @@ TEST(ParseFloat, MultiByteSeparator) {
     EXPECT_EQ(DecimalSeparator(), "\xd9\xab");
     EXPECT_EQ(ParseFloat("1\xd9\xab"
                          "5"),
-              1.5L);
+              1.5);
     EXPECT_EQ(FormatGeneral(1.5, 6, 3),
               "1\xd9\xab"
               "5");
@@ -283,7 +379,9 @@ TEST(StoreDouble, OverflowIsAFailureUnderflowIsNot) {
     }
     EXPECT_EQ(StoreDouble(ParseFloat("1e-400", ".")), 0.0);
     EXPECT_TRUE(std::isinf(StoreDouble(ScanFloat("1e5200").value)));
-    EXPECT_EQ(StoreDouble(1.7976931348623157e308L), 1.7976931348623157e308);
+    // The extended value nearest 1.7976931348623157e308 lies just off the
+    // largest double and rounds to it.
+    EXPECT_EQ(StoreDouble(Nearest(17976931348623157, 1) * ScaleByPowerOfTen(1, 292)), 1.7976931348623157e308);
 }
 
 TEST(ParseInteger, ScanInteger) {
@@ -354,12 +452,12 @@ TEST(ParseInteger, MessageQuotesTheTextAsGiven) {
 TEST(ScanFloat, FullStopAlways) {
     struct Case {
         const char* text;
-        long double value;
+        Extended value;
         int errorPosition;
     };
     const Case cases[] = {
-        {"2.50", 2.5L, 0}, {"1.10", 1.1L, 0}, {"0.0012", 0.0012L, 0}, {"-0.5", -0.5L, 0},   {"5.", 5, 0},
-        {".5", 0.5L, 0},   {".", 0, 0},       {"1e3", 1000, 0},       {"1E+05", 100000, 0}, {"e5", 0, 0},
+        {"2.50", 2.5, 0}, {"1.10", Nearest(11, 10), 0}, {"0.0012", Nearest(12, 10000), 0}, {"-0.5", -0.5, 0},   {"5.", 5, 0},
+        {".5", 0.5, 0},   {".", 0, 0},       {"1e3", 1000, 0},       {"1E+05", 100000, 0}, {"e5", 0, 0},
         {"", 0, 1},        {"abc", 0, 1},     {"1,5", 1, 2},          {"7 ", 7, 2},         {"-", 0, 2},
         {"1e", 1, 3},      {"1.2.3", 12, 4},  {"1.5e", 15, 5},        {"1e+", 1, 4},
     };
