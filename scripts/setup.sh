@@ -8,6 +8,7 @@ PACKAGES=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
     xvfb xauth matchbox-window-manager imagemagick
+    clang libclang-rt-14-dev
 )
 
 install_missing_packages() {
@@ -34,10 +35,16 @@ install_missing_packages() {
 }
 
 configure_and_build() {
-    local build_dir=$1
-    shift
+    configure_and_build_from . "$@"
+}
+
+# Configures (once) and builds the CMake project in $1 in the folder $2; the
+# other arguments go to the first configuration. fuzz/ is such a project.
+configure_and_build_from() {
+    local source_dir=$1 build_dir=$2
+    shift 2
     if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-        cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+        cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     fi
     cmake --build "$build_dir" --parallel "$(nproc)"
 }
