@@ -92,8 +92,7 @@ bool SameSegments(const std::vector<labels::PlacedSegment>& a, const std::vector
     return true;
 }
 
-void Paint(const QString& caption) {
-    label->setText(caption);
+void Paint() {
     QImage image(label->size().boundedTo(QSize(4096, 4096)).expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
     label->setEnabled(true);
     label->render(&image);
@@ -119,6 +118,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString caption = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const std::string context = Shown(caption);
+    label->setText(caption);
 
     const std::vector<QString> segments = Segments(caption);
     QStringList joined;
@@ -186,6 +186,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         std::to_string(pen - box.left));
     }
 
-    Paint(caption);
+    Paint();
     return 0;
 }
