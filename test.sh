@@ -6,7 +6,8 @@
 # long double as the 64-bit double (build-ld64/, what MSVC and Apple's arm64
 # compilers have) and cross-built for 64-bit ARM, where it is quad precision,
 # run under qemu-user (build-aarch64/). The core benchmark is built in build/
-# but not run (build/chemistry/bench/core_benchmark).
+# but not run (build/chemistry/bench/core_benchmark). The fuzz targets of
+# fuzz/ are built with clang in build-fuzz/ and each run briefly on its corpus.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -24,6 +25,10 @@ ctest --test-dir build-ld64 --output-on-failure
 configure_and_build build-aarch64 -DVIALUNE_CORE_ONLY=ON -DVIALUNE_BENCHMARK=OFF \
     -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DVIALUNE_GTEST_SOURCE_DIR=/usr/src/googletest
 ctest --test-dir build-aarch64 --output-on-failure
+
+# A fixed count of inputs per target, from its seeds; fuzz/README.md has the longer run.
+configure_and_build_from fuzz build-fuzz -DCMAKE_CXX_COMPILER=clang++
+ctest --test-dir build-fuzz --output-on-failure
 
 configure_and_build build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure

@@ -11,6 +11,7 @@ PACKAGES=(
     xvfb xauth matchbox-window-manager imagemagick
     qt6-translations-l10n  # Qt's own texts (context menus) in the user's language
     librsvg2-bin dpkg-dev fakeroot file lintian appstream desktop-file-utils  # icons, the package, its checks
+    clang libclang-rt-14-dev  # the fuzz targets
 )
 
 install_missing_packages() {
@@ -37,10 +38,16 @@ install_missing_packages() {
 }
 
 configure_and_build() {
-    local build_dir=$1
-    shift
+    configure_and_build_from . "$@"
+}
+
+# Configures (once) and builds the CMake project in $1 in the folder $2; the
+# other arguments go to the first configuration. fuzz/ is such a project.
+configure_and_build_from() {
+    local source_dir=$1 build_dir=$2
+    shift 2
     if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-        cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+        cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     fi
     cmake --build "$build_dir" --parallel "$(nproc)"
 }

@@ -1,0 +1,61 @@
+// What ParseFloat makes of a text, with the separator in force, checked
+// against the rules every caller relies on: a refused text fails with
+// EConvertError quoting it exactly; an accepted one is finite and may only
+// fail with EOverflow when stored as a 64-bit value.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "chemistry/errors.h"
+#include "chemistry/number_text.h"
+#include "fuzz_support.h"
+
+namespace fuzz {
+
+struct FloatReading {
+    bool accepted = false;      // ParseFloat took the text
+    bool beyondDouble = false;  // its value does not fit a 64-bit float
+    double value = 0;           // the stored value when it fits
+
+    bool Fits() const { return accepted && !beyondDouble; }
+    friend bool operator==(const FloatReading& a, const FloatReading& b) {
+        return a.accepted == b.accepted && a.beyondDouble == b.beyondDouble &&
+               (!a.Fits() || (a.value == b.value && std::signbit(a.value) == std::signbit(b.value)));
+    }
+};
+
+inline FloatReading ReadFloat(const std::string& text) {
+    FloatReading reading;
+    try {
+        const auto parsed = chemistry::ParseFloat(text);
+        reading.accepted = true;
+        try {
+            reading.value = chemistry::StoreDouble(parsed);
+        } catch (const chemistry::EOverflow& overflow) {
+            FUZZ_EXPECT(overflow.message() == "Floating point overflow", Shown(text));
+            reading.beyondDouble = true;
+        }
+    } catch (const chemistry::EConvertError& refused) {
+        FUZZ_EXPECT(refused.message() == FloatMessage(text),
+                    Shown(text) + " refused with " + Shown(refused.message()));
+    }
+    FUZZ_EXPECT(!reading.Fits() || std::isfinite(reading.value), Shown(text) + " reads as infinity");
+    return reading;
+}
+
+// The value of a text that a conversion wrote, which must read back.
+inline double ReadBack(const std::string& written) {
+    const FloatReading reading = ReadFloat(written);
+    FUZZ_EXPECT(reading.Fits(), "written text " + Shown(written) + " does not read back");
+    return reading.value;
+}
+
+// "%.17g" of a value, for reports.
+inline std::string Figures(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+}  // namespace fuzz
