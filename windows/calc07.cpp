@@ -334,9 +334,10 @@ void TForm2::Button25Click() {
             },
         .appendLine = [this](const std::string& line) { AppendToHelp(QString::fromStdString(line)); },
     };
+    // p is read as the box shows it, also when the focus never left the box.
     // An unreadable datum or an overflow propagates to the application's
     // default error display; what was delivered before it stays.
-    chemistry::ComputeSoluteMass(Text(Edit21), Text(Edit22), Text(Edit23), SpinEdit3->Value(), output);
+    chemistry::ComputeSoluteMass(Text(Edit21), Text(Edit22), Text(Edit23), SpinEdit3->CommitValue(), output);
 }
 
 void TForm2::Button1Click() {
@@ -390,7 +391,8 @@ std::string TForm2::MolarMassText() const {
 }
 
 int TForm2::SignificantFigures() const {
-    return SpinEdit3->Value();
+    // The check reads p twice; each time the box shows what it reads.
+    return SpinEdit3->CommitValue();
 }
 
 void TForm2::SetSignificantFigures(int p) {
