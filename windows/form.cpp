@@ -1,6 +1,8 @@
 #include "windows/form.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -90,6 +92,25 @@ void AppendTabChain(QWidget* parent, const std::map<QWidget*, int>& orders, std:
     }
 }
 
+// What a screen reader is told a window is: a dialog for an About window and
+// for a window shown modally over another, a frame (QAccessible::Window) for
+// the main window and any other. Without it Qt reports a top-level QWidget as
+// a client area ("filler").
+class FormAccessible final : public QAccessibleWidget {
+public:
+    explicit FormAccessible(Form* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    QAccessible::Role role() const override {
+        return static_cast<const Form*>(widget())->isDialog() ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
+QAccessibleInterface* FormAccessibleFactory(const QString& /*className*/, QObject* object) {
+    if (auto* form = qobject_cast<Form*>(object))
+        return new FormAccessible(form);
+    return nullptr;
+}
+
 }  // namespace
 
 QStringList FontFamiliesFor(const QString& family) {
@@ -122,7 +143,14 @@ ControlDesign& FormDesign::control(const QString& name) {
     return *row;
 }
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {}
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    static const bool factoryInstalled = (QAccessible::installFactory(FormAccessibleFactory), true);
+    Q_UNUSED(factoryInstalled);
+}
+
+bool Form::isDialog() const {
+    return dialogByDesign_ || windowModality() != Qt::NonModal;
+}
 
 Form::~Form() {
     if (modalLoop_)
@@ -142,6 +170,7 @@ void Form::ApplyDesign(const FormDesign& design) {
     // A window that opens in its normal state (an About window) is a dialog
     // to the window manager: it floats above the program's other windows.
     const Qt::WindowFlags type = design.maximized ? Qt::Window : Qt::Dialog;
+    dialogByDesign_ = !design.maximized;
     if (design.border == BorderStyle::Dialog) {
         setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowCloseButtonHint);

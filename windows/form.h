@@ -37,6 +37,9 @@
 // close() (its "Quitter" button or the title bar's close box, result mrCancel)
 // or by setModalResult(mrOk). Hiding keeps the window and its contents for
 // the next ShowModal(). Every other window takes no input meanwhile.
+// A screen reader hears a window shown modally, or one that opens in its
+// normal state (an About window), as a dialog, and any other (the main
+// window) as a frame: see isDialog().
 //
 // Focus: the tab cycle follows the tab orders of the table (a group box's
 // controls take its place in it); a shown window gives the keyboard focus to
@@ -151,6 +154,10 @@ public:
     // Shows the window modally and returns its modal result once hidden.
     int ShowModal();
     bool isShownModally() const { return modalLoop_ != nullptr; }
+    // A dialog to the user and to a screen reader: a window that opens in its
+    // normal state (an About window), or one shown modally over another.
+    // Otherwise a frame, like the main window.
+    bool isDialog() const;
     // Shows the window as the program's main window (not modal).
     void ShowAsMainWindow();
 
@@ -167,6 +174,7 @@ protected:
 
 private:
     QEventLoop* modalLoop_ = nullptr;
+    bool dialogByDesign_ = false;
     int modalResult_ = mrNone;
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;

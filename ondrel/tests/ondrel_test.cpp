@@ -22,6 +22,7 @@ using windows::MessageKind;
 using windows::ModalMessage;
 using windows::testing::MemoLines;
 using windows::testing::MessageRecorder;
+using windows::testing::RoleOf;
 using windows::testing::WhenModalShown;
 
 class OndrelTest : public QObject {
@@ -143,6 +144,11 @@ private slots:
         QTRY_VERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
         form->hide();
+    }
+
+    void a_screen_reader_hears_the_main_window_as_a_frame_and_the_about_window_as_a_dialog() {
+        QCOMPARE(RoleOf(windows_.Form1), QAccessible::Window);
+        QCOMPARE(RoleOf(windows_.Form2), QAccessible::Dialog);
     }
 
     void the_about_window_has_its_texts_and_no_button() {

@@ -2,6 +2,7 @@
 // uncaught failures, modal showing, forms built from layout tables, fonts,
 // the regional decimal separator and the calculator launch.
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +30,7 @@ using windows::Form;
 using windows::MessageKind;
 using windows::ModalMessage;
 using windows::testing::MessageRecorder;
+using windows::testing::RoleOf;
 using windows::testing::TabCycle;
 using windows::testing::WhenModalShown;
 
@@ -265,6 +268,127 @@ private slots:
         QCOMPARE(seenIcon, icon);
         QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
         QVERIFY(okIsDefaultAndCancel);
+    }
+
+    // What a screen reader hears of a box: an icon named by its meaning, the
+    // text as the box's description.
+    void the_boxes_name_their_icon_and_describe_their_text() {
+        QFETCH(int, kind);
+        QFETCH(QString, iconName);
+        QString description, seenIconName;
+        bool iconShown = false;
+        WhenModalShown([&](QWidget* modal) {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(modal);
+            description = box->text(QAccessible::Description);
+            for (int i = 0; i < box->childCount(); ++i) {
+                QAccessibleInterface* child = box->child(i);
+                if (child->role() == QAccessible::Graphic && !child->state().invisible) {
+                    iconShown = true;
+                    seenIconName = child->text(QAccessible::Name);
+                }
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        const QString text = QStringLiteral("attention erreur");
+        switch (MessageKind(kind)) {
+            case MessageKind::Plain:
+                windows::ShowMessage(text);
+                break;
+            case MessageKind::Information:
+                windows::ShowInformation(text);
+                break;
+            case MessageKind::Error:
+                windows::ShowErrorDisplay(text);
+                break;
+        }
+        QCOMPARE(description, MessageKind(kind) == MessageKind::Error ? text + "." : text);
+        QCOMPARE(iconShown, !iconName.isEmpty());
+        QCOMPARE(seenIconName, iconName);
+    }
+    void the_boxes_name_their_icon_and_describe_their_text_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("iconName");
+        QTest::newRow("plain: no icon") << int(MessageKind::Plain) << "";
+        QTest::newRow("information") << int(MessageKind::Information) << "information";
+        QTest::newRow("error display") << int(MessageKind::Error) << "erreur";
+    }
+
+    // On every screen (the ctest run window_layer_test_two_screens has two of
+    // different widths), a box appears on the screen of the active window and
+    // wraps its text at half that screen's width: a short text stays on one
+    // line, a long one fills the half width.
+    void a_box_wraps_its_text_at_half_the_width_of_its_screen() {
+        const QString shortText =
+            QStringLiteral(" le  Nombre de chiffres significatifs choisi est   CORRECT. VALIDEZ les  données.");
+        const QString longText = QStringLiteral(
+            " erreur1. vous avez peut-être  entré des lettres ou oublié d'entrer une donnée                 "
+            "                        [ou] erreur2. vous avez choisi le mauvais séparateur décimal             "
+            "RECOMMENCEZ  en utilisant comme séparateur décimal le point du pavé numérique");
+        for (QScreen* screen : QGuiApplication::screens()) {
+            const int half = screen->geometry().width() / 2;
+            SampleForm form;
+            form.move(screen->geometry().topLeft() + QPoint(20, 20));
+            form.show();
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QCOMPARE(form.screen(), screen);
+            for (const QString& text : {shortText, longText}) {
+                form.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&form));
+                QScreen* boxScreen = nullptr;
+                QRect boxGeometry;
+                int textWidth = 0, oneLineWidth = 0, lines = 0;
+                WhenModalShown([&](QWidget* modal) {
+                    auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                    QVERIFY(label);
+                    boxScreen = modal->screen();
+                    boxGeometry = modal->geometry();
+                    textWidth = label->contentsRect().width() - 2 * label->margin();
+                    oneLineWidth = label->fontMetrics().horizontalAdvance(text);
+                    lines = label->contentsRect().height() / label->fontMetrics().lineSpacing();
+                    QTest::keyClick(modal, Qt::Key_Escape);
+                });
+                windows::ShowMessage(text);
+                const QByteArray what = screen->name().toUtf8() + (text == shortText ? " short" : " long");
+                QVERIFY2(boxScreen == screen, what);
+                QVERIFY2(screen->geometry().contains(boxGeometry.center()), what);
+                QVERIFY2(textWidth <= half, what);
+                if (oneLineWidth <= half) {
+                    QVERIFY2(lines == 1, what);
+                } else {
+                    // The text takes the whole half width, on as few lines
+                    // as wrapping between words allows.
+                    QVERIFY2(textWidth == half, what);
+                    QVERIFY2(lines >= 2, what);
+                    QVERIFY2(lines <= oneLineWidth / (half / 2) + 1, what);
+                }
+            }
+            form.hide();
+        }
+    }
+
+    // A top-level QWidget is a mere client area ("filler") to a screen reader;
+    // a window must be announced as one.
+    void a_screen_reader_hears_a_main_window_as_a_frame_and_an_about_or_modal_window_as_a_dialog() {
+        SampleForm about;  // opens in its normal state, like an About window
+        QCOMPARE(RoleOf(&about), QAccessible::Dialog);
+        SampleForm tool;
+        windows::FormDesign design = SampleForm::Design();
+        design.maximized = true;
+        tool.ApplyDesign(design);
+        QCOMPARE(RoleOf(&tool), QAccessible::Window);
+        QAccessible::Role whileModal = QAccessible::NoRole;
+        WhenModalShown([&](QWidget*) {
+            whileModal = RoleOf(&tool);
+            tool.close();
+        });
+        tool.ShowModal();
+        QCOMPARE(whileModal, QAccessible::Dialog);
+        QCOMPARE(RoleOf(&tool), QAccessible::Window);
+        tool.ShowAsMainWindow();
+        QCOMPARE(RoleOf(&tool), QAccessible::Window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&tool)->text(QAccessible::Name), QStringLiteral("essai  "));
+        tool.hide();
     }
 
     void a_form_takes_its_layout_from_the_table() {

@@ -60,6 +60,11 @@ QList<QWidget*> TabCycle(QWidget* start, int steps) {
     return cycle;
 }
 
+QAccessible::Role RoleOf(QWidget* widget) {
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget);
+    return access ? access->role() : QAccessible::NoRole;
+}
+
 QStringList MemoLines(const QPlainTextEdit* memo) {
     return memo->toPlainText().split(QLatin1Char('\n'));
 }

@@ -12,6 +12,7 @@
 // with WINDOW_TEST_MAIN(TestClass, "Title") instead of QTEST_MAIN.
 #pragma once
 
+#include <QAccessible>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,9 @@ void WhenModalShown(std::function<void(QWidget*)> action, int timeoutMs = 5000);
 // Gives `start` the keyboard focus in its shown window, presses Tab `steps`
 // times, and returns `start` followed by each control the focus went to.
 QList<QWidget*> TabCycle(QWidget* start, int steps);
+
+// What a screen reader is told a control or window is.
+QAccessible::Role RoleOf(QWidget* widget);
 
 // The lines of a memo, as the user sees them.
 QStringList MemoLines(const QPlainTextEdit* memo);
