@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -300,11 +302,39 @@ std::string Text(const QLineEdit* box) {
     return box->text().toStdString();
 }
 
+MemoAppender::MemoAppender(QPlainTextEdit* memo) : memo_(memo) {
+    // Turning the history off also empties it; see the header.
+    memo_->setUndoRedoEnabled(false);
+}
+
+MemoAppender::~MemoAppender() {
+    if (changed_) {
+        memo_->moveCursor(QTextCursor::End);
+        memo_->ensureCursorVisible();
+        memo_->verticalScrollBar()->setValue(memo_->verticalScrollBar()->maximum());
+    }
+    memo_->setUndoRedoEnabled(!memo_->isReadOnly());
+}
+
+void MemoAppender::operator()(const QString& line) {
+    // As QPlainTextEdit::appendPlainText, without its scrolling after each line.
+    QTextDocument* document = memo_->document();
+    QTextCursor end(document);
+    end.movePosition(QTextCursor::End);
+    if (!document->isEmpty())
+        end.insertBlock();
+    end.insertText(line);
+    changed_ = true;
+}
+
+void MemoAppender::Clear() {
+    memo_->clear();
+    changed_ = true;
+}
+
 void AppendMemoLine(QPlainTextEdit* memo, const QString& line) {
-    memo->appendPlainText(line);
-    memo->moveCursor(QTextCursor::End);
-    memo->ensureCursorVisible();
-    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+    MemoAppender append(memo);
+    append(line);
 }
 
 }  // namespace windows

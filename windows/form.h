@@ -183,8 +183,42 @@ private:
 // The text of a box, as the chemistry core takes it (UTF-8).
 std::string Text(const QLineEdit* box);
 
-// Appends one line at the end of a memo, keeping every line, and scrolls so
-// that the newest line, the one to read, is wholly in sight (also when it wraps).
+// Appends the lines of one press at the end of a memo, after every line it
+// holds, and scrolls once, when it goes out of scope (also when the press
+// ends on a failure), so that the newest line is wholly in sight, also when
+// it wraps. Each line is in the memo as soon as it is appended, so a box
+// shown during the press shows the memo as it stands.
+//
+// The program's own appends are not kept in the memo's undo history (each
+// would cost memory for nothing). Qt cannot leave an edit out of the history
+// and keep the edits before it, so a memo the user can type into loses the
+// history of that typing when the program writes into it: Ctrl+Z undoes the
+// user's typing since the program's last writing, never a transcript line.
+// A read-only memo keeps no history at all.
+//
+//   windows::MemoAppender append(Memo1);      // one per press
+//   append.Clear();                            // if the press starts afresh
+//   append(QStringLiteral("first line"));
+//   calculation(..., [&append](const QString& line) { append(line); });
+//   // out of scope: one scroll to the newest line
+class MemoAppender {
+public:
+    explicit MemoAppender(QPlainTextEdit* memo);
+    ~MemoAppender();
+    MemoAppender(const MemoAppender&) = delete;
+    MemoAppender& operator=(const MemoAppender&) = delete;
+
+    // Appends one line after the memo's last one (into the empty memo's first line).
+    void operator()(const QString& line);
+    // Empties the memo.
+    void Clear();
+
+private:
+    QPlainTextEdit* memo_;
+    bool changed_ = false;
+};
+
+// Appends one line and shows it: a MemoAppender for a single line.
 void AppendMemoLine(QPlainTextEdit* memo, const QString& line);
 
 }  // namespace windows

@@ -74,9 +74,6 @@ public:
     QPushButton* Button53;
 
 private:
-    // Appends a line after the memo's last one and shows it.
-    void AppendToMemo(const QString& line);
-
     bool quitClosesAboutWindow_;
     windows::Form* aboutWindow_ = nullptr;
 };

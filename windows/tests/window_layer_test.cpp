@@ -15,6 +15,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <stdexcept>
 
 #include "chemistry/errors.h"
@@ -441,6 +445,65 @@ private slots:
         QCOMPARE(form.Edit1->geometry(), QRect(8, 40, 65, 54));
         QCOMPARE(form.GroupBox1->geometry(), QRect(8, 100, 300, 120));
         form.hide();
+    }
+
+    // One press's lines follow the memo's, and once the press is over the
+    // newest line, even when it wraps over several rows, is wholly in sight.
+    void a_press_appends_its_lines_and_then_shows_the_newest_line_whole() {
+        SampleForm form;
+        form.Memo1->setReadOnly(true);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString wrapping = QString(40, QLatin1Char('m')).split(QString()).join(QLatin1Char(' '));
+        {
+            windows::MemoAppender append(form.Memo1);
+            for (int i = 1; i <= 30; ++i)
+                append(QStringLiteral("ligne %1").arg(i));
+            append(wrapping);
+        }
+        QCoreApplication::processEvents();
+        QStringList expected{"ligne"};
+        for (int i = 1; i <= 30; ++i)
+            expected << QStringLiteral("ligne %1").arg(i);
+        expected << wrapping;
+        QCOMPARE(windows::testing::MemoLines(form.Memo1), expected);
+        QTextCursor lastLine(form.Memo1->document()->lastBlock());
+        QVERIFY(lastLine.block().layout()->lineCount() > 1);  // it does wrap
+        const QRect first = form.Memo1->cursorRect(lastLine);
+        lastLine.movePosition(QTextCursor::EndOfBlock);
+        const QRect last = form.Memo1->cursorRect(lastLine);
+        QVERIFY(first.top() >= 0);
+        QVERIFY(last.bottom() <= form.Memo1->viewport()->height());
+        // A memo emptied and written afresh starts on its first line.
+        {
+            windows::MemoAppender append(form.Memo1);
+            append.Clear();
+            append(QStringLiteral("Remarque"));
+        }
+        QCOMPARE(windows::testing::MemoLines(form.Memo1), QStringList{"Remarque"});
+        form.hide();
+    }
+
+    // The program's appends cost no undo history; the user's typing in an
+    // editable memo is undoable, up to the program's next writing.
+    void the_program_s_appends_are_not_undoable_and_the_user_s_typing_is() {
+        SampleForm form;
+        QTextDocument* memo = form.Memo1->document();
+        windows::AppendMemoLine(form.Memo1, QStringLiteral("calcul 1"));
+        QVERIFY(!memo->isUndoAvailable());
+        QTest::keyClicks(form.Memo1, QStringLiteral("note"));
+        QVERIFY(memo->isUndoAvailable());
+        form.Memo1->undo();
+        QCOMPARE(windows::testing::MemoLines(form.Memo1), (QStringList{"ligne", "calcul 1"}));
+        QTest::keyClicks(form.Memo1, QStringLiteral("note"));
+        windows::AppendMemoLine(form.Memo1, QStringLiteral("calcul 2"));
+        QVERIFY(!memo->isUndoAvailable());
+        form.Memo1->undo();  // nothing to undo: the transcript stays
+        QCOMPARE(windows::testing::MemoLines(form.Memo1).last(), QStringLiteral("calcul 2"));
+        // Read-only, the memo keeps no history at all.
+        form.Memo1->setReadOnly(true);
+        windows::AppendMemoLine(form.Memo1, QStringLiteral("calcul 3"));
+        QVERIFY(!memo->isUndoRedoEnabled());
     }
 
     void a_design_naming_a_missing_control_is_refused() {
