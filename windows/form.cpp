@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEventLoop>
+#include <QFontDatabase>
+#include <QHash>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHideEvent>
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace windows {
 namespace {
@@ -124,13 +127,44 @@ QStringList FontFamiliesFor(const QString& family) {
     return families;
 }
 
+const QString& InstalledFamilyFor(const QString& family) {
+    static QHash<QString, QString> resolved;
+    auto found = resolved.constFind(family);
+    if (found == resolved.constEnd()) {
+        const QStringList installed = QFontDatabase::families();
+        // Only the design's own families are replaced ("Symbol" is left to
+        // Qt and fontconfig, which know its aliases); none installed: left to
+        // Qt's own matching.
+        QString first = family;
+        if (DesignFamilies().contains(family) && !installed.contains(family, Qt::CaseInsensitive)) {
+            for (const QString& candidate : FallbackFamilies()) {
+                if (installed.contains(candidate, Qt::CaseInsensitive)) {
+                    first = candidate;
+                    break;
+                }
+            }
+        }
+        found = resolved.insert(family, first);
+    }
+    return *found;
+}
+
 QFont MakeFont(const FontSpec& wanted) {
-    QFont font;
-    font.setFamilies(FontFamiliesFor(wanted.family));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(wanted.height);
-    font.setBold(wanted.bold);
-    return font;
+    // Built once per family, height and weight: windows share their fonts.
+    static std::map<std::tuple<QString, int, bool>, QFont> made;
+    const std::tuple<QString, int, bool> key{wanted.family, wanted.height, wanted.bold};
+    auto found = made.find(key);
+    if (found == made.end()) {
+        QFont font;
+        // The installed family first, so that Qt finds it at once instead of
+        // looking for the design's family and then for its fallbacks.
+        font.setFamilies(FontFamiliesFor(InstalledFamilyFor(wanted.family)));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(wanted.height);
+        font.setBold(wanted.bold);
+        found = made.emplace(key, font).first;
+    }
+    return found->second;
 }
 
 void InstallFontFallbacks() {

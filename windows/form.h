@@ -92,6 +92,13 @@ inline FontSpec Font(int height, bool bold = false, QColor color = clWindowText)
 
 // The families tried for `family`, in order: itself, then the fallbacks.
 QStringList FontFamiliesFor(const QString& family);
+// For a family of the original design that is not installed, the first
+// installed fallback; otherwise `family` itself. Looked up once per family:
+// "MS Sans Serif" -> "Liberation Sans", "Symbol" -> "Symbol".
+const QString& InstalledFamilyFor(const QString& family);
+// The font of a spec, made once per family, height and weight and then
+// shared; its families start at the installed one. The colour is not part
+// of a QFont: ApplyDesign sets it in the palette.
 QFont MakeFont(const FontSpec& wanted);
 // Makes QFont("MS Sans Serif") and the like resolve to the fallbacks too.
 // windows::Application calls it at start-up.
