@@ -293,7 +293,7 @@ TForm2::TForm2() {
         unit->SetSymbolFontColor(windows::clWindowText);
     }
     // The help memo has no length limit: every line a calculation appends is
-    // kept, and AppendToHelp scrolls to the newest.
+    // kept, and each press scrolls to the newest.
     aide->setReadOnly(true);
     aide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SpinEdit3->SetRange(1, 10);
@@ -311,6 +311,8 @@ TForm2::TForm2() {
 }
 
 void TForm2::Button25Click() {
+    // The transcript's lines, in the memo as they come; one scroll at the end.
+    windows::MemoAppender append(aide);
     const chemistry::SoluteMassOutput output{
         .putResult =
             [this](chemistry::SoluteMassText which, const std::string& text) {
@@ -332,11 +334,12 @@ void TForm2::Button25Click() {
                 box->setText(QString::fromStdString(text));
                 return Text(box);
             },
-        .appendLine = [this](const std::string& line) { AppendToHelp(QString::fromStdString(line)); },
+        .appendLine = [&append](const std::string& line) { append(QString::fromStdString(line)); },
     };
+    // p is read as the box shows it, also when the focus never left the box.
     // An unreadable datum or an overflow propagates to the application's
     // default error display; what was delivered before it stays.
-    chemistry::ComputeSoluteMass(Text(Edit21), Text(Edit22), Text(Edit23), SpinEdit3->Value(), output);
+    chemistry::ComputeSoluteMass(Text(Edit21), Text(Edit22), Text(Edit23), SpinEdit3->CommitValue(), output);
 }
 
 void TForm2::Button1Click() {
@@ -368,9 +371,10 @@ void TForm2::Button22Click() {
 void TForm2::mazero() {
     for (QLineEdit* box : {Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit27})
         box->clear();
-    aide->clear();
+    windows::MemoAppender append(aide);
+    append.Clear();
     for (const QString& line : ResetText())
-        AppendToHelp(line);
+        append(line);
 }
 
 void TForm2::verif(const QString& text) {
@@ -390,7 +394,8 @@ std::string TForm2::MolarMassText() const {
 }
 
 int TForm2::SignificantFigures() const {
-    return SpinEdit3->Value();
+    // The check reads p twice; each time the box shows what it reads.
+    return SpinEdit3->CommitValue();
 }
 
 void TForm2::SetSignificantFigures(int p) {
@@ -408,8 +413,4 @@ void TForm2::ShowInformation(const std::string& text) {
 void TForm2::EmptyDataBoxes() {
     for (QLineEdit* box : {Edit21, Edit22, Edit23})
         box->clear();
-}
-
-void TForm2::AppendToHelp(const QString& line) {
-    windows::AppendMemoLine(aide, line);
 }

@@ -114,9 +114,6 @@ private:
     void ShowInformation(const std::string& text) override;
     void EmptyDataBoxes() override;
 
-    // Appends a line after the help memo's last one and shows it.
-    void AppendToHelp(const QString& line);
-
     windows::Form* molarMassWindow_ = nullptr;
     windows::Form* aboutWindow_ = nullptr;
 };

@@ -310,6 +310,8 @@ TForm6::TForm6() {
 }
 
 void TForm6::Button65Click() {
+    // The transcript's lines, in the memo as they come; one scroll at the end.
+    windows::MemoAppender append(aide);
     const chemistry::DilutionOutput output{
         .putResult =
             [this](chemistry::DilutionText which, const std::string& text) {
@@ -333,13 +335,13 @@ void TForm6::Button65Click() {
                 }
                 box->setText(QString::fromStdString(text));
             },
-        .appendLine =
-            [this](const std::string& line) { windows::AppendMemoLine(aide, QString::fromStdString(line)); },
+        .appendLine = [&append](const std::string& line) { append(QString::fromStdString(line)); },
     };
+    // p is read as the box shows it, also when the focus never left the box.
     // An unreadable datum or an overflow propagates to the application's
     // default error display; nothing has been delivered then.
     const chemistry::DilutionRefusal refusal =
-        chemistry::ComputeDilution(Text(Edit61), Text(Edit62), Text(Edit63), SpinEdit6->Value(), output);
+        chemistry::ComputeDilution(Text(Edit61), Text(Edit62), Text(Edit63), SpinEdit6->CommitValue(), output);
     if (refusal != chemistry::DilutionRefusal::None)
         windows::ShowMessage(QString::fromStdString(chemistry::RefusalMessage(refusal)));
 }
@@ -368,9 +370,10 @@ void TForm6::Button62Click() {
 void TForm6::mazero() {
     for (QLineEdit* box : {Edit61, Edit62, Edit63, Edit64, Edit65, Edit66, Edit67, Edit68})
         box->clear();
-    aide->clear();
+    windows::MemoAppender append(aide);
+    append.Clear();
     for (const QString& line : ResetText())
-        windows::AppendMemoLine(aide, line);
+        append(line);
 }
 
 std::string TForm6::VolumeText() const {
@@ -386,7 +389,8 @@ std::string TForm6::MolarMassText() const {
 }
 
 int TForm6::SignificantFigures() const {
-    return SpinEdit6->Value();
+    // The check reads p twice; each time the box shows what it reads.
+    return SpinEdit6->CommitValue();
 }
 
 void TForm6::SetSignificantFigures(int p) {

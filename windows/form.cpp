@@ -1,7 +1,11 @@
 #include "windows/form.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEventLoop>
+#include <QFontDatabase>
+#include <QHash>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHideEvent>
@@ -13,9 +17,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace windows {
 namespace {
@@ -90,6 +97,25 @@ void AppendTabChain(QWidget* parent, const std::map<QWidget*, int>& orders, std:
     }
 }
 
+// What a screen reader is told a window is: a dialog for an About window and
+// for a window shown modally over another, a frame (QAccessible::Window) for
+// the main window and any other. Without it Qt reports a top-level QWidget as
+// a client area ("filler").
+class FormAccessible final : public QAccessibleWidget {
+public:
+    explicit FormAccessible(Form* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    QAccessible::Role role() const override {
+        return static_cast<const Form*>(widget())->isDialog() ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
+QAccessibleInterface* FormAccessibleFactory(const QString& /*className*/, QObject* object) {
+    if (auto* form = qobject_cast<Form*>(object))
+        return new FormAccessible(form);
+    return nullptr;
+}
+
 }  // namespace
 
 QStringList FontFamiliesFor(const QString& family) {
@@ -101,13 +127,44 @@ QStringList FontFamiliesFor(const QString& family) {
     return families;
 }
 
+const QString& InstalledFamilyFor(const QString& family) {
+    static QHash<QString, QString> resolved;
+    auto found = resolved.constFind(family);
+    if (found == resolved.constEnd()) {
+        const QStringList installed = QFontDatabase::families();
+        // Only the design's own families are replaced ("Symbol" is left to
+        // Qt and fontconfig, which know its aliases); none installed: left to
+        // Qt's own matching.
+        QString first = family;
+        if (DesignFamilies().contains(family) && !installed.contains(family, Qt::CaseInsensitive)) {
+            for (const QString& candidate : FallbackFamilies()) {
+                if (installed.contains(candidate, Qt::CaseInsensitive)) {
+                    first = candidate;
+                    break;
+                }
+            }
+        }
+        found = resolved.insert(family, first);
+    }
+    return *found;
+}
+
 QFont MakeFont(const FontSpec& wanted) {
-    QFont font;
-    font.setFamilies(FontFamiliesFor(wanted.family));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(wanted.height);
-    font.setBold(wanted.bold);
-    return font;
+    // Built once per family, height and weight: windows share their fonts.
+    static std::map<std::tuple<QString, int, bool>, QFont> made;
+    const std::tuple<QString, int, bool> key{wanted.family, wanted.height, wanted.bold};
+    auto found = made.find(key);
+    if (found == made.end()) {
+        QFont font;
+        // The installed family first, so that Qt finds it at once instead of
+        // looking for the design's family and then for its fallbacks.
+        font.setFamilies(FontFamiliesFor(InstalledFamilyFor(wanted.family)));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(wanted.height);
+        font.setBold(wanted.bold);
+        found = made.emplace(key, font).first;
+    }
+    return found->second;
 }
 
 void InstallFontFallbacks() {
@@ -122,7 +179,14 @@ ControlDesign& FormDesign::control(const QString& name) {
     return *row;
 }
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {}
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    static const bool factoryInstalled = (QAccessible::installFactory(FormAccessibleFactory), true);
+    Q_UNUSED(factoryInstalled);
+}
+
+bool Form::isDialog() const {
+    return dialogByDesign_ || windowModality() != Qt::NonModal;
+}
 
 Form::~Form() {
     if (modalLoop_)
@@ -142,6 +206,7 @@ void Form::ApplyDesign(const FormDesign& design) {
     // A window that opens in its normal state (an About window) is a dialog
     // to the window manager: it floats above the program's other windows.
     const Qt::WindowFlags type = design.maximized ? Qt::Window : Qt::Dialog;
+    dialogByDesign_ = !design.maximized;
     if (design.border == BorderStyle::Dialog) {
         setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowCloseButtonHint);
@@ -271,11 +336,39 @@ std::string Text(const QLineEdit* box) {
     return box->text().toStdString();
 }
 
+MemoAppender::MemoAppender(QPlainTextEdit* memo) : memo_(memo) {
+    // Turning the history off also empties it; see the header.
+    memo_->setUndoRedoEnabled(false);
+}
+
+MemoAppender::~MemoAppender() {
+    if (changed_) {
+        memo_->moveCursor(QTextCursor::End);
+        memo_->ensureCursorVisible();
+        memo_->verticalScrollBar()->setValue(memo_->verticalScrollBar()->maximum());
+    }
+    memo_->setUndoRedoEnabled(!memo_->isReadOnly());
+}
+
+void MemoAppender::operator()(const QString& line) {
+    // As QPlainTextEdit::appendPlainText, without its scrolling after each line.
+    QTextDocument* document = memo_->document();
+    QTextCursor end(document);
+    end.movePosition(QTextCursor::End);
+    if (!document->isEmpty())
+        end.insertBlock();
+    end.insertText(line);
+    changed_ = true;
+}
+
+void MemoAppender::Clear() {
+    memo_->clear();
+    changed_ = true;
+}
+
 void AppendMemoLine(QPlainTextEdit* memo, const QString& line) {
-    memo->appendPlainText(line);
-    memo->moveCursor(QTextCursor::End);
-    memo->ensureCursorVisible();
-    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+    MemoAppender append(memo);
+    append(line);
 }
 
 }  // namespace windows

@@ -37,6 +37,9 @@
 // close() (its "Quitter" button or the title bar's close box, result mrCancel)
 // or by setModalResult(mrOk). Hiding keeps the window and its contents for
 // the next ShowModal(). Every other window takes no input meanwhile.
+// A screen reader hears a window shown modally, or one that opens in its
+// normal state (an About window), as a dialog, and any other (the main
+// window) as a frame: see isDialog().
 //
 // Focus: the tab cycle follows the tab orders of the table (a group box's
 // controls take its place in it); a shown window gives the keyboard focus to
@@ -89,6 +92,13 @@ inline FontSpec Font(int height, bool bold = false, QColor color = clWindowText)
 
 // The families tried for `family`, in order: itself, then the fallbacks.
 QStringList FontFamiliesFor(const QString& family);
+// For a family of the original design that is not installed, the first
+// installed fallback; otherwise `family` itself. Looked up once per family:
+// "MS Sans Serif" -> "Liberation Sans", "Symbol" -> "Symbol".
+const QString& InstalledFamilyFor(const QString& family);
+// The font of a spec, made once per family, height and weight and then
+// shared; its families start at the installed one. The colour is not part
+// of a QFont: ApplyDesign sets it in the palette.
 QFont MakeFont(const FontSpec& wanted);
 // Makes QFont("MS Sans Serif") and the like resolve to the fallbacks too.
 // windows::Application calls it at start-up.
@@ -151,6 +161,10 @@ public:
     // Shows the window modally and returns its modal result once hidden.
     int ShowModal();
     bool isShownModally() const { return modalLoop_ != nullptr; }
+    // A dialog to the user and to a screen reader: a window that opens in its
+    // normal state (an About window), or one shown modally over another.
+    // Otherwise a frame, like the main window.
+    bool isDialog() const;
     // Shows the window as the program's main window (not modal).
     void ShowAsMainWindow();
 
@@ -167,6 +181,7 @@ protected:
 
 private:
     QEventLoop* modalLoop_ = nullptr;
+    bool dialogByDesign_ = false;
     int modalResult_ = mrNone;
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
@@ -175,8 +190,42 @@ private:
 // The text of a box, as the chemistry core takes it (UTF-8).
 std::string Text(const QLineEdit* box);
 
-// Appends one line at the end of a memo, keeping every line, and scrolls so
-// that the newest line, the one to read, is wholly in sight (also when it wraps).
+// Appends the lines of one press at the end of a memo, after every line it
+// holds, and scrolls once, when it goes out of scope (also when the press
+// ends on a failure), so that the newest line is wholly in sight, also when
+// it wraps. Each line is in the memo as soon as it is appended, so a box
+// shown during the press shows the memo as it stands.
+//
+// The program's own appends are not kept in the memo's undo history (each
+// would cost memory for nothing). Qt cannot leave an edit out of the history
+// and keep the edits before it, so a memo the user can type into loses the
+// history of that typing when the program writes into it: Ctrl+Z undoes the
+// user's typing since the program's last writing, never a transcript line.
+// A read-only memo keeps no history at all.
+//
+//   windows::MemoAppender append(Memo1);      // one per press
+//   append.Clear();                            // if the press starts afresh
+//   append(QStringLiteral("first line"));
+//   calculation(..., [&append](const QString& line) { append(line); });
+//   // out of scope: one scroll to the newest line
+class MemoAppender {
+public:
+    explicit MemoAppender(QPlainTextEdit* memo);
+    ~MemoAppender();
+    MemoAppender(const MemoAppender&) = delete;
+    MemoAppender& operator=(const MemoAppender&) = delete;
+
+    // Appends one line after the memo's last one (into the empty memo's first line).
+    void operator()(const QString& line);
+    // Empties the memo.
+    void Clear();
+
+private:
+    QPlainTextEdit* memo_;
+    bool changed_ = false;
+};
+
+// Appends one line and shows it: a MemoAppender for a single line.
 void AppendMemoLine(QPlainTextEdit* memo, const QString& line);
 
 }  // namespace windows

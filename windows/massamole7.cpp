@@ -209,9 +209,10 @@ TForm1::TForm1(const MolarMassOptions& options) : quitClosesAboutWindow_(options
 }
 
 void TForm1::Button1Click() {
-    Memo1->clear();
-    AppendToMemo(QStringLiteral(" vous trouverez ici le détail des calculs "));
-    AppendToMemo(QStringLiteral("effectués par l ordinateur"));
+    windows::MemoAppender append(Memo1);
+    append.Clear();
+    append(QStringLiteral(" vous trouverez ici le détail des calculs "));
+    append(QStringLiteral("effectués par l ordinateur"));
     for (QLineEdit* element : {Edit1, Edit3, Edit5, Edit7, Edit10})
         element->clear();
     for (QLineEdit* count : {Edit2, Edit4, Edit6, Edit8, Edit9, Edit11, Edit12}) {
@@ -227,8 +228,10 @@ void TForm1::Button2Click() {
         .counts = {Text(Edit2), Text(Edit4), Text(Edit6), Text(Edit8), Text(Edit11)},
         .multiplier = Text(Edit12),
     };
+    // The transcript's lines, in the memo as they come; one scroll at the end.
+    windows::MemoAppender append(Memo1);
     const chemistry::MolarMassOutput output{
-        .appendLine = [this](const std::string& line) { AppendToMemo(QString::fromStdString(line)); },
+        .appendLine = [&append](const std::string& line) { append(QString::fromStdString(line)); },
         .showNotice = [](const std::string& text) { windows::ShowMessage(QString::fromStdString(text)); },
         .putTotal =
             [this](const std::string& total) {
@@ -271,10 +274,7 @@ void TForm1::Button5Click() {
     Edit12->setText(QString::fromStdString(reading.formula.multiplier));
     Label7->setText(QString::fromStdString(reading.note));
     // The counts are plain numbers now: VALIDER cannot stop before its partial lines.
-    AppendToMemo(QStringLiteral("formule entrée : ") + Edit13->text().trimmed());
+    windows::AppendMemoLine(Memo1, QStringLiteral("formule entrée : ") + Edit13->text().trimmed());
     Button2Click();
 }
 
-void TForm1::AppendToMemo(const QString& line) {
-    windows::AppendMemoLine(Memo1, line);
-}

@@ -86,9 +86,6 @@ public:
     QLabel* Label7;        // the note: which repeated elements were merged
 
 private:
-    // Appends a line after the memo's last one and shows it.
-    void AppendToMemo(const QString& line);
-
     bool quitClosesAboutWindow_;
     windows::Form* aboutWindow_ = nullptr;
 };

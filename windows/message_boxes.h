@@ -13,9 +13,11 @@
 // handler catches (see application.h); code does not call it directly.
 //
 // Every box goes through one MessageBoxes object. By default it shows real,
-// modal QMessageBoxes centred on the screen; a test installs its own (see
-// windows/tests/support/window_test_support.h, MessageRecorder) to read what
-// the user would read without any box appearing.
+// modal QMessageBoxes, centred on the screen of the active window, whose text
+// wraps at half that screen's width; for a screen reader the icon is named
+// ("erreur", "information") and the text is the box's description. A test
+// installs its own (see windows/tests/support/window_test_support.h,
+// MessageRecorder) to read what the user would read without any box appearing.
 #pragma once
 
 #include <QString>

@@ -47,6 +47,18 @@ void TSpinEdit::SetValue(int value) {
         lineEdit()->setText(text);
 }
 
+int TSpinEdit::CommitValue() {
+    // Not the normal form of QAbstractSpinBox: a number inside the range stays
+    // as typed ("+5"). A number outside it is brought to the nearer bound; a
+    // text that reads as no number (empty, "-", too many digits) shows the
+    // minimum that it counts as.
+    const std::optional<int> typed = ReadWholeNumber(lineEdit()->text());
+    const int value = typed.value_or(minValue_);
+    if (!typed || CheckValue(value) != value)
+        SetValue(value);
+    return CheckValue(value);
+}
+
 void TSpinEdit::stepBy(int steps) {
     const std::int64_t stepped = std::int64_t{Value()} + steps;
     SetValue(static_cast<int>(std::clamp<std::int64_t>(stepped, minValue_, maxValue_)));
@@ -102,13 +114,8 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
     // Not QAbstractSpinBox's own handling, which would rewrite any text in its
-    // normal form: a number inside the range stays as typed ("+5"). A number
-    // outside it is brought to the nearer bound; a text that reads as no
-    // number (empty, "-", too many digits) shows the minimum that it counts as.
-    const std::optional<int> typed = ReadWholeNumber(lineEdit()->text());
-    const int value = typed.value_or(minValue_);
-    if (!typed || CheckValue(value) != value)
-        SetValue(value);
+    // normal form.
+    CommitValue();
     static_cast<QObject*>(lineEdit())->event(event);
     QWidget::focusOutEvent(event);
     emit editingFinished();

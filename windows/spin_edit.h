@@ -10,6 +10,11 @@
 //   range 1..10, text "-"   -> Value() 1;  focus leaves -> text "1"
 //   range 1..10, text "+5"  -> Value() 5;  focus leaves -> text "+5"
 //   SetValue(12)            -> text "10";  SetValue(-3) -> text "1"
+// A handler reads the value with CommitValue(), which does at once what
+// leaving the box does, so that the value it gets is the one the box shows
+// even when the focus never left the box (a screen reader's press action, a
+// click that keeps the focus):
+//   range 1..10, text "15"  -> CommitValue() 10, text "10"
 // The arrow buttons, the Up and Down keys and the mouse wheel step the value
 // by 1 within the range. Typing accepts digits, "+", "-", the decimal
 // separator in force and control keys (backspace, Ctrl+V, ...); any other
@@ -19,7 +24,7 @@
 //   SpinEdit3 = windows::MakeControl<windows::TSpinEdit>(GroupBox3, "SpinEdit3");
 //   SpinEdit3->SetRange(1, 10);
 //   SpinEdit3->SetValue(2);
-//   int p = SpinEdit3->Value();
+//   int p = SpinEdit3->CommitValue();   // what a click handler reads
 #pragma once
 
 #include <QSpinBox>
@@ -40,6 +45,9 @@ public:
     int Value() const;
     // Brings `value` into the range and writes it as the text.
     void SetValue(int value);
+    // Brings the text into the range as leaving the box does, and gives the
+    // value: the one the box then shows.
+    int CommitValue();
 
     // `value` brought to the nearer bound of the range.
     int CheckValue(int value) const;

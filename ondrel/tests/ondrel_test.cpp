@@ -22,6 +22,7 @@ using windows::MessageKind;
 using windows::ModalMessage;
 using windows::testing::MemoLines;
 using windows::testing::MessageRecorder;
+using windows::testing::RoleOf;
 using windows::testing::WhenModalShown;
 
 class OndrelTest : public QObject {
@@ -181,6 +182,11 @@ private slots:
         QTest::mouseClick(form->Button5, Qt::LeftButton);
         QCOMPARE(form->Edit9->text(), QStringLiteral("249.6"));
         QCOMPARE(form->Edit10->text(), QStringLiteral("O"));
+    }
+
+    void a_screen_reader_hears_the_main_window_as_a_frame_and_the_about_window_as_a_dialog() {
+        QCOMPARE(RoleOf(windows_.Form1), QAccessible::Window);
+        QCOMPARE(RoleOf(windows_.Form2), QAccessible::Dialog);
     }
 
     void the_about_window_has_its_texts_and_no_button() {

@@ -93,6 +93,19 @@ private:
     QStringList Results() {
         return {Form().Edit24->text(), Form().Edit25->text(), Form().Edit26->text(), Form().Edit27->text()};
     }
+    // The four result texts the calculation gives for these data and p.
+    static QStringList ResultsOf(const QStringList& data, int p) {
+        QStringList results(4);
+        chemistry::ComputeSoluteMass(
+            data[0].toStdString(), data[1].toStdString(), data[2].toStdString(), p,
+            {.putResult =
+                 [&results](chemistry::SoluteMassText which, const std::string& text) {
+                     results[static_cast<int>(which)] = QString::fromStdString(text);
+                     return text;
+                 },
+             .appendLine = [](const std::string&) {}});
+        return results;
+    }
     QStringList DataBoxes() { return {Form().Edit21->text(), Form().Edit22->text(), Form().Edit23->text()}; }
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // Shows the window and makes it active, so that the focus moves as the user moves it.
@@ -440,6 +453,57 @@ private slots:
         QCOMPARE(Form().Edit24->text(), QStringLiteral("7.488000000E-03"));
         QCOMPARE(Form().Edit25->text(), QStringLiteral("7.488000000E+00"));
         QVERIFY(boxes.messages().isEmpty());
+    }
+
+    // A screen reader's press action and a click that leaves the focus where
+    // it is never take the focus from the spin edit: the window still reads p
+    // within 1 to 10, and the box shows the p it read.
+    void a_press_that_leaves_the_focus_in_the_spin_edit_reads_p_within_1_to_10() {
+        QFETCH(bool, verifier);
+        QFETCH(bool, accessiblePress);
+        QFETCH(QString, typed);
+        QFETCH(int, pRead);
+        QFETCH(QList<ModalMessage>, messages);
+        MessageRecorder boxes;
+        QVERIFY(ShowActive());
+        const QStringList data = verifier ? QStringList{"1.234567890", "12.34567890", "9.876543210"}  // k = 10
+                                          : QStringList{"3.0", "0.01", "249.6"};
+        SetData(data[0], data[1], data[2], 2);
+        Form().SpinEdit3->setFocus(Qt::OtherFocusReason);
+        Form().SpinEdit3->findChild<QLineEdit*>()->clear();
+        QTest::keyClicks(Form().SpinEdit3, typed);
+        QPushButton* button = verifier ? Form().Button1 : Form().Button25;
+        if (accessiblePress) {
+            QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(access && access->actionInterface());
+            access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            button->click();
+        }
+        const QStringList results = verifier ? QStringList{"0", "0", "0", "0"} : ResultsOf(data, pRead);
+        QTRY_COMPARE(Results(), results);
+        QTRY_COMPARE(boxes.messages(), messages);
+        QVERIFY(Form().SpinEdit3->hasFocus());
+        QCOMPARE(Form().SpinEdit3->text(), QString::number(pRead));
+        QCOMPARE(DataBoxes(), data);
+    }
+    void a_press_that_leaves_the_focus_in_the_spin_edit_reads_p_within_1_to_10_data() {
+        QTest::addColumn<bool>("verifier");
+        QTest::addColumn<bool>("accessiblePress");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("pRead");
+        QTest::addColumn<QList<ModalMessage>>("messages");
+        for (const bool accessible : {true, false}) {
+            const char* how = accessible ? "press action" : "click";
+            QTest::addRow("valider, 15, %s", how) << false << accessible << "15" << 10 << QList<ModalMessage>{};
+            QTest::addRow("valider, 0, %s", how) << false << accessible << "0" << 1 << QList<ModalMessage>{};
+            QTest::addRow("valider, empty, %s", how) << false << accessible << "" << 1 << QList<ModalMessage>{};
+            // Read as 15, p would be judged wrong; read as 0, verif would refuse
+            // it and reset the window.
+            QTest::addRow("vérifier, 15, %s", how) << true << accessible << "15" << 10 << QList{Plain(kCorrect)};
+            QTest::addRow("vérifier, 0, %s", how)
+                << true << accessible << "0" << 10 << QList{Plain(kIncorrect + "10")};
+        }
     }
 
     void the_about_window_opens_over_this_window_and_returns_to_it() {

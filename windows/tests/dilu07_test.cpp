@@ -2,6 +2,8 @@
 // its message boxes, for the calculation, its refusals, the check of p, the
 // reset and the failures that reach the application's error display.
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,6 +249,24 @@ private slots:
             QCOMPARE(memo.mid(help + transcript.size() * i, transcript.size()), transcript);
         QTRY_VERIFY(Form().aide->verticalScrollBar()->maximum() > 0);
         QTRY_COMPARE(Form().aide->verticalScrollBar()->value(), Form().aide->verticalScrollBar()->maximum());
+    }
+
+    // A screen reader's press action never takes the focus from the spin
+    // edit: the window still reads p within 1 to 10 and shows what it read.
+    void a_press_that_leaves_the_focus_in_the_spin_edit_reads_p_within_1_to_10() {
+        MessageRecorder boxes;
+        QVERIFY(ShowActive());
+        SetData("0.10", "0.010", "0.100", 2);
+        Form().SpinEdit6->setFocus(Qt::OtherFocusReason);
+        Form().SpinEdit6->findChild<QLineEdit*>()->clear();
+        QTest::keyClicks(Form().SpinEdit6, "15");
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(Form().Button65);
+        QVERIFY(access && access->actionInterface());
+        access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(Results(), (QStringList{"1.000000000E-02", "1.000000000E+01", "0.01", "10", "10"}));
+        QVERIFY(boxes.messages().isEmpty());
+        QVERIFY(Form().SpinEdit6->hasFocus());
+        QCOMPARE(Form().SpinEdit6->text(), QStringLiteral("10"));
     }
 
     void the_reset_empties_the_eight_boxes_rewrites_the_memo_and_keeps_p() {

@@ -114,6 +114,30 @@ private slots:
                                       << "1";
     }
 
+    // What a handler reads: the same as leaving the box, without the focus moving.
+    void committing_the_value_clamps_and_shows_it_like_leaving_the_box() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        TSpinEdit spin;
+        spin.SetRange(1, 10);
+        spin.findChild<QLineEdit*>()->setText(typed);
+        QCOMPARE(spin.CommitValue(), shown.toInt());
+        QCOMPARE(spin.findChild<QLineEdit*>()->text(), shown);
+        QCOMPARE(spin.Value(), shown.toInt());
+    }
+    void committing_the_value_clamps_and_shows_it_like_leaving_the_box_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("15 becomes 10") << "15"
+                                       << "10";
+        QTest::newRow("0 becomes 1") << "0"
+                                     << "1";
+        QTest::newRow("in range stays as typed") << "+5"
+                                                 << "+5";
+        QTest::newRow("a sign alone") << "-"
+                                      << "1";
+    }
+
     void typing_refuses_letters_and_enter_and_accepts_digits_signs_and_the_separator() {
         Fixture f;
         QVERIFY(f.Ready());

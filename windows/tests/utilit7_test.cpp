@@ -15,6 +15,7 @@
 #include "windows/utilit7.h"
 
 using windows::testing::MemoLines;
+using windows::testing::RoleOf;
 using windows::testing::WhenModalShown;
 
 class Utilit7Test : public QObject {
@@ -99,6 +100,21 @@ private slots:
                                                             << "Form6";
         QTest::newRow("à propos") << "Button42"
                                   << "Form5";
+    }
+
+    void a_screen_reader_hears_the_menu_as_a_frame_and_each_window_it_opens_as_a_dialog() {
+        Fixture f;
+        QCOMPARE(RoleOf(&f.menu), QAccessible::Window);
+        for (QPushButton* button : {f.menu.Button44, f.menu.Button43, f.menu.Button42}) {
+            QAccessible::Role role = QAccessible::NoRole;
+            WhenModalShown([&](QWidget* modal) {
+                role = RoleOf(modal);
+                modal->close();
+            });
+            button->click();
+            QCOMPARE(role, QAccessible::Dialog);
+        }
+        QCOMPARE(RoleOf(&f.about), QAccessible::Dialog);
     }
 
     void the_menu_hint_shows_over_the_group_box_and_its_two_buttons_only() {

@@ -2,6 +2,7 @@
 // uncaught failures, modal showing, forms built from layout tables, fonts,
 // the regional decimal separator and the calculator launch.
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -10,9 +11,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <stdexcept>
 
 #include "chemistry/errors.h"
@@ -28,6 +34,7 @@ using windows::Form;
 using windows::MessageKind;
 using windows::ModalMessage;
 using windows::testing::MessageRecorder;
+using windows::testing::RoleOf;
 using windows::testing::TabCycle;
 using windows::testing::WhenModalShown;
 
@@ -267,6 +274,127 @@ private slots:
         QVERIFY(okIsDefaultAndCancel);
     }
 
+    // What a screen reader hears of a box: an icon named by its meaning, the
+    // text as the box's description.
+    void the_boxes_name_their_icon_and_describe_their_text() {
+        QFETCH(int, kind);
+        QFETCH(QString, iconName);
+        QString description, seenIconName;
+        bool iconShown = false;
+        WhenModalShown([&](QWidget* modal) {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(modal);
+            description = box->text(QAccessible::Description);
+            for (int i = 0; i < box->childCount(); ++i) {
+                QAccessibleInterface* child = box->child(i);
+                if (child->role() == QAccessible::Graphic && !child->state().invisible) {
+                    iconShown = true;
+                    seenIconName = child->text(QAccessible::Name);
+                }
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        const QString text = QStringLiteral("attention erreur");
+        switch (MessageKind(kind)) {
+            case MessageKind::Plain:
+                windows::ShowMessage(text);
+                break;
+            case MessageKind::Information:
+                windows::ShowInformation(text);
+                break;
+            case MessageKind::Error:
+                windows::ShowErrorDisplay(text);
+                break;
+        }
+        QCOMPARE(description, MessageKind(kind) == MessageKind::Error ? text + "." : text);
+        QCOMPARE(iconShown, !iconName.isEmpty());
+        QCOMPARE(seenIconName, iconName);
+    }
+    void the_boxes_name_their_icon_and_describe_their_text_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("iconName");
+        QTest::newRow("plain: no icon") << int(MessageKind::Plain) << "";
+        QTest::newRow("information") << int(MessageKind::Information) << "information";
+        QTest::newRow("error display") << int(MessageKind::Error) << "erreur";
+    }
+
+    // On every screen (the ctest run window_layer_test_two_screens has two of
+    // different widths), a box appears on the screen of the active window and
+    // wraps its text at half that screen's width: a short text stays on one
+    // line, a long one fills the half width.
+    void a_box_wraps_its_text_at_half_the_width_of_its_screen() {
+        const QString shortText =
+            QStringLiteral(" le  Nombre de chiffres significatifs choisi est   CORRECT. VALIDEZ les  données.");
+        const QString longText = QStringLiteral(
+            " erreur1. vous avez peut-être  entré des lettres ou oublié d'entrer une donnée                 "
+            "                        [ou] erreur2. vous avez choisi le mauvais séparateur décimal             "
+            "RECOMMENCEZ  en utilisant comme séparateur décimal le point du pavé numérique");
+        for (QScreen* screen : QGuiApplication::screens()) {
+            const int half = screen->geometry().width() / 2;
+            SampleForm form;
+            form.move(screen->geometry().topLeft() + QPoint(20, 20));
+            form.show();
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QCOMPARE(form.screen(), screen);
+            for (const QString& text : {shortText, longText}) {
+                form.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&form));
+                QScreen* boxScreen = nullptr;
+                QRect boxGeometry;
+                int textWidth = 0, oneLineWidth = 0, lines = 0;
+                WhenModalShown([&](QWidget* modal) {
+                    auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                    QVERIFY(label);
+                    boxScreen = modal->screen();
+                    boxGeometry = modal->geometry();
+                    textWidth = label->contentsRect().width() - 2 * label->margin();
+                    oneLineWidth = label->fontMetrics().horizontalAdvance(text);
+                    lines = label->contentsRect().height() / label->fontMetrics().lineSpacing();
+                    QTest::keyClick(modal, Qt::Key_Escape);
+                });
+                windows::ShowMessage(text);
+                const QByteArray what = screen->name().toUtf8() + (text == shortText ? " short" : " long");
+                QVERIFY2(boxScreen == screen, what);
+                QVERIFY2(screen->geometry().contains(boxGeometry.center()), what);
+                QVERIFY2(textWidth <= half, what);
+                if (oneLineWidth <= half) {
+                    QVERIFY2(lines == 1, what);
+                } else {
+                    // The text takes the whole half width, on as few lines
+                    // as wrapping between words allows.
+                    QVERIFY2(textWidth == half, what);
+                    QVERIFY2(lines >= 2, what);
+                    QVERIFY2(lines <= oneLineWidth / (half / 2) + 1, what);
+                }
+            }
+            form.hide();
+        }
+    }
+
+    // A top-level QWidget is a mere client area ("filler") to a screen reader;
+    // a window must be announced as one.
+    void a_screen_reader_hears_a_main_window_as_a_frame_and_an_about_or_modal_window_as_a_dialog() {
+        SampleForm about;  // opens in its normal state, like an About window
+        QCOMPARE(RoleOf(&about), QAccessible::Dialog);
+        SampleForm tool;
+        windows::FormDesign design = SampleForm::Design();
+        design.maximized = true;
+        tool.ApplyDesign(design);
+        QCOMPARE(RoleOf(&tool), QAccessible::Window);
+        QAccessible::Role whileModal = QAccessible::NoRole;
+        WhenModalShown([&](QWidget*) {
+            whileModal = RoleOf(&tool);
+            tool.close();
+        });
+        tool.ShowModal();
+        QCOMPARE(whileModal, QAccessible::Dialog);
+        QCOMPARE(RoleOf(&tool), QAccessible::Window);
+        tool.ShowAsMainWindow();
+        QCOMPARE(RoleOf(&tool), QAccessible::Window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&tool)->text(QAccessible::Name), QStringLiteral("essai  "));
+        tool.hide();
+    }
+
     void a_form_takes_its_layout_from_the_table() {
         SampleForm form;
         QCOMPARE(form.objectName(), QStringLiteral("Form9"));
@@ -317,6 +445,65 @@ private slots:
         QCOMPARE(form.Edit1->geometry(), QRect(8, 40, 65, 54));
         QCOMPARE(form.GroupBox1->geometry(), QRect(8, 100, 300, 120));
         form.hide();
+    }
+
+    // One press's lines follow the memo's, and once the press is over the
+    // newest line, even when it wraps over several rows, is wholly in sight.
+    void a_press_appends_its_lines_and_then_shows_the_newest_line_whole() {
+        SampleForm form;
+        form.Memo1->setReadOnly(true);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString wrapping = QString(40, QLatin1Char('m')).split(QString()).join(QLatin1Char(' '));
+        {
+            windows::MemoAppender append(form.Memo1);
+            for (int i = 1; i <= 30; ++i)
+                append(QStringLiteral("ligne %1").arg(i));
+            append(wrapping);
+        }
+        QCoreApplication::processEvents();
+        QStringList expected{"ligne"};
+        for (int i = 1; i <= 30; ++i)
+            expected << QStringLiteral("ligne %1").arg(i);
+        expected << wrapping;
+        QCOMPARE(windows::testing::MemoLines(form.Memo1), expected);
+        QTextCursor lastLine(form.Memo1->document()->lastBlock());
+        QVERIFY(lastLine.block().layout()->lineCount() > 1);  // it does wrap
+        const QRect first = form.Memo1->cursorRect(lastLine);
+        lastLine.movePosition(QTextCursor::EndOfBlock);
+        const QRect last = form.Memo1->cursorRect(lastLine);
+        QVERIFY(first.top() >= 0);
+        QVERIFY(last.bottom() <= form.Memo1->viewport()->height());
+        // A memo emptied and written afresh starts on its first line.
+        {
+            windows::MemoAppender append(form.Memo1);
+            append.Clear();
+            append(QStringLiteral("Remarque"));
+        }
+        QCOMPARE(windows::testing::MemoLines(form.Memo1), QStringList{"Remarque"});
+        form.hide();
+    }
+
+    // The program's appends cost no undo history; the user's typing in an
+    // editable memo is undoable, up to the program's next writing.
+    void the_program_s_appends_are_not_undoable_and_the_user_s_typing_is() {
+        SampleForm form;
+        QTextDocument* memo = form.Memo1->document();
+        windows::AppendMemoLine(form.Memo1, QStringLiteral("calcul 1"));
+        QVERIFY(!memo->isUndoAvailable());
+        QTest::keyClicks(form.Memo1, QStringLiteral("note"));
+        QVERIFY(memo->isUndoAvailable());
+        form.Memo1->undo();
+        QCOMPARE(windows::testing::MemoLines(form.Memo1), (QStringList{"ligne", "calcul 1"}));
+        QTest::keyClicks(form.Memo1, QStringLiteral("note"));
+        windows::AppendMemoLine(form.Memo1, QStringLiteral("calcul 2"));
+        QVERIFY(!memo->isUndoAvailable());
+        form.Memo1->undo();  // nothing to undo: the transcript stays
+        QCOMPARE(windows::testing::MemoLines(form.Memo1).last(), QStringLiteral("calcul 2"));
+        // Read-only, the memo keeps no history at all.
+        form.Memo1->setReadOnly(true);
+        windows::AppendMemoLine(form.Memo1, QStringLiteral("calcul 3"));
+        QVERIFY(!memo->isUndoRedoEnabled());
     }
 
     void a_design_naming_a_missing_control_is_refused() {

@@ -73,6 +73,11 @@ QStringList Overlaps(const QList<QWidget*>& controls) {
     return overlaps;
 }
 
+QAccessible::Role RoleOf(QWidget* widget) {
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget);
+    return access ? access->role() : QAccessible::NoRole;
+}
+
 QStringList MemoLines(const QPlainTextEdit* memo) {
     return memo->toPlainText().split(QLatin1Char('\n'));
 }

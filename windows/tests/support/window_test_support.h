@@ -12,6 +12,7 @@
 // with WINDOW_TEST_MAIN(TestClass, "Title") instead of QTEST_MAIN.
 #pragma once
 
+#include <QAccessible>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,9 @@ QList<QWidget*> TabCycle(QWidget* start, int steps);
 // The overlaps of `controls` with one another and with the other controls
 // of their parents, each as "Edit13/Button5"; empty when each has its own place.
 QStringList Overlaps(const QList<QWidget*>& controls);
+
+// What a screen reader is told a control or window is.
+QAccessible::Role RoleOf(QWidget* widget);
 
 // The lines of a memo, as the user sees them.
 QStringList MemoLines(const QPlainTextEdit* memo);
