@@ -40,7 +40,7 @@ OndrelWindows CreateOndrelWindows(windows::Application& app) {
     app.setWindowIcon(OndrelIcon());
     OndrelWindows created{};
     created.Form1 = app.CreateForm<TForm1>(OndrelMolarMassOptions());
-    created.Form2 = app.CreateForm<TForm2>();
+    created.Form2 = windows::Deferred<TForm2>([&app] { return app.CreateForm<TForm2>(); });
     created.Form1->setAboutWindow(created.Form2);
     return created;
 }

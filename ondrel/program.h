@@ -3,7 +3,7 @@
 //
 //   chemistry::FillElementTable();
 //   windows::Application app(argc, argv, QStringLiteral("Ondrel"));
-//   CreateOndrelWindows(app);     // Form1 (the main window), then Form2
+//   CreateOndrelWindows(app);     // Form1 (the main window); Form2 on first opening
 //   return app.Run();
 #pragma once
 
@@ -11,6 +11,7 @@
 
 #include "ondrel/apropos.h"
 #include "windows/application.h"
+#include "windows/form_link.h"
 #include "windows/massamole7.h"
 
 // The molar-mass window as Ondrel shows it: Vialune's layout with Ondrel's
@@ -21,9 +22,12 @@ MolarMassOptions OndrelMolarMassOptions();
 QIcon OndrelIcon();
 
 struct OndrelWindows {
-    TForm1* Form1;  // the molar-mass window, the main window
-    TForm2* Form2;  // the About window
+    TForm1* Form1;                    // the molar-mass window, the main window
+    windows::Deferred<TForm2> Form2;  // the About window
 };
 
-// Creates both windows, hidden and owned by `app`, and gives the application its icon.
+// Creates the molar-mass window, hidden and owned by `app`, and gives the
+// application its icon. The About window is built, hidden and owned by `app`
+// as well, the first time it is opened or used through the returned link, and
+// kept from then on.
 OndrelWindows CreateOndrelWindows(windows::Application& app);

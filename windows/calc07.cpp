@@ -351,8 +351,8 @@ void TForm2::Button31Click() {
 }
 
 void TForm2::Button21Click() {
-    if (molarMassWindow_)
-        molarMassWindow_->ShowModal();
+    if (windows::Form* window = molarMassWindow_.get())
+        window->ShowModal();
 }
 
 void TForm2::Button52Click() {
@@ -360,8 +360,8 @@ void TForm2::Button52Click() {
 }
 
 void TForm2::Button23Click() {
-    if (aboutWindow_)
-        aboutWindow_->ShowModal();
+    if (windows::Form* window = aboutWindow_.get())
+        window->ShowModal();
 }
 
 void TForm2::Button22Click() {

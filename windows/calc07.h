@@ -22,6 +22,7 @@
 
 #include "chemistry/significant_figures.h"
 #include "windows/form.h"
+#include "windows/form_link.h"
 
 class QGroupBox;
 class QLabel;
@@ -48,8 +49,8 @@ public:
     // The six lines of the help memo after a reset.
     static const QStringList& ResetText();
 
-    void setMolarMassWindow(windows::Form* form) { molarMassWindow_ = form; }
-    void setAboutWindow(windows::Form* form) { aboutWindow_ = form; }
+    void setMolarMassWindow(windows::FormLink form) { molarMassWindow_ = std::move(form); }
+    void setAboutWindow(windows::FormLink form) { aboutWindow_ = std::move(form); }
 
     // Handlers of the buttons.
     void Button25Click();  // " valider les données": the calculation
@@ -114,6 +115,6 @@ private:
     void ShowInformation(const std::string& text) override;
     void EmptyDataBoxes() override;
 
-    windows::Form* molarMassWindow_ = nullptr;
-    windows::Form* aboutWindow_ = nullptr;
+    windows::FormLink molarMassWindow_;
+    windows::FormLink aboutWindow_;
 };

@@ -359,8 +359,8 @@ void TForm6::Button66Click() {
 }
 
 void TForm6::Button63Click() {
-    if (aboutWindow_)
-        aboutWindow_->ShowModal();
+    if (windows::Form* window = aboutWindow_.get())
+        window->ShowModal();
 }
 
 void TForm6::Button62Click() {

@@ -24,6 +24,7 @@
 
 #include "chemistry/significant_figures.h"
 #include "windows/form.h"
+#include "windows/form_link.h"
 
 class QGroupBox;
 class QLabel;
@@ -51,7 +52,7 @@ public:
     // The lines of the help memo after a reset.
     static const QStringList& ResetText();
 
-    void setAboutWindow(windows::Form* form) { aboutWindow_ = form; }
+    void setAboutWindow(windows::FormLink form) { aboutWindow_ = std::move(form); }
 
     // Handlers of the buttons.
     void Button65Click();  // " valider les données": the calculation
@@ -118,5 +119,5 @@ private:
     void ShowInformation(const std::string& text) override;
     void EmptyDataBoxes() override;
 
-    windows::Form* aboutWindow_ = nullptr;
+    windows::FormLink aboutWindow_;
 };

@@ -245,13 +245,13 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() {
     close();
-    if (quitClosesAboutWindow_ && aboutWindow_)
-        aboutWindow_->close();
+    if (windows::Form* about = aboutWindow_.ifBuilt(); quitClosesAboutWindow_ && about)
+        about->close();
 }
 
 void TForm1::Button4Click() {
-    if (aboutWindow_)
-        aboutWindow_->ShowModal();
+    if (windows::Form* window = aboutWindow_.get())
+        window->ShowModal();
 }
 
 void TForm1::Button53Click() {

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "windows/form.h"
+#include "windows/form_link.h"
 
 class QGroupBox;
 class QLabel;
@@ -44,7 +45,7 @@ class TForm1 : public windows::Form {
 public:
     explicit TForm1(const MolarMassOptions& options = MolarMassOptions());
 
-    void setAboutWindow(windows::Form* about) { aboutWindow_ = about; }
+    void setAboutWindow(windows::FormLink about) { aboutWindow_ = std::move(about); }
 
     // Handlers of the buttons.
     void Button1Click();   // "commencer un calcul de masse molaire": reset
@@ -87,5 +88,5 @@ public:
 
 private:
     bool quitClosesAboutWindow_;
-    windows::Form* aboutWindow_ = nullptr;
+    windows::FormLink aboutWindow_;
 };

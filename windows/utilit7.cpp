@@ -12,13 +12,14 @@ using windows::FormDesign;
 
 namespace {
 
-void ShowModally(windows::Form* form) {
-    if (form)
+void ShowModally(const windows::FormLink& link) {
+    if (windows::Form* form = link.get())
         form->ShowModal();
 }
 
-void Close(windows::Form* form) {
-    if (form)
+// A window never opened has nothing to close, and is not built for it.
+void Close(const windows::FormLink& link) {
+    if (windows::Form* form = link.ifBuilt())
         form->close();
 }
 

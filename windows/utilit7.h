@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include "windows/form.h"
+#include "windows/form_link.h"
 
 class QGroupBox;
 class QPlainTextEdit;
@@ -35,10 +36,10 @@ public:
     // The eleven lines of the memo: thanks and how to reach the team.
     static const QStringList& RemarkText();
 
-    void setMolarMassWindow(windows::Form* form) { molarMassWindow_ = form; }
-    void setSolutionWindow(windows::Form* form) { solutionWindow_ = form; }
-    void setDilutionWindow(windows::Form* form) { dilutionWindow_ = form; }
-    void setAboutWindow(windows::Form* form) { aboutWindow_ = form; }
+    void setMolarMassWindow(windows::FormLink form) { molarMassWindow_ = std::move(form); }
+    void setSolutionWindow(windows::FormLink form) { solutionWindow_ = std::move(form); }
+    void setDilutionWindow(windows::FormLink form) { dilutionWindow_ = std::move(form); }
+    void setAboutWindow(windows::FormLink form) { aboutWindow_ = std::move(form); }
 
     // Handlers of the buttons.
     void Button44Click();  // "calculer une masse molaire"
@@ -57,8 +58,8 @@ public:
     QPlainTextEdit* aide;
 
 private:
-    windows::Form* molarMassWindow_ = nullptr;
-    windows::Form* solutionWindow_ = nullptr;
-    windows::Form* dilutionWindow_ = nullptr;
-    windows::Form* aboutWindow_ = nullptr;
+    windows::FormLink molarMassWindow_;
+    windows::FormLink solutionWindow_;
+    windows::FormLink dilutionWindow_;
+    windows::FormLink aboutWindow_;
 };
