@@ -2,6 +2,9 @@
 
 #include <QPixmap>
 
+#include "chemistry/element_table.h"
+#include "windows/command_line.h"
+
 #include "ondrel/ondrel_icon.xpm"
 
 MolarMassOptions OndrelMolarMassOptions() {
@@ -43,4 +46,24 @@ OndrelWindows CreateOndrelWindows(windows::Application& app) {
     created.Form2 = windows::Deferred<TForm2>([&app] { return app.CreateForm<TForm2>(); });
     created.Form1->setAboutWindow(created.Form2);
     return created;
+}
+
+int RunOndrel(int& argc, char** argv, const std::function<void()>& beforeFirstWindow) {
+    const windows::CommandLine commandLine{
+        .program = QStringLiteral("ondrel"),
+        .version = QStringLiteral("Ondrel 3.0"),  // as its About window says
+        .description = QStringLiteral("Calcul d'une masse molaire, pour les élèves."),
+    };
+    if (const auto exitCode = windows::AnswerCommandLine(argc, argv, commandLine))
+        return *exitCode;
+
+    chemistry::FillElementTable();  // before any window exists
+    QApplication::setDesktopFileName(QStringLiteral("org.vialune.Ondrel"));  // its menu entry and icon
+    windows::Application app(argc, argv, QStringLiteral("Ondrel"));
+    if (const auto exitCode = windows::RefuseUnknownArguments(app.arguments(), commandLine))
+        return *exitCode;
+    if (beforeFirstWindow)
+        beforeFirstWindow();
+    CreateOndrelWindows(app);
+    return app.Run();
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QIcon>
+#include <functional>
 
 #include "ondrel/apropos.h"
 #include "windows/application.h"
@@ -31,3 +32,10 @@ struct OndrelWindows {
 // as well, the first time it is opened or used through the returned link, and
 // kept from then on.
 OndrelWindows CreateOndrelWindows(windows::Application& app);
+
+// The program's main(): answers --help and --version, else fills the element
+// table, creates the application and the windows as above, and runs until the
+// main window is closed. `beforeFirstWindow`, when given, runs once the
+// application object exists and before any window is created (the start-up
+// probe uses it to watch for the first paint).
+int RunOndrel(int& argc, char** argv, const std::function<void()>& beforeFirstWindow = {});

@@ -2,6 +2,9 @@
 
 #include <QPixmap>
 
+#include "chemistry/element_table.h"
+#include "windows/command_line.h"
+
 #include "vialune/vialune_icon.xpm"
 
 QIcon VialuneIcon() {
@@ -37,4 +40,25 @@ VialuneWindows CreateVialuneWindows(windows::Application& app) {
     created.Form4->setDilutionWindow(created.Form6);
     created.Form4->setAboutWindow(created.Form5);
     return created;
+}
+
+int RunVialune(int& argc, char** argv, const std::function<void()>& beforeFirstWindow) {
+    const windows::CommandLine commandLine{
+        .program = QStringLiteral("vialune"),
+        .version = QString::fromUtf8(kVialuneTitle),
+        .description = QStringLiteral("Utilitaire de chimie pour le laboratoire d'enseignement : calcul d'une masse "
+                                      "molaire et préparation d'une solution de concentration donnée."),
+    };
+    if (const auto exitCode = windows::AnswerCommandLine(argc, argv, commandLine))
+        return *exitCode;
+
+    chemistry::FillElementTable();  // before any window exists
+    QApplication::setDesktopFileName(QStringLiteral("org.vialune.Vialune"));  // its menu entry and icon
+    windows::Application app(argc, argv, QString::fromUtf8(kVialuneTitle));
+    if (const auto exitCode = windows::RefuseUnknownArguments(app.arguments(), commandLine))
+        return *exitCode;
+    if (beforeFirstWindow)
+        beforeFirstWindow();
+    CreateVialuneWindows(app);
+    return app.Run();
 }

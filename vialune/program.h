@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QIcon>
+#include <functional>
 
 #include "windows/application.h"
 #include "windows/apropos7.h"
@@ -37,3 +38,10 @@ struct VialuneWindows {
 // they are opened or used through the returned links, and kept from then on;
 // so only the menu is built before it is first painted.
 VialuneWindows CreateVialuneWindows(windows::Application& app);
+
+// The program's main(): answers --help and --version, else fills the element
+// table, creates the application and the windows as above, and runs until the
+// main window is closed. `beforeFirstWindow`, when given, runs once the
+// application object exists and before any window is created (the start-up
+// probe uses it to watch for the first paint).
+int RunVialune(int& argc, char** argv, const std::function<void()>& beforeFirstWindow = {});
