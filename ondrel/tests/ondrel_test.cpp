@@ -47,6 +47,14 @@ private slots:
         windows_ = CreateOndrelWindows(*app());
     }
 
+    // The About window is built only when first used, then kept.
+    void start_up_builds_the_about_window_only_when_first_used() {
+        QVERIFY(windows_.Form2.ifBuilt() == nullptr);
+        TForm2* about = windows_.Form2;
+        QVERIFY(about != nullptr);
+        QCOMPARE(windows_.Form2.get(), about);
+    }
+
     void start_up_creates_the_molar_mass_window_first_and_both_hidden() {
         QCOMPARE(app()->title(), QStringLiteral("Ondrel"));
         QCOMPARE(app()->mainForm(), windows_.Form1);

@@ -36,6 +36,20 @@ private slots:
     }
     void init() { chemistry::SetDecimalSeparator("."); }
 
+    // Only the menu is built before it is first painted; each other window
+    // is built when first used, once, and then kept.
+    void start_up_builds_only_the_menu() {
+        QVERIFY(windows_.Form2.ifBuilt() == nullptr);
+        QVERIFY(windows_.Form1.ifBuilt() == nullptr);
+        QVERIFY(windows_.Form5.ifBuilt() == nullptr);
+        QVERIFY(windows_.Form6.ifBuilt() == nullptr);
+        TForm1* molarMass = windows_.Form1;
+        QVERIFY(molarMass != nullptr);
+        QCOMPARE(windows_.Form1.ifBuilt(), molarMass);
+        QCOMPARE(windows_.Form1.get(), molarMass);
+        QVERIFY(windows_.Form5.ifBuilt() == nullptr);  // its About window waits for "à propos"
+    }
+
     void start_up_makes_the_menu_the_main_window_and_every_window_hidden() {
         QCOMPARE(app()->title(), QStringLiteral("Vialune 1.7"));
         QCOMPARE(app()->mainForm(), windows_.Form4);
