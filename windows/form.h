@@ -96,7 +96,7 @@ QStringList FontFamiliesFor(const QString& family);
 // installed fallback; otherwise `family` itself. Looked up once per family:
 // "MS Sans Serif" -> "Liberation Sans", "Symbol" -> "Symbol".
 const QString& InstalledFamilyFor(const QString& family);
-// The font of a spec, made once per family, height and weight and then
+// The font that a FontSpec asks for, made once per family, height and weight and then
 // shared; its families start at the installed one. The colour is not part
 // of a QFont: ApplyDesign sets it in the palette.
 QFont MakeFont(const FontSpec& wanted);
