@@ -284,14 +284,8 @@ TForm2::TForm2() {
     Button1 = windows::MakeControl<QPushButton>(GroupBox3, "Button1");
 
     // Segment fonts of the two unit labels; their captions use only the small one.
-    for (labels::TZtSymbLabel* unit : {ZtSymbLabel1, ZtSymbLabel3}) {
-        unit->SetSmallFont(windows::MakeFont(FontSpec{.family = "Small Fonts", .height = 8}));
-        unit->SetSmallFontColor(windows::clWindowText);
-        unit->SetStrongFont(windows::MakeFont(FontSpec{.height = 11}));
-        unit->SetStrongFontColor(windows::clRed);
-        unit->SetSymbolFont(windows::MakeFont(FontSpec{.family = "Symbol", .height = 11}));
-        unit->SetSymbolFontColor(windows::clWindowText);
-    }
+    for (labels::TZtSymbLabel* unit : {ZtSymbLabel1, ZtSymbLabel3})
+        SetUnitSegmentFonts(unit);
     // The help memo has no length limit: every line a calculation appends is
     // kept, and each press scrolls to the newest.
     aide->setReadOnly(true);
@@ -413,4 +407,13 @@ void TForm2::ShowInformation(const std::string& text) {
 void TForm2::EmptyDataBoxes() {
     for (QLineEdit* box : {Edit21, Edit22, Edit23})
         box->clear();
+}
+
+void SetUnitSegmentFonts(labels::TZtSymbLabel* unit) {
+    unit->SetSmallFont(windows::MakeFont(FontSpec{.family = "Small Fonts", .height = 8}));
+    unit->SetSmallFontColor(windows::clWindowText);
+    unit->SetStrongFont(windows::MakeFont(FontSpec{.height = 11}));
+    unit->SetStrongFontColor(windows::clRed);
+    unit->SetSymbolFont(windows::MakeFont(FontSpec{.family = "Symbol", .height = 11}));
+    unit->SetSymbolFontColor(windows::clWindowText);
 }

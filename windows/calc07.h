@@ -118,3 +118,8 @@ private:
     windows::FormLink molarMassWindow_;
     windows::FormLink aboutWindow_;
 };
+
+// The segment fonts of a unit label such as mol.L⁻¹, as the solution windows
+// draw them: small segments in "Small Fonts" 8, the strong one red, symbols in
+// "Symbol".
+void SetUnitSegmentFonts(labels::TZtSymbLabel* unit);

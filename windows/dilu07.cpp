@@ -9,6 +9,7 @@
 #include "chemistry/dilution.h"
 #include "labels/CLabels.h"
 #include "windows/application.h"
+#include "windows/calc07.h"
 #include "windows/calculator.h"
 #include "windows/message_boxes.h"
 #include "windows/spin_edit.h"
@@ -285,14 +286,8 @@ TForm6::TForm6() {
     Button62 = windows::MakeControl<QPushButton>(this, "Button62");
 
     // The same segment fonts as the solution window's unit labels.
-    for (labels::TZtSymbLabel* unit : {ZtSymbLabel61, ZtSymbLabel62}) {
-        unit->SetSmallFont(windows::MakeFont(FontSpec{.family = "Small Fonts", .height = 8}));
-        unit->SetSmallFontColor(windows::clWindowText);
-        unit->SetStrongFont(windows::MakeFont(FontSpec{.height = 11}));
-        unit->SetStrongFontColor(windows::clRed);
-        unit->SetSymbolFont(windows::MakeFont(FontSpec{.family = "Symbol", .height = 11}));
-        unit->SetSymbolFontColor(windows::clWindowText);
-    }
+    for (labels::TZtSymbLabel* unit : {ZtSymbLabel61, ZtSymbLabel62})
+        SetUnitSegmentFonts(unit);
     // The help memo keeps every line a calculation appends.
     aide->setReadOnly(true);
     aide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
