@@ -18,7 +18,6 @@ using windows::FontSpec;
 using windows::FormDesign;
 using windows::Text;
 
-
 const QStringList& TForm2::HelpText() {
     static const QStringList lines{
         "remarque préliminaire:",

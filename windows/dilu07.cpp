@@ -335,8 +335,8 @@ void TForm6::Button65Click() {
     // p is read as the box shows it, also when the focus never left the box.
     // An unreadable datum or an overflow propagates to the application's
     // default error display; nothing has been delivered then.
-    const chemistry::DilutionRefusal refusal =
-        chemistry::ComputeDilution(Text(Edit61), Text(Edit62), Text(Edit63), SpinEdit6->CommitValue(), output);
+    const chemistry::DilutionRefusal refusal = chemistry::ComputeDilution(
+        Text(Edit61), Text(Edit62), Text(Edit63), SpinEdit6->CommitValue(), output);
     if (refusal != chemistry::DilutionRefusal::None)
         windows::ShowMessage(QString::fromStdString(chemistry::RefusalMessage(refusal)));
 }
