@@ -244,7 +244,8 @@ Extended Add(Extended a, Extended b, bool subtract) {
     }
     // |a| >= |b|: a's significand in the high half, b's aligned below it.
     const U128 x{ua.significand, 0};
-    const U128 y = ShiftRightSticky({ub.significand, 0}, ua.exponent - ub.exponent < 200 ? ua.exponent - ub.exponent : 200);
+    const U128 y = ShiftRightSticky({ub.significand, 0},
+                                    ua.exponent - ub.exponent < 200 ? ua.exponent - ub.exponent : 200);
     U128 sum;
     if (ua.negative == ub.negative) {
         sum.lo = x.lo + y.lo;
@@ -313,10 +314,10 @@ Extended operator/(Extended a, Extended b) {
     std::uint64_t r = 0;
     const std::uint64_t q = Divide128(hi, lo, ub.significand, r);
     // The remainder, as far as rounding needs it: below, at or above one half.
-    const std::uint64_t rest = r == 0 ? 0
+    const std::uint64_t rest = r == 0                    ? 0
                                : r == ub.significand - r ? kTopBit
-                               : r > ub.significand - r ? kTopBit | (kTopBit >> 1)
-                                                        : kTopBit >> 1;
+                               : r > ub.significand - r  ? kTopBit | (kTopBit >> 1)
+                                                         : kTopBit >> 1;
     return RoundPack(negative, ua.exponent - ub.exponent - shift - 64, {q, rest});
 }
 
@@ -362,7 +363,8 @@ double Extended::ToDouble() const {
             break;
         case Kind::NaN:
             // Made quiet, the payload cut to 52 bits.
-            bits = (std::uint64_t{0x7FF} << 52) | (((significand_ | kQuietBit) >> 11) & ((std::uint64_t{1} << 52) - 1));
+            bits = (std::uint64_t{0x7FF} << 52) |
+                   (((significand_ | kQuietBit) >> 11) & ((std::uint64_t{1} << 52) - 1));
             break;
         case Kind::Unsupported:
             return DefaultNaN().ToDouble();

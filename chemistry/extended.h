@@ -43,7 +43,8 @@ public:
     constexpr Extended(T value) {  // NOLINT(google-explicit-constructor): exact, like the built-in types
         if constexpr (std::is_signed_v<T>) {
             const auto wide = static_cast<std::int64_t>(value);
-            SetInteger(wide < 0, wide < 0 ? 0 - static_cast<std::uint64_t>(wide) : static_cast<std::uint64_t>(wide));
+            SetInteger(wide < 0,
+                       wide < 0 ? 0 - static_cast<std::uint64_t>(wide) : static_cast<std::uint64_t>(wide));
         } else {
             SetInteger(false, static_cast<std::uint64_t>(value));
         }
@@ -86,11 +87,15 @@ public:
         return FromBits(static_cast<std::uint16_t>((negative ? kSignBit : 0) | kMaxExponent), kIntegerBit);
     }
     // The x87 default not-a-number ("real indefinite"), result of an invalid operation.
-    static constexpr Extended DefaultNaN() { return FromBits(kSignBit | kMaxExponent, kIntegerBit | kQuietBit); }
+    static constexpr Extended DefaultNaN() {
+        return FromBits(kSignBit | kMaxExponent, kIntegerBit | kQuietBit);
+    }
 
     constexpr bool SignBit() const { return (signExponent_ & kSignBit) != 0; }
     constexpr bool IsZero() const { return BiasedExponent() == 0 && significand_ == 0; }
-    constexpr bool IsInfinite() const { return BiasedExponent() == kMaxExponent && significand_ == kIntegerBit; }
+    constexpr bool IsInfinite() const {
+        return BiasedExponent() == kMaxExponent && significand_ == kIntegerBit;
+    }
     // Not-a-number, or an encoding the x87 unit refuses (it computes as one).
     constexpr bool IsNaN() const { return !IsFinite() && !IsInfinite(); }
     constexpr bool IsFinite() const {
@@ -111,7 +116,9 @@ public:
     Extended& operator/=(Extended b) { return *this = *this / b; }
 
     // IEEE comparison: -0 == +0; a not-a-number is unordered, even with itself.
-    friend bool operator==(Extended a, Extended b) { return Compare(a, b) == std::partial_ordering::equivalent; }
+    friend bool operator==(Extended a, Extended b) {
+        return Compare(a, b) == std::partial_ordering::equivalent;
+    }
     friend std::partial_ordering operator<=>(Extended a, Extended b) { return Compare(a, b); }
 
     // The nearest double, ties to even: beyond the double range +-infinity,

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 
 #include "chemistry/errors.h"
 
@@ -226,8 +226,7 @@ Extended ScaleByPowerOfTen(Extended x, int n) {
         }
         return Extended::Infinity(x.SignBit());
     }
-    const Extended factors[3] = {kSmallPowers[m % 32], kMediumPowers[(m / 32) % 16],
-                                    kLargePowers[m / 512]};
+    const Extended factors[3] = {kSmallPowers[m % 32], kMediumPowers[(m / 32) % 16], kLargePowers[m / 512]};
     const bool used[3] = {true, (m / 32) % 16 != 0, m / 512 != 0};
     for (int i = 0; i < 3; ++i) {
         if (!used[i])

@@ -133,17 +133,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             productLeftRange = true;
             continue;  // what a grouped count beyond 32 bits gives is left open
         }
-        FUZZ_EXPECT(event.kind == Event::Line, context + ": slot " + std::to_string(k + 1) + " gives " + Shown(event.text));
+        FUZZ_EXPECT(event.kind == Event::Line,
+                    context + ": slot " + std::to_string(k + 1) + " gives " + Shown(event.text));
         const std::string prefix = " calcul partiel de  M {" + slots.symbols[k] + (k == 0 ? "}X " : "}  X ");
         FUZZ_EXPECT(event.text.starts_with(prefix), context + ": line " + Shown(event.text));
         const std::string rest = event.text.substr(prefix.size());
         // The count shown, then "=" and the partial text; the count as typed may hold "=" itself.
-        const std::string shownCount = grouped ? chemistry::FormatInteger(static_cast<std::int32_t>(effective)) : slots.counts[k];
+        const std::string shownCount =
+            grouped ? chemistry::FormatInteger(static_cast<std::int32_t>(effective)) : slots.counts[k];
         FUZZ_EXPECT(rest.starts_with(shownCount + "="), context + ": line " + Shown(event.text));
         if (grouped) {
             FUZZ_EXPECT(Count(shownCount) == effective, context + ": count text " + Shown(shownCount));
         }
-        const double partial = static_cast<double>(effective) * chemistry::ElementTable::Entry(*entry).molarMass;
+        const double partial =
+            static_cast<double>(effective) * chemistry::ElementTable::Entry(*entry).molarMass;
         chemistry::SetDecimalSeparator(separator);
         const std::string partialText = rest.substr(shownCount.size() + 1);
         FUZZ_EXPECT(SixDigits(fuzz::ReadBack(partialText), partial),
@@ -158,11 +161,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         chemistry::SetDecimalSeparator(separator);
         const double read = fuzz::ReadBack(total);
         const double tolerance = std::max(0.05, 5e-6 * std::fabs(sum)) + 1e-12 * std::fabs(sum);
-        FUZZ_EXPECT(std::fabs(read - sum) <= tolerance, context + ": total " + Shown(total) + " for " + fuzz::Figures(sum));
+        FUZZ_EXPECT(std::fabs(read - sum) <= tolerance,
+                    context + ": total " + Shown(total) + " for " + fuzz::Figures(sum));
     }
     const std::string rule(45, '_');
     const std::array<std::string, 5> closing = {rule, " en additionnant les résultats partiels ",
-                                                " et en arrondissant au dixième ", "on trouve M =" + total + " g/mol", rule};
+                                                " et en arrondissant au dixième ",
+                                                "on trouve M =" + total + " g/mol", rule};
     for (std::size_t i = 0; i < 5; ++i) {
         const Event& event = events[next + 1 + i];
         FUZZ_EXPECT(event.kind == Event::Line && event.text == closing[i],
@@ -176,11 +181,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_EXPECT(!otherDelivered.refused && otherDelivered.events.size() == events.size(),
                 context + ": the separator changes the outputs");
     for (std::size_t i = 0; i < events.size(); ++i) {
-        FUZZ_EXPECT(otherDelivered.events[i].kind == events[i].kind, context + ": the separator changes the outputs");
+        FUZZ_EXPECT(otherDelivered.events[i].kind == events[i].kind,
+                    context + ": the separator changes the outputs");
     }
     std::string totalWithOther = otherDelivered.events[next].text;
     std::replace(totalWithOther.begin(), totalWithOther.end(), other[0], separator[0]);
-    FUZZ_EXPECT(totalWithOther == total, context + ": total " + Shown(total) + " and, with " + Shown(other) + ", " +
-                                             Shown(otherDelivered.events[next].text));
+    FUZZ_EXPECT(totalWithOther == total, context + ": total " + Shown(total) + " and, with " + Shown(other) +
+                                             ", " + Shown(otherDelivered.events[next].text));
     return 0;
 }

@@ -45,7 +45,8 @@ struct Delivered {
     friend bool operator==(const Delivered&, const Delivered&) = default;
 };
 
-Delivered Run(const std::string& volume, const std::string& concentration, const std::string& molarMass, int p) {
+Delivered Run(const std::string& volume, const std::string& concentration, const std::string& molarMass,
+              int p) {
     Delivered delivered;
     chemistry::SoluteMassOutput output;
     output.putResult = [&](SoluteMassText which, const std::string& text) {
@@ -119,8 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& volume = texts[0];
     const std::string& concentration = texts[1];
     const std::string& molarMass = texts[2];
-    const std::string context = "V " + Shown(volume) + ", c " + Shown(concentration) + ", M " + Shown(molarMass) +
-                                ", p " + std::to_string(p) + ", separator " + Shown(separator);
+    const std::string context = "V " + Shown(volume) + ", c " + Shown(concentration) + ", M " +
+                                Shown(molarMass) + ", p " + std::to_string(p) + ", separator " +
+                                Shown(separator);
 
     chemistry::SetDecimalSeparator(separator);
     const Delivered delivered = Run(volume, concentration, molarMass, p);
@@ -132,21 +134,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Each datum is read and stored in turn, in the order c, V, M: the first
     // that is refused or does not fit 64 bits ends the calculation.
-    for (const auto& [text, reading] : {std::pair{&concentration, &c}, std::pair{&volume, &V}, std::pair{&molarMass, &M}}) {
+    for (const auto& [text, reading] :
+         {std::pair{&concentration, &c}, std::pair{&volume, &V}, std::pair{&molarMass, &M}}) {
         if (reading->Fits()) {
             continue;
         }
         if (!reading->accepted) {
-            FUZZ_EXPECT(delivered.ending == Delivered::ConvertError && delivered.message == fuzz::FloatMessage(*text),
-                        context + " ends with " + Shown(delivered.message));
+            FUZZ_EXPECT(
+                delivered.ending == Delivered::ConvertError && delivered.message == fuzz::FloatMessage(*text),
+                context + " ends with " + Shown(delivered.message));
         } else {
-            FUZZ_EXPECT(delivered.ending == Delivered::Overflow && delivered.message == "Floating point overflow",
-                        context + ": " + Shown(*text) + " beyond the 64-bit range, ends with " + Shown(delivered.message));
+            FUZZ_EXPECT(
+                delivered.ending == Delivered::Overflow && delivered.message == "Floating point overflow",
+                context + ": " + Shown(*text) + " beyond the 64-bit range, ends with " +
+                    Shown(delivered.message));
         }
-        FUZZ_EXPECT(delivered.results.empty() && delivered.lines.empty(), context + ": delivered before the failure");
+        FUZZ_EXPECT(delivered.results.empty() && delivered.lines.empty(),
+                    context + ": delivered before the failure");
         return 0;
     }
-    FUZZ_EXPECT(delivered.ending != Delivered::ConvertError, context + " refused with " + Shown(delivered.message));
+    FUZZ_EXPECT(delivered.ending != Delivered::ConvertError,
+                context + " refused with " + Shown(delivered.message));
 
     const double logMass = Log10Product({c.value, V.value, M.value});
     const double logAmount = Log10Product({c.value, V.value});
@@ -154,14 +162,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_EXPECT(delivered.message == "Floating point overflow", context);
         const bool early = delivered.results.empty() && delivered.lines.empty();
         const bool afterLine7 = delivered.results.size() == 4 && delivered.lines.size() == 7;
-        FUZZ_EXPECT(early || afterLine7, context + ": overflow after " + std::to_string(delivered.results.size()) +
-                                             " results and " + std::to_string(delivered.lines.size()) + " lines");
+        FUZZ_EXPECT(early || afterLine7, context + ": overflow after " +
+                                             std::to_string(delivered.results.size()) + " results and " +
+                                             std::to_string(delivered.lines.size()) + " lines");
         FUZZ_EXPECT(early ? logMass > 307 : logAmount > 307 && logMass < 309,
                     context + ": overflow for a mass of about 1E" + std::to_string(logMass));
         return 0;
     }
-    FUZZ_EXPECT(logMass < 309 && logAmount < 309, context + ": no overflow for a mass of about 1E" +
-                                                      std::to_string(logMass));
+    FUZZ_EXPECT(logMass < 309 && logAmount < 309,
+                context + ": no overflow for a mass of about 1E" + std::to_string(logMass));
 
     const std::vector<SoluteMassText> order =
         p == 1 ? std::vector{SoluteMassText::KilogramScientific, SoluteMassText::KilogramDecimal,
@@ -170,7 +179,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              SoluteMassText::KilogramDecimal, SoluteMassText::GramDecimal};
     FUZZ_EXPECT(delivered.results.size() == 4 && delivered.lines.size() == 21, context);
     for (std::size_t i = 0; i < 4; ++i) {
-        FUZZ_EXPECT(delivered.results[i].first == order[i], context + ": result " + std::to_string(i + 1) + " out of order");
+        FUZZ_EXPECT(delivered.results[i].first == order[i],
+                    context + ": result " + std::to_string(i + 1) + " out of order");
     }
 
     const std::string& kgScientific = Result(delivered, SoluteMassText::KilogramScientific);
@@ -185,14 +195,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_EXPECT(lines[13] == "M=" + molarMass + "g/mol", context + ": line 14 " + Shown(lines[13]));
     FUZZ_EXPECT(lines[17].starts_with("ici on a : m =" + molarMass + "g/mol" + "x"),
                 context + ": line 18 " + Shown(lines[17]));
-    const std::string gramsLine = p == 1 ? "Soit : m = " + gScientific + " g  en notation scientifique normalisée"
-                                         : "Soit : m = " + gScientific + "g  en notation scientfique normalisée";
+    const std::string gramsLine =
+        p == 1 ? "Soit : m = " + gScientific + " g  en notation scientifique normalisée"
+               : "Soit : m = " + gScientific + "g  en notation scientfique normalisée";
     FUZZ_EXPECT(lines[18] == gramsLine, context + ": line 19 " + Shown(lines[18]));
-    FUZZ_EXPECT(lines[19] == "ou m =" + gDecimal + " g en notation décimale", context + ": line 20 " + Shown(lines[19]));
+    FUZZ_EXPECT(lines[19] == "ou m =" + gDecimal + " g en notation décimale",
+                context + ": line 20 " + Shown(lines[19]));
 
     const std::string amountPrefix = " Soit n=";
-    FUZZ_EXPECT(lines[10].starts_with(amountPrefix) && lines[10].ends_with("mol"), context + ": line 11 " + Shown(lines[10]));
-    const std::string amountText = lines[10].substr(amountPrefix.size(), lines[10].size() - amountPrefix.size() - 3);
+    FUZZ_EXPECT(lines[10].starts_with(amountPrefix) && lines[10].ends_with("mol"),
+                context + ": line 11 " + Shown(lines[10]));
+    const std::string amountText =
+        lines[10].substr(amountPrefix.size(), lines[10].size() - amountPrefix.size() - 3);
     FUZZ_EXPECT(lines[17].ends_with("x" + amountText + "mol"), context + ": line 18 " + Shown(lines[17]));
 
     chemistry::SetDecimalSeparator(separator);
@@ -204,16 +218,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double gScientificRead = fuzz::ReadBack(gScientific);
     const double kgScientificRead = fuzz::ReadBack(kgScientific);
     FUZZ_EXPECT(RoundsTo(gScientificRead, grams, digits), context + ": m " + Shown(gScientific));
-    FUZZ_EXPECT(RoundsTo(kgScientificRead, grams / 1000, digits),
-                context + ": kg " + Shown(kgScientific));
+    FUZZ_EXPECT(RoundsTo(kgScientificRead, grams / 1000, digits), context + ": kg " + Shown(kgScientific));
     if (p == 1) {
-        FUZZ_EXPECT(fuzz::ReadBack(gDecimal) == gScientificRead, context + ": " + Shown(gDecimal) + " and " + Shown(gScientific));
-        FUZZ_EXPECT(fuzz::ReadBack(kgDecimal) == kgScientificRead, context + ": " + Shown(kgDecimal) + " and " + Shown(kgScientific));
+        FUZZ_EXPECT(fuzz::ReadBack(gDecimal) == gScientificRead,
+                    context + ": " + Shown(gDecimal) + " and " + Shown(gScientific));
+        FUZZ_EXPECT(fuzz::ReadBack(kgDecimal) == kgScientificRead,
+                    context + ": " + Shown(kgDecimal) + " and " + Shown(kgScientific));
     } else if (digits <= 15) {
         const std::string gWritten = chemistry::FormatGeneral(gScientificRead, p, 2);
         const std::string kgWritten = chemistry::FormatGeneral(kgScientificRead, p, 2);
-        FUZZ_EXPECT(gDecimal == gWritten, context + ": " + Shown(gDecimal) + " but " + Shown(gScientific) + " reads as " + Shown(gWritten));
-        FUZZ_EXPECT(kgDecimal == kgWritten, context + ": " + Shown(kgDecimal) + " but " + Shown(kgScientific) + " reads as " + Shown(kgWritten));
+        FUZZ_EXPECT(gDecimal == gWritten, context + ": " + Shown(gDecimal) + " but " + Shown(gScientific) +
+                                              " reads as " + Shown(gWritten));
+        FUZZ_EXPECT(kgDecimal == kgWritten, context + ": " + Shown(kgDecimal) + " but " +
+                                                Shown(kgScientific) + " reads as " + Shown(kgWritten));
     }
 
     if (p != 1 && p != std::clamp(p, 2, 18)) {

@@ -73,8 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         mark = t.find('e');
     }
     if (!count) {
-        FUZZ_EXPECT(ScansBeyondDouble(t) || (mark != std::string_view::npos && ScansBeyondDouble(t.substr(0, mark))),
-                    context + " although no value read is beyond the 64-bit range");
+        FUZZ_EXPECT(
+            ScansBeyondDouble(t) || (mark != std::string_view::npos && ScansBeyondDouble(t.substr(0, mark))),
+            context + " although no value read is beyond the 64-bit range");
         return 0;
     }
     FUZZ_EXPECT(*count >= 0, context);

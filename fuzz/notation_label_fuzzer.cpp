@@ -58,7 +58,8 @@ std::vector<QString> Segments(const QString& caption) {
     QString segment;
     const qsizetype steps = caption.count(u'$') + 1;
     do {
-        FUZZ_EXPECT(static_cast<qsizetype>(segments.size()) < steps, Shown(caption) + ": SplitSegment does not end");
+        FUZZ_EXPECT(static_cast<qsizetype>(segments.size()) < steps,
+                    Shown(caption) + ": SplitSegment does not end");
         labels::SplitSegment(u"$", rest, segment);
         FUZZ_EXPECT(!segment.contains(u'$'), Shown(caption) + ": segment " + Shown(segment));
         segments.push_back(segment);
@@ -86,7 +87,8 @@ bool SameSegments(const std::vector<labels::PlacedSegment>& a, const std::vector
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i].text != b[i].text || a[i].placement != b[i].placement || !(a[i].rect == b[i].rect) ||
-            a[i].advance != b[i].advance || a[i].face.font != b[i].face.font || a[i].face.color != b[i].face.color)
+            a[i].advance != b[i].advance || a[i].face.font != b[i].face.font ||
+            a[i].face.color != b[i].face.color)
             return false;
     }
     return true;
@@ -116,7 +118,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString caption = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString caption =
+        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const std::string context = Shown(caption);
     label->setText(caption);
 
@@ -150,8 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QFontMetrics metrics(label->font(), label);
     const QSize extent = labels::TextExtent(metrics, caption);
     const QSize twice = labels::TextExtent(metrics, caption + QStringLiteral("\r\n") + caption);
-    FUZZ_EXPECT(caption.isEmpty() || (twice.width() == extent.width() && twice.height() == 2 * extent.height()),
-                context + ": one line below another does not double the height");
+    FUZZ_EXPECT(
+        caption.isEmpty() || (twice.width() == extent.width() && twice.height() == 2 * extent.height()),
+        context + ": one line below another does not double the height");
 
     const QSize measured = label->MeasureText(caption);
     QString spread = caption;
@@ -166,16 +170,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_EXPECT(SameSegments(label->PlaceSegments(spread, box), placed) &&
                     SameSegments(label->PlaceSegments(framed, box), placed),
                 context + ": empty segments are drawn");
-    FUZZ_EXPECT(placed.size() == drawn.size(), context + ": " + std::to_string(placed.size()) + " segments drawn");
+    FUZZ_EXPECT(placed.size() == drawn.size(),
+                context + ": " + std::to_string(placed.size()) + " segments drawn");
     int pen = box.left;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const labels::PlacedSegment& segment = placed[i];
         FUZZ_EXPECT(segment.text == drawn[i] && segment.placement == placements[i],
                     context + ": segment " + std::to_string(i + 1) + " drawn as " + Shown(segment.text));
-        FUZZ_EXPECT(segment.rect.left == pen && segment.rect.right == box.right && segment.rect.bottom == box.bottom,
-                    context + ": segment " + std::to_string(i + 1) + " out of place");
+        FUZZ_EXPECT(
+            segment.rect.left == pen && segment.rect.right == box.right && segment.rect.bottom == box.bottom,
+            context + ": segment " + std::to_string(i + 1) + " out of place");
         if (segment.placement == Placement::Normal) {
-            FUZZ_EXPECT(segment.rect.top == box.top, context + ": segment " + std::to_string(i + 1) + " not on top");
+            FUZZ_EXPECT(segment.rect.top == box.top,
+                        context + ": segment " + std::to_string(i + 1) + " not on top");
         }
         FUZZ_EXPECT(segment.advance >= 0, context);
         pen += segment.advance;

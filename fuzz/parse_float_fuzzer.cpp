@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const FloatReading reading = ReadWith(separator, text);
 
-    FUZZ_EXPECT(ReadWith(separator, "  " + text + " ") == reading, context + ": spaces around it change the reading");
+    FUZZ_EXPECT(ReadWith(separator, "  " + text + " ") == reading,
+                context + ": spaces around it change the reading");
 
     if (!HasSeparatorCharacter(text)) {
         const std::string other = separator == "." ? "," : ".";
@@ -67,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     chemistry::SetDecimalSeparator(separator);
     const std::string written = chemistry::FormatGeneral(value, 18, 0);
     const double again = fuzz::ReadBack(written);
-    FUZZ_EXPECT(again == value, context + " reads as " + fuzz::Figures(value) + ", written " + Shown(written) +
-                                    ", which reads as " + fuzz::Figures(again));
+    FUZZ_EXPECT(again == value, context + " reads as " + fuzz::Figures(value) + ", written " +
+                                    Shown(written) + ", which reads as " + fuzz::Figures(again));
 
     // Rounded to 15 digits, the largest values go beyond the 64-bit range.
     const std::string shortest = chemistry::FormatShortest(value);
@@ -76,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_EXPECT(shortestRead.accepted, context + ": shortest form " + Shown(shortest) + " refused");
     if (shortestRead.Fits()) {
         const std::string shortestAgain = chemistry::FormatShortest(shortestRead.value);
-        FUZZ_EXPECT(shortestAgain == shortest, context + ": shortest form " + Shown(shortest) + " reads back as " +
-                                                   Shown(shortestAgain));
+        FUZZ_EXPECT(shortestAgain == shortest, context + ": shortest form " + Shown(shortest) +
+                                                   " reads back as " + Shown(shortestAgain));
     }
 
     if (separator == ".") {

@@ -110,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const chemistry::IntegerScan scan = chemistry::ScanInteger(text);
     FUZZ_EXPECT(parsed.has_value() == (scan.errorPosition == 0),
                 context + ", ScanInteger stops at " + std::to_string(scan.errorPosition));
-    FUZZ_EXPECT(!parsed || *parsed == scan.value, context + ", ScanInteger reads " + std::to_string(scan.value));
+    FUZZ_EXPECT(!parsed || *parsed == scan.value,
+                context + ", ScanInteger reads " + std::to_string(scan.value));
 
     const std::optional<std::int32_t> written = Written(text);
     FUZZ_EXPECT(parsed == written, context + ", the number written is " + Described(written));
@@ -118,7 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsed) {
         const std::string formatted = chemistry::FormatInteger(*parsed);
         const std::optional<std::int32_t> again = Parse(formatted);
-        FUZZ_EXPECT(again == parsed, context + ", written " + Shown(formatted) + ", which parses as " + Described(again));
+        FUZZ_EXPECT(again == parsed,
+                    context + ", written " + Shown(formatted) + ", which parses as " + Described(again));
     }
     return 0;
 }

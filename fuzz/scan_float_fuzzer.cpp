@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (scan.errorPosition != 0) {
-        FUZZ_EXPECT(scan.beyondDouble || !(scan.value < 0), context + ": the digits read so far are negative");
+        FUZZ_EXPECT(scan.beyondDouble || !(scan.value < 0),
+                    context + ": the digits read so far are negative");
         return 0;
     }
     if (scan.beyondDouble || !std::isfinite(scan.value)) {

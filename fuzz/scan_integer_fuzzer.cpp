@@ -54,13 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_EXPECT(spaced == expectedSpaced, context + "; after a leading space " + Described(spaced));
 
     if (scan.errorPosition >= 1 && scan.errorPosition <= length) {
-        const chemistry::IntegerScan cut = chemistry::ScanInteger(text.substr(0, static_cast<std::size_t>(scan.errorPosition)));
+        const chemistry::IntegerScan cut =
+            chemistry::ScanInteger(text.substr(0, static_cast<std::size_t>(scan.errorPosition)));
         FUZZ_EXPECT(cut == scan, context + "; cut after the refused character " + Described(cut));
     }
 
     if (scan.errorPosition == 0) {
         const chemistry::IntegerScan trailing = chemistry::ScanInteger(text + " ");
-        FUZZ_EXPECT(trailing.errorPosition == length + 1, context + "; with a space after it " + Described(trailing));
+        FUZZ_EXPECT(trailing.errorPosition == length + 1,
+                    context + "; with a space after it " + Described(trailing));
 
         const std::string written = chemistry::FormatInteger(scan.value);
         const chemistry::IntegerScan again = chemistry::ScanInteger(written);

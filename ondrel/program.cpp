@@ -57,7 +57,7 @@ int RunOndrel(int& argc, char** argv, const std::function<void()>& beforeFirstWi
     if (const auto exitCode = windows::AnswerCommandLine(argc, argv, commandLine))
         return *exitCode;
 
-    chemistry::FillElementTable();  // before any window exists
+    chemistry::FillElementTable();                                           // before any window exists
     QApplication::setDesktopFileName(QStringLiteral("org.vialune.Ondrel"));  // its menu entry and icon
     windows::Application app(argc, argv, QStringLiteral("Ondrel"));
     if (const auto exitCode = windows::RefuseUnknownArguments(app.arguments(), commandLine))

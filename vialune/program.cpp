@@ -46,13 +46,14 @@ int RunVialune(int& argc, char** argv, const std::function<void()>& beforeFirstW
     const windows::CommandLine commandLine{
         .program = QStringLiteral("vialune"),
         .version = QString::fromUtf8(kVialuneTitle),
-        .description = QStringLiteral("Utilitaire de chimie pour le laboratoire d'enseignement : calcul d'une masse "
-                                      "molaire et préparation d'une solution de concentration donnée."),
+        .description =
+            QStringLiteral("Utilitaire de chimie pour le laboratoire d'enseignement : calcul d'une masse "
+                           "molaire et préparation d'une solution de concentration donnée."),
     };
     if (const auto exitCode = windows::AnswerCommandLine(argc, argv, commandLine))
         return *exitCode;
 
-    chemistry::FillElementTable();  // before any window exists
+    chemistry::FillElementTable();                                            // before any window exists
     QApplication::setDesktopFileName(QStringLiteral("org.vialune.Vialune"));  // its menu entry and icon
     windows::Application app(argc, argv, QString::fromUtf8(kVialuneTitle));
     if (const auto exitCode = windows::RefuseUnknownArguments(app.arguments(), commandLine))

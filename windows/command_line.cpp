@@ -66,7 +66,8 @@ std::optional<int> RefuseUnknownArguments(const QStringList& arguments, const Co
 
     QString refused;
     if (!parser.unknownOptionNames().isEmpty()) {
-        refused = QStringLiteral("option inconnue « %1 »").arg(OptionAsTyped(parser.unknownOptionNames().constFirst()));
+        refused = QStringLiteral("option inconnue « %1 »")
+                      .arg(OptionAsTyped(parser.unknownOptionNames().constFirst()));
     } else if (!parser.positionalArguments().isEmpty()) {
         refused = QStringLiteral("argument inattendu « %1 »").arg(parser.positionalArguments().constFirst());
     } else {

@@ -5,9 +5,9 @@
 #include <QAccessibleWidget>
 #include <QEventLoop>
 #include <QFontDatabase>
-#include <QHash>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>

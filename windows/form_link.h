@@ -24,7 +24,8 @@ class FormLink {
 public:
     FormLink() = default;
     FormLink(Form* form) : state_(form ? std::make_shared<State>(State{{}, form}) : nullptr) {}
-    explicit FormLink(std::function<Form*()> build) : state_(std::make_shared<State>(State{std::move(build), nullptr})) {}
+    explicit FormLink(std::function<Form*()> build)
+        : state_(std::make_shared<State>(State{std::move(build), nullptr})) {}
 
     // The window, built now if it had not been; null for an empty link.
     Form* get() const {

@@ -19,7 +19,6 @@ using windows::FontSpec;
 using windows::FormDesign;
 using windows::Text;
 
-
 FormDesign MolarMassDesign() {
     const FontSpec parenthesis{.family = QStringLiteral("Nashville Medium"), .height = 96};
     FormDesign d;
@@ -277,4 +276,3 @@ void TForm1::Button5Click() {
     windows::AppendMemoLine(Memo1, QStringLiteral("formule entrée : ") + Edit13->text().trimmed());
     Button2Click();
 }
-

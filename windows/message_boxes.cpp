@@ -67,7 +67,8 @@ private:
         const int textArea = label->contentsRect().width() - 2 * label->margin();
         const int besideText = width() - textArea;
         const QRect unbounded(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        const int oneLine = label->fontMetrics().boundingRect(unbounded, Qt::AlignLeft, label->text()).width();
+        const int oneLine =
+            label->fontMetrics().boundingRect(unbounded, Qt::AlignLeft, label->text()).width();
         const int textWidth = std::min(oneLine, screen->geometry().width() / 2);
         const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + 50;
         const int boxWidth = std::max(besideText + textWidth, titleWidth);

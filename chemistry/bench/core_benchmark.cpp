@@ -21,8 +21,8 @@ using namespace chemistry;
 
 // What the windows read and show: masses, volumes, concentrations, a few
 // extremes of the range.
-const char* const kTexts[] = {"0.25", "249.6", "63.546", "1e-3", "0.0012", "12345.678", "6.02214076e23", "1", "3.0",
-                              "0.01", "1e200", "58.44"};
+const char* const kTexts[] = {"0.25",          "249.6", "63.546", "1e-3", "0.0012", "12345.678",
+                              "6.02214076e23", "1",     "3.0",    "0.01", "1e200",  "58.44"};
 const double kValues[] = {249.6, 0.1,    1.0 / 3, 63.546, 1234.5678, 6.02214076e23, 1e-5, 2.675,
                           7.488, 0.2496, 1e-300,  58.44,  1e15,      98.078,        0,    -2.5};
 
@@ -87,11 +87,11 @@ void MolarMassBenchmark(benchmark::State& state) {
     }
 }
 
-#define CORE_BENCHMARKS(Path)                                                                             \
-    BENCHMARK(ParseFloatBenchmark<Path>)->Name("ParseFloat/" #Path);                                      \
-    BENCHMARK((FormatBenchmark<Path, &Path::Shortest>))->Name("FormatShortest/" #Path);                   \
-    BENCHMARK((FormatBenchmark<Path, &Path::General>))->Name("FormatGeneral(x,6,3)/" #Path);              \
-    BENCHMARK((FormatBenchmark<Path, &Path::Exponent>))->Name("FormatExponent(x,4,2)/" #Path);            \
+#define CORE_BENCHMARKS(Path)                                                                  \
+    BENCHMARK(ParseFloatBenchmark<Path>)->Name("ParseFloat/" #Path);                           \
+    BENCHMARK((FormatBenchmark<Path, &Path::Shortest>))->Name("FormatShortest/" #Path);        \
+    BENCHMARK((FormatBenchmark<Path, &Path::General>))->Name("FormatGeneral(x,6,3)/" #Path);   \
+    BENCHMARK((FormatBenchmark<Path, &Path::Exponent>))->Name("FormatExponent(x,4,2)/" #Path); \
     BENCHMARK(MolarMassBenchmark<Path>)->Name("CalculateMolarMass/" #Path)
 
 CORE_BENCHMARKS(Extended_);
@@ -105,7 +105,8 @@ bool SameResults() {
     }
     for (const double x : kValues) {
         same = same && Extended_::Shortest(x) == LongDouble_::Shortest(x) &&
-               Extended_::General(x) == LongDouble_::General(x) && Extended_::Exponent(x) == LongDouble_::Exponent(x);
+               Extended_::General(x) == LongDouble_::General(x) &&
+               Extended_::Exponent(x) == LongDouble_::Exponent(x);
     }
     std::vector<std::string> mine, old;
     Extended_::MolarMass(CopperSulfatePentahydrate(), Discarding(mine));

@@ -306,8 +306,8 @@ double StoreDouble(long double value) {
     return stored;
 }
 
-
-void CalculateMolarMass(const FormulaSlots& slots, const MolarMassOutput& output, std::string_view separator) {
+void CalculateMolarMass(const FormulaSlots& slots, const MolarMassOutput& output,
+                        std::string_view separator) {
     // All six texts are converted before anything else; a refused one ends
     // the calculation with nothing delivered.
     std::int32_t counts[5];

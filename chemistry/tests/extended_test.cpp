@@ -31,8 +31,8 @@ std::uint64_t DoubleBits(double d) {
         actual.SignificandBits() == expected.SignificandBits()) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << ", expected "
-                                         << ::testing::PrintToString(expected);
+    return ::testing::AssertionFailure()
+           << ::testing::PrintToString(actual) << ", expected " << ::testing::PrintToString(expected);
 }
 
 const Extended kLargest = Bits(0x7FFE, ~std::uint64_t{0});
@@ -144,14 +144,16 @@ TEST(Extended, ToDoubleRoundsToNearestEven) {
         {"1/3", Extended(1) / 3, DoubleBits(1.0 / 3)},
         {"2/3", Extended(2) / 3, DoubleBits(2.0 / 3)},
         {"1 + 2^-53 (tie, even below)", Bits(0x3FFF, kTop | 0x400), DoubleBits(1.0)},
-        {"1 + 3 x 2^-53 (tie, even above)", Bits(0x3FFF, kTop | 0xC00), DoubleBits(1.0 + 2 * 2.220446049250313e-16)},
+        {"1 + 3 x 2^-53 (tie, even above)", Bits(0x3FFF, kTop | 0xC00),
+         DoubleBits(1.0 + 2 * 2.220446049250313e-16)},
         {"just below the tie above the largest", Bits(0x43FE, 0xFFFFFFFFFFFFFBFF), DoubleBits(largest)},
         {"tie above the largest (odd: up)", Bits(0x43FE, 0xFFFFFFFFFFFFFC00),
          DoubleBits(std::numeric_limits<double>::infinity())},
         {"largest extended", kLargest, DoubleBits(std::numeric_limits<double>::infinity())},
         {"half the smallest subnormal (tie to 0)", Bits(0x3BCC, kTop), DoubleBits(0.0)},
         {"just above half the smallest subnormal", Bits(0x3BCC, kTop + 1), DoubleBits(smallest)},
-        {"1.5 x the smallest subnormal (tie to 2)", Bits(0x3BCD, 0xC000000000000000), DoubleBits(2 * smallest)},
+        {"1.5 x the smallest subnormal (tie to 2)", Bits(0x3BCD, 0xC000000000000000),
+         DoubleBits(2 * smallest)},
         {"far below", kSmallestSubnormal, DoubleBits(0.0)},
         {"-far below", -kSmallestSubnormal, DoubleBits(-0.0)},
         {"rounds up to the smallest normal", Bits(0x3C00, ~std::uint64_t{0}),
@@ -180,7 +182,7 @@ TEST(Extended, RoundingToIntegers) {
         {3.5, 4},
         {0.4999999999999999, 0},
         {Bits(0x403D, ~std::uint64_t{0} - 1), std::numeric_limits<std::int64_t>::max()},  // 2^63 - 1
-        {Bits(0x403D, ~std::uint64_t{0}), std::numeric_limits<std::int64_t>::min()},      // 2^63 - 1/2: to 2^63
+        {Bits(0x403D, ~std::uint64_t{0}), std::numeric_limits<std::int64_t>::min()},  // 2^63 - 1/2: to 2^63
         {Extended(std::numeric_limits<std::int64_t>::min()), std::numeric_limits<std::int64_t>::min()},
         {Extended(999999999999999999) + 0.5, 1000000000000000000},
         {Extended(kTop), std::numeric_limits<std::int64_t>::min()},  // out of range

@@ -61,7 +61,8 @@ public:
     Extended Canonical(int exponent, std::uint64_t significand, bool negative) {
         const std::uint64_t top = std::uint64_t{1} << 63;
         significand = exponent == 0 ? significand & ~top : significand | top;
-        return Extended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent), significand);
+        return Extended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent),
+                                  significand);
     }
 
     // A significand with few bits set at random places, so that products and
@@ -99,7 +100,8 @@ public:
             case 6:  // few significant bits: exact ties
                 return Canonical(16383 - 64 + Below(128), FewBits(), negative);
             case 7:  // few significant bits near both ends of the range
-                return Canonical((random_() & 1) != 0 ? 1 + Below(64) : 0x7FFE - Below(64), FewBits(), negative);
+                return Canonical((random_() & 1) != 0 ? 1 + Below(64) : 0x7FFE - Below(64), FewBits(),
+                                 negative);
             default:  // random canonical
                 return Canonical(Below(0x7FFF), random_(), negative);
         }
@@ -115,16 +117,19 @@ public:
             case 6:  // the same value, or its opposite
                 return (random_() & 1) != 0 ? a : -a;
             case 0:  // nearly equal: cancellation
-                return Canonical(e == 0x7FFF ? 0x7FFE : e, a.SignificandBits() ^ (random_() >> Below(64)), negative);
+                return Canonical(e == 0x7FFF ? 0x7FFE : e, a.SignificandBits() ^ (random_() >> Below(64)),
+                                 negative);
             case 1:  // neighbouring exponent
                 return Canonical(near(Below(5) - 2), random_(), negative);
             case 2:  // half a unit in the last place, or just around it
-                return Canonical(near(-64 - Below(2)), (random_() & 1) != 0 ? 0 : random_() >> Below(64), negative);
+                return Canonical(near(-64 - Below(2)), (random_() & 1) != 0 ? 0 : random_() >> Below(64),
+                                 negative);
             case 3:  // few bits, exponent near the first: ties in products and sums
                 return Canonical(near(Below(130) - 65), FewBits(), negative);
             case 4: {  // products and quotients near the ends of the range
                 const int targets[] = {0x7FFE + 16383 - e, 16383 - e, e + 16383 - 0x7FFE, e + 16383};
-                return Canonical(std::clamp(targets[Below(4)] + Below(140) - 70, 0, 0x7FFE), random_(), negative);
+                return Canonical(std::clamp(targets[Below(4)] + Below(140) - 70, 0, 0x7FFE), random_(),
+                                 negative);
             }
             default:
                 return Any();
@@ -171,9 +176,9 @@ TEST(ExtendedAgainstX87, Arithmetic) {
         };
         for (const auto& r : results) {
             if (!SameBits(r.mine, FromHardware(r.hardware))) {
-                ADD_FAILURE() << ::testing::PrintToString(a) << " " << r.name << " " << ::testing::PrintToString(b)
-                              << ": " << ::testing::PrintToString(r.mine) << ", x87 "
-                              << ::testing::PrintToString(FromHardware(r.hardware));
+                ADD_FAILURE() << ::testing::PrintToString(a) << " " << r.name << " "
+                              << ::testing::PrintToString(b) << ": " << ::testing::PrintToString(r.mine)
+                              << ", x87 " << ::testing::PrintToString(FromHardware(r.hardware));
                 ++failures;
             }
         }
@@ -188,8 +193,8 @@ TEST(ExtendedAgainstX87, Comparison) {
         const Extended b = (i & 1) != 0 ? operands.Partner(a) : (i & 2) != 0 ? a : operands.Any();
         const volatile long double ha = ToHardware(a);
         const volatile long double hb = ToHardware(b);
-        const bool mine[] = {a == b, a != b, a < b, a <= b, a > b, a >= b};
-        const bool hardware[] = {ha == hb, ha != hb, ha < hb, ha <= hb, ha > hb, ha >= hb};
+        const bool mine[] = {a == b, a != b, a<b, a <= b, a> b, a >= b};
+        const bool hardware[] = {ha == hb, ha != hb, ha<hb, ha <= hb, ha> hb, ha >= hb};
         if (std::memcmp(mine, hardware, sizeof mine) != 0) {
             ADD_FAILURE() << ::testing::PrintToString(a) << " vs " << ::testing::PrintToString(b);
             ++failures;
@@ -202,26 +207,29 @@ TEST(ExtendedAgainstX87, Conversions) {
     int failures = 0;
     for (int i = 0; i < kPairs && failures < 10; ++i) {
         // To double, to an integer, to a 64-bit integer.
-        const Extended a = (i & 1) != 0 ? operands.Any()
-                                        : operands.Canonical(16383 + operands.Below(1100) - 1100 + (i & 2 ? 1100 : 0),
-                                                             operands.FewBits() | (operands.Bits() >> 40),
-                                                             (i & 4) != 0);
+        const Extended a =
+            (i & 1) != 0 ? operands.Any()
+                         : operands.Canonical(16383 + operands.Below(1100) - 1100 + (i & 2 ? 1100 : 0),
+                                              operands.FewBits() | (operands.Bits() >> 40), (i & 4) != 0);
         const volatile long double ha = ToHardware(a);
         const double hd = static_cast<double>(ha);
         if (DoubleBits(a.ToDouble()) != DoubleBits(hd)) {
-            ADD_FAILURE() << "to double " << ::testing::PrintToString(a) << ": " << a.ToDouble() << " x87 " << hd;
+            ADD_FAILURE() << "to double " << ::testing::PrintToString(a) << ": " << a.ToDouble() << " x87 "
+                          << hd;
             ++failures;
         }
         const Extended integral = a.RoundToIntegral();
         if (!SameBits(integral, FromHardware(std::rint(ha)))) {
-            ADD_FAILURE() << "rint " << ::testing::PrintToString(a) << ": " << ::testing::PrintToString(integral);
+            ADD_FAILURE() << "rint " << ::testing::PrintToString(a) << ": "
+                          << ::testing::PrintToString(integral);
             ++failures;
         }
-        const Extended small = operands.Canonical(16383 + operands.Below(66) - 2, operands.Bits(), (i & 8) != 0);
+        const Extended small =
+            operands.Canonical(16383 + operands.Below(66) - 2, operands.Bits(), (i & 8) != 0);
         const volatile long double hs = ToHardware(small);
         if (small.RoundToInt64() != std::llrint(hs)) {
-            ADD_FAILURE() << "to int64 " << ::testing::PrintToString(small) << ": " << small.RoundToInt64() << " x87 "
-                          << std::llrint(hs);
+            ADD_FAILURE() << "to int64 " << ::testing::PrintToString(small) << ": " << small.RoundToInt64()
+                          << " x87 " << std::llrint(hs);
             ++failures;
         }
 

@@ -246,7 +246,9 @@ std::pair<std::uint16_t, std::uint64_t> NearestPowerOfTen(int k) {
             limbs.push_back(static_cast<std::uint32_t>(carry));
     }
     const int length = static_cast<int>(limbs.size()) * 32 - std::countl_zero(limbs.back());
-    auto bit = [&](int i) { return i >= 0 && ((limbs[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1) != 0; };
+    auto bit = [&](int i) {
+        return i >= 0 && ((limbs[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1) != 0;
+    };
     std::uint64_t significand = 0;
     for (int i = length - 1; i >= length - 64; --i)
         significand = (significand << 1) | (bit(i) ? 1 : 0);
@@ -288,8 +290,18 @@ TEST(ParseFloat, CommaSeparator) {
         Extended value;
     };
     const Case accepted[] = {
-        {"0,25", 0.25}, {" 1,5 ", 1.5}, {"5,", 5}, {",5", 0.5}, {",", 0},   {"1,5e2", 150},
-        {"7E-1", Nearest(7, 10)},  {"1e-2", Nearest(1, 100)}, {"1E", 1}, {"2e+", 2},   {"-3", -3}, {"+2,5", 2.5},
+        {"0,25", 0.25},
+        {" 1,5 ", 1.5},
+        {"5,", 5},
+        {",5", 0.5},
+        {",", 0},
+        {"1,5e2", 150},
+        {"7E-1", Nearest(7, 10)},
+        {"1e-2", Nearest(1, 100)},
+        {"1E", 1},
+        {"2e+", 2},
+        {"-3", -3},
+        {"+2,5", 2.5},
     };
     for (const Case& c : accepted) {
         EXPECT_EQ(ParseFloat(c.text, ","), c.value) << c.text;
@@ -324,11 +336,11 @@ TEST(ParseFloat, LongDigitRunsRoundAtEachStepPastTwoToThe64) {
         const char* fractionPart;
     };
     const Case cases[] = {
-        {"18446744073709551615", ""},    // 2^64 - 1, the last exact whole number
-        {"18446744073709551616", ""},    // 2^64
-        {"184467440737095516159", ""},   // one step past, rounded
+        {"18446744073709551615", ""},   // 2^64 - 1, the last exact whole number
+        {"18446744073709551616", ""},   // 2^64
+        {"184467440737095516159", ""},  // one step past, rounded
         {"99999999999999999999999", ""},
-        {"36893488147419103235", ""},    // 2^65 + 3: the steps round
+        {"36893488147419103235", ""},  // 2^65 + 3: the steps round
         {"0", "12345678901234567890123"},
         {"1", "000000000000000000005"},
         {"123456789012", "3456789012345678901"},
@@ -336,7 +348,8 @@ TEST(ParseFloat, LongDigitRunsRoundAtEachStepPastTwoToThe64) {
     for (const Case& c : cases) {
         const std::string digits = std::string(c.integerPart) + c.fractionPart;
         const int fractionDigits = static_cast<int>(std::strlen(c.fractionPart));
-        const std::string text = std::string(c.integerPart) + (fractionDigits > 0 ? "." : "") + c.fractionPart;
+        const std::string text =
+            std::string(c.integerPart) + (fractionDigits > 0 ? "." : "") + c.fractionPart;
         const Extended expected = stepByStep(digits, fractionDigits);
         EXPECT_EQ(ParseFloat(text, "."), expected) << text;
         EXPECT_EQ(ScanFloat(text).value, expected) << text;
@@ -456,10 +469,25 @@ TEST(ScanFloat, FullStopAlways) {
         int errorPosition;
     };
     const Case cases[] = {
-        {"2.50", 2.5, 0}, {"1.10", Nearest(11, 10), 0}, {"0.0012", Nearest(12, 10000), 0}, {"-0.5", -0.5, 0},   {"5.", 5, 0},
-        {".5", 0.5, 0},   {".", 0, 0},       {"1e3", 1000, 0},       {"1E+05", 100000, 0}, {"e5", 0, 0},
-        {"", 0, 1},        {"abc", 0, 1},     {"1,5", 1, 2},          {"7 ", 7, 2},         {"-", 0, 2},
-        {"1e", 1, 3},      {"1.2.3", 12, 4},  {"1.5e", 15, 5},        {"1e+", 1, 4},
+        {"2.50", 2.5, 0},
+        {"1.10", Nearest(11, 10), 0},
+        {"0.0012", Nearest(12, 10000), 0},
+        {"-0.5", -0.5, 0},
+        {"5.", 5, 0},
+        {".5", 0.5, 0},
+        {".", 0, 0},
+        {"1e3", 1000, 0},
+        {"1E+05", 100000, 0},
+        {"e5", 0, 0},
+        {"", 0, 1},
+        {"abc", 0, 1},
+        {"1,5", 1, 2},
+        {"7 ", 7, 2},
+        {"-", 0, 2},
+        {"1e", 1, 3},
+        {"1.2.3", 12, 4},
+        {"1.5e", 15, 5},
+        {"1e+", 1, 4},
     };
     ScopedSeparator scoped(".");
     for (const char* separator : {".", ","}) {

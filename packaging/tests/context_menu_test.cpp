@@ -36,7 +36,8 @@ private:
         QStringList entries;
         for (const QAction* action : menu->actions()) {
             if (!action->isSeparator())
-                entries.append(action->text().remove(u'&').remove(QRegularExpression(QStringLiteral("\t.*"))));
+                entries.append(
+                    action->text().remove(u'&').remove(QRegularExpression(QStringLiteral("\t.*"))));
         }
         menu->close();
         return entries;
@@ -45,7 +46,8 @@ private:
     // Every entry of `wanted` is in the menu of each of Ondrel's kinds of
     // text box: an element box and the memo, which the pupil may type into.
     void CheckMenus(const QStringList& wanted, const QString& absent) {
-        for (QWidget* box : {static_cast<QWidget*>(windows_.Form1->Edit1), static_cast<QWidget*>(windows_.Form1->Memo1)}) {
+        for (QWidget* box :
+             {static_cast<QWidget*>(windows_.Form1->Edit1), static_cast<QWidget*>(windows_.Form1->Memo1)}) {
             const QStringList entries = ContextMenuEntries(box);
             for (const QString& entry : wanted)
                 QVERIFY2(entries.contains(entry), qPrintable(box->objectName() + ": " + entries.join(", ")));

@@ -10,17 +10,17 @@
 //   build/windows/bench/press_bench            # about a minute
 //   build/windows/bench/press_bench 10 100     # other counts
 
+#include <malloc.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
-#include <malloc.h>
 #include <vector>
 
 #include "chemistry/element_table.h"
@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
          }},
     };
 
-    std::printf("%-36s %8s %16s %10s %16s\n", "button", "presses", "us per press", "vs first", "bytes per line");
+    std::printf("%-36s %8s %16s %10s %16s\n", "button", "presses", "us per press", "vs first",
+                "bytes per line");
     for (const auto& [name, make] : subjects) {
         double first = 0;
         for (const int count : counts) {

@@ -466,7 +466,8 @@ private slots:
         QFETCH(QList<ModalMessage>, messages);
         MessageRecorder boxes;
         QVERIFY(ShowActive());
-        const QStringList data = verifier ? QStringList{"1.234567890", "12.34567890", "9.876543210"}  // k = 10
+        const QStringList data = verifier ? QStringList{"1.234567890", "12.34567890", "9.876543210"}
+                                          // k = 10
                                           : QStringList{"3.0", "0.01", "249.6"};
         SetData(data[0], data[1], data[2], 2);
         Form().SpinEdit3->setFocus(Qt::OtherFocusReason);
@@ -495,12 +496,15 @@ private slots:
         QTest::addColumn<QList<ModalMessage>>("messages");
         for (const bool accessible : {true, false}) {
             const char* how = accessible ? "press action" : "click";
-            QTest::addRow("valider, 15, %s", how) << false << accessible << "15" << 10 << QList<ModalMessage>{};
+            QTest::addRow("valider, 15, %s", how)
+                << false << accessible << "15" << 10 << QList<ModalMessage>{};
             QTest::addRow("valider, 0, %s", how) << false << accessible << "0" << 1 << QList<ModalMessage>{};
-            QTest::addRow("valider, empty, %s", how) << false << accessible << "" << 1 << QList<ModalMessage>{};
+            QTest::addRow("valider, empty, %s", how)
+                << false << accessible << "" << 1 << QList<ModalMessage>{};
             // Read as 15, p would be judged wrong; read as 0, verif would refuse
             // it and reset the window.
-            QTest::addRow("vérifier, 15, %s", how) << true << accessible << "15" << 10 << QList{Plain(kCorrect)};
+            QTest::addRow("vérifier, 15, %s", how)
+                << true << accessible << "15" << 10 << QList{Plain(kCorrect)};
             QTest::addRow("vérifier, 0, %s", how)
                 << true << accessible << "0" << 10 << QList{Plain(kIncorrect + "10")};
         }

@@ -322,11 +322,12 @@ private slots:
     // wraps its text at half that screen's width: a short text stays on one
     // line, a long one fills the half width.
     void a_box_wraps_its_text_at_half_the_width_of_its_screen() {
-        const QString shortText =
-            QStringLiteral(" le  Nombre de chiffres significatifs choisi est   CORRECT. VALIDEZ les  données.");
+        const QString shortText = QStringLiteral(
+            " le  Nombre de chiffres significatifs choisi est   CORRECT. VALIDEZ les  données.");
         const QString longText = QStringLiteral(
             " erreur1. vous avez peut-être  entré des lettres ou oublié d'entrer une donnée                 "
-            "                        [ou] erreur2. vous avez choisi le mauvais séparateur décimal             "
+            "                        [ou] erreur2. vous avez choisi le mauvais séparateur décimal            "
+            " "
             "RECOMMENCEZ  en utilisant comme séparateur décimal le point du pavé numérique");
         for (QScreen* screen : QGuiApplication::screens()) {
             const int half = screen->geometry().width() / 2;
@@ -391,7 +392,8 @@ private slots:
         QCOMPARE(RoleOf(&tool), QAccessible::Window);
         tool.ShowAsMainWindow();
         QCOMPARE(RoleOf(&tool), QAccessible::Window);
-        QCOMPARE(QAccessible::queryAccessibleInterface(&tool)->text(QAccessible::Name), QStringLiteral("essai  "));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&tool)->text(QAccessible::Name),
+                 QStringLiteral("essai  "));
         tool.hide();
     }
 
