@@ -134,6 +134,10 @@ private slots:
         QCOMPARE(StoredLength(help), 1139);
         QCOMPARE(help.front(), QStringLiteral("remarque préliminaire:"));
         QCOMPARE(help.back(), QStringLiteral("  m= 7.488 g"));
+        // The worked example agrees with its own computation, 0.01 mol/L x 3.0 L = 0.03 mol.
+        QCOMPARE(help.at(34 - 1), QStringLiteral("V=3.0 L"));
+        QCOMPARE(help.at(44 - 1), QStringLiteral("ici:  n= 0.01mol/L x 3.0L =0.03 mol"));
+        QCOMPARE(help.at(46 - 1), QStringLiteral("la quantité de matière nécessaire est 0.03 mol."));
         QVERIFY(Form().aide->isReadOnly());
     }
 
