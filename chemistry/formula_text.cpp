@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "chemistry/element_table.h"
@@ -15,6 +16,8 @@ namespace chemistry {
 namespace {
 
 constexpr std::int64_t kLargestCount = std::numeric_limits<std::int32_t>::max();
+constexpr std::size_t kSlots = 5;
+constexpr std::size_t kSlotsBeforeGroup = 3;  // the group takes the other two
 
 // ---- The text as characters ---------------------------------------------------
 
@@ -25,37 +28,81 @@ struct Character {
     bool afterBlank = false;
 };
 
-// Decodes UTF-8; a byte that starts no valid sequence stands for U+FFFD.
-std::vector<Character> Characters(std::string_view text) {
+// The first sequence of bytes that is not UTF-8, with why.
+struct InvalidSequence {
+    std::string_view
+        bytes;     // the lead byte and the continuation bytes after it, at most as many as it announces
+    int position;  // of the character it stands in place of, 1-based
+    std::string why;
+};
+
+// The length that a lead byte announces, or 0 for a byte that starts no
+// sequence: a continuation byte (80 to BF) or a byte that UTF-8 never uses
+// (C0, C1, F5 to FF).
+std::size_t AnnouncedLength(unsigned char lead) {
+    if (lead < 0x80)
+        return 1;
+    if (lead < 0xC2 || lead > 0xF4)
+        return 0;
+    return lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+// One character decoded strictly from the UTF-8 at `text[i]`: over-long
+// forms, surrogates, code points above U+10FFFF, cut sequences and bytes that
+// start none are invalid.
+struct Decoded {
+    char32_t code;
+    std::size_t length;  // bytes taken: the character's, or the invalid sequence's (at least 1)
+    const char* why;     // why the sequence is invalid; null for a character
+};
+
+Decoded DecodeAt(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = AnnouncedLength(lead);
+    if (length == 0) {
+        return {0, 1,
+                lead < 0xC0 ? "cet octet continue un caractère qui n'a pas commencé"
+                            : "cet octet n'existe pas en UTF-8"};
+    }
+    char32_t code = length == 1   ? lead
+                    : length == 2 ? lead & 0x1Fu
+                    : length == 3 ? lead & 0x0Fu
+                                  : lead & 0x07u;
+    std::size_t present = 1;
+    while (present < length && i + present < text.size() &&
+           (static_cast<unsigned char>(text[i + present]) & 0xC0) == 0x80) {
+        code = (code << 6) | (static_cast<unsigned char>(text[i + present]) & 0x3Fu);
+        ++present;
+    }
+    if (present < length) {
+        return {0, present,
+                present == 1 ? "cet octet commence un caractère qui n'est pas complet"
+                             : "ces octets commencent un caractère qui n'est pas complet"};
+    }
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kSmallest[length])
+        return {0, length, "ces octets écrivent un caractère sous une forme trop longue"};
+    if (code >= 0xD800 && code <= 0xDFFF)
+        return {0, length,
+                "ces octets écrivent une moitié de paire UTF-16 (U+D800 à U+DFFF), pas un caractère"};
+    if (code > 0x10FFFF)
+        return {0, length, "ces octets écrivent un nombre au-delà de U+10FFFF, pas un caractère"};
+    return {code, length, nullptr};
+}
+
+// The characters of `text`, or its first invalid sequence. An invalid
+// sequence stands in place of one character.
+std::variant<std::vector<Character>, InvalidSequence> Characters(std::string_view text) {
     std::vector<Character> characters;
-    std::size_t i = 0;
     int position = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80                   ? 1
-                             : lead >= 0xF0 && lead < 0xF5 ? 4
-                             : lead >= 0xE0                ? 3
-                             : lead >= 0xC2                ? 2
-                                                           : 0;
-        char32_t code = length == 1   ? lead
-                        : length == 2 ? lead & 0x1Fu
-                        : length == 3 ? lead & 0x0Fu
-                                      : lead & 0x07u;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
-            if ((next & 0xC0) != 0x80) {
-                length = 0;
-                break;
-            }
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        if (length == 0) {
-            characters.push_back({U'\uFFFD', "\uFFFD", ++position});
-            ++i;
-            continue;
-        }
-        characters.push_back({code, std::string(text.substr(i, length)), ++position});
-        i += length;
+    for (std::size_t i = 0; i < text.size();) {
+        const Decoded decoded = DecodeAt(text, i);
+        const std::string_view bytes = text.substr(i, decoded.length);
+        ++position;
+        if (decoded.why)
+            return InvalidSequence{bytes, position, decoded.why};
+        characters.push_back({decoded.code, std::string(bytes), position});
+        i += decoded.length;
     }
     return characters;
 }
@@ -119,6 +166,34 @@ std::string Quoted(std::string_view text, int position) {
 
 std::string Quoted(const Character& c) {
     return Quoted(c.text, c.position);
+}
+
+// Bytes as "\xE0\x80": a message never carries bytes that are not UTF-8.
+std::string Hexadecimal(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
+    }
+    return shown;
+}
+
+// `text` with every invalid sequence as its bytes in hexadecimal.
+std::string Displayable(std::string_view text) {
+    std::string shown;
+    for (std::size_t i = 0; i < text.size();) {
+        const Decoded decoded = DecodeAt(text, i);
+        const std::string_view bytes = text.substr(i, decoded.length);
+        shown += decoded.why ? Hexadecimal(bytes) : std::string(bytes);
+        i += decoded.length;
+    }
+    return shown;
+}
+
+std::string NotUtf8(const InvalidSequence& invalid) {
+    return Quoted(Hexadecimal(invalid.bytes), invalid.position) + "\u00A0: " + invalid.why +
+           ". Le texte n'est pas de l'UTF-8 valide." + kCorrect;
 }
 
 // "C", "C et H", "C, H et O"; with `lastJoint` ", ": "C, H, O".
@@ -389,21 +464,16 @@ private:
 };
 
 // Whether the slots can hold what was read; the refusal's message otherwise.
+// Without a group, a fourth and fifth element go into the group's slots (see SpreadNote).
 std::optional<std::string> CheckRoom(const Reader& reader) {
     const std::vector<std::string> outside = reader.rest().Symbols();
     const std::vector<std::string> inside = reader.group().Symbols();
-    if (outside.size() > 3) {
-        std::string message = "La formule a " + std::to_string(outside.size()) + " éléments différents" +
-                              (reader.hasGroup() ? " hors du groupe" : "") + " (" + ListOf(outside, ", ") +
-                              "), mais la fenêtre n'a que 3 cases avant les parenthèses.";
-        if (!reader.hasGroup() && outside.size() <= 5) {
-            return message +
-                   " Remplissez les cases à la main\u00A0: les 3 premiers éléments avant les parenthèses, "
-                   "les autres entre les parenthèses avec le multiplicateur 1.";
-        }
-        return message +
-               " Elle ne tient pas dans les cases\u00A0: calculez à la main la masse molaire d'une partie de "
-               "la formule, puis celle du reste, et additionnez-les.";
+    if (outside.size() > (reader.hasGroup() ? kSlotsBeforeGroup : kSlots)) {
+        return "La formule a " + std::to_string(outside.size()) + " éléments différents" +
+               (reader.hasGroup() ? " hors du groupe" : "") + " (" + ListOf(outside, ", ") +
+               "), mais la fenêtre n'a que 3 cases avant les parenthèses. Elle ne tient pas dans les "
+               "cases\u00A0: calculez à la main la masse molaire d'une partie de la formule, puis celle du "
+               "reste, et additionnez-les.";
     }
     if (inside.size() > 2) {
         return "Le groupe a " + std::to_string(inside.size()) + " éléments différents (" +
@@ -419,6 +489,22 @@ std::optional<std::string> CheckRoom(const Reader& reader) {
         }
     }
     return std::nullopt;
+}
+
+// Says which elements of a formula without a group went into the group's
+// slots, with the multiplier 1; empty when none did.
+std::string SpreadNote(const Reader& reader) {
+    const std::vector<std::string> outside = reader.rest().Symbols();
+    if (reader.hasGroup() || outside.size() <= kSlotsBeforeGroup)
+        return {};
+    const std::vector<std::string> moved(outside.begin() + kSlotsBeforeGroup, outside.end());
+    if (moved.size() == 1)
+        return moved[0] +
+               ", 4e élément, est mis entre les parenthèses avec le multiplicateur 1, qui ne change pas la "
+               "masse molaire.";
+    return ListOf(moved) +
+           ", 4e et 5e éléments, sont mis entre les parenthèses avec le multiplicateur 1, qui ne change pas "
+           "la masse molaire.";
 }
 
 std::string MergeNote(const Reader& reader) {
@@ -440,12 +526,23 @@ std::string MergeNote(const Reader& reader) {
 
 }  // namespace
 
+std::optional<std::string> UnknownSymbolMark(std::string_view symbol) {
+    if (FindElement(symbol))
+        return std::nullopt;
+    return "symbole inconnu\u00A0: «\u00A0" + Displayable(symbol) + "\u00A0» (attention aux majuscules)";
+}
+
 FormulaReading ReadFormulaText(std::string_view text) {
-    std::vector<Character> characters = Characters(text);
+    auto decoded = Characters(text);
+    FormulaReading reading;
+    if (const auto* invalid = std::get_if<InvalidSequence>(&decoded)) {
+        reading.refusal = NotUtf8(*invalid);
+        return reading;
+    }
+    std::vector<Character> characters = std::get<std::vector<Character>>(std::move(decoded));
     for (std::size_t k = 1; k < characters.size(); ++k)
         characters[k].afterBlank = IsBlank(characters[k - 1].code);
     std::erase_if(characters, [](const Character& c) { return IsBlank(c.code); });
-    FormulaReading reading;
     if (characters.empty()) {
         reading.refusal =
             "La case formule est vide\u00A0: écrivez une formule, par exemple CuSO4·5H2O, ou remplissez les "
@@ -470,10 +567,14 @@ FormulaReading ReadFormulaText(std::string_view text) {
             slots.counts[first + k] = FormatInteger(static_cast<std::int32_t>(tally.entries[k].count));
         }
     };
+    // Without a group the elements fill the slots in order, the fourth and
+    // fifth the group's, whose multiplier stays 1.
     put(reader.rest(), 0);
-    put(reader.group(), 3);
+    put(reader.group(), kSlotsBeforeGroup);
     slots.multiplier = FormatInteger(static_cast<std::int32_t>(reader.hasGroup() ? reader.multiplier() : 1));
-    reading.note = MergeNote(reader);
+    const std::string merged = MergeNote(reader);
+    const std::string spread = SpreadNote(reader);
+    reading.note = merged.empty() || spread.empty() ? merged + spread : merged + " " + spread;
     return reading;
 }
 

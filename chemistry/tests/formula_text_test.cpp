@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "chemistry/element_table.h"
@@ -51,6 +52,13 @@ const std::string kMergedOne =
 const std::string kMergedMany =
     " sont écrits plusieurs fois\u00A0: les nombres de chacun sont additionnés dans une seule case.";
 
+const std::string kSpreadOne =
+    ", 4e élément, est mis entre les parenthèses avec le multiplicateur 1, qui ne change pas la masse "
+    "molaire.";
+const std::string kSpreadTwo =
+    ", 4e et 5e éléments, sont mis entre les parenthèses avec le multiplicateur 1, qui ne change pas la "
+    "masse molaire.";
+
 TEST_F(FormulaTextTest, FormulasFillTheSlots) {
     const std::string chOne = "H" + kMergedOne;
     const std::string chMany = "C, H et O" + kMergedMany;
@@ -89,6 +97,13 @@ TEST_F(FormulaTextTest, FormulasFillTheSlots) {
         {"Na2SO4·5HOH", "Na:2 S:1 O:4 | H:2 O:1 | 5", "232.1", chOne},
         // An element in the rest and in the group keeps two slots (as the default formula).
         {"Cu(OH)2", "Cu:1 :0 :0 | O:1 H:1 | 2", "97.5", ""},
+        // Four or five elements and no group: the fourth and fifth in the
+        // group's slots, with the multiplier 1.
+        {"NaHCO3", "Na:1 H:1 C:1 | O:3 :0 | 1", "84.0", "O" + kSpreadOne},
+        {"C6H5NO2", "C:6 H:5 N:1 | O:2 :0 | 1", "123.0", "O" + kSpreadOne},
+        {"KNaCHO", "K:1 Na:1 C:1 | H:1 O:1 | 1", "91.1", "H et O" + kSpreadTwo},
+        {"CH3COONa", "C:2 H:3 O:2 | Na:1 :0 | 1", "82.0", "C et O" + kMergedMany + " Na" + kSpreadOne},
+        {"KHOKH", "K:2 H:2 O:1 | :0 :0 | 1", "96.2", "K et H" + kMergedMany},
         // The largest count a box holds.
         {"H2147483647", "H:2147483647 :0 :0 | :0 :0 | 1", "2.14748E9", ""},
     };
@@ -139,9 +154,18 @@ TEST_F(FormulaTextTest, RefusalsSayWhatDoesNotFitAndHowToEnterItByHand) {
         ") est trop grand\u00A0: une case de nombre va jusqu'à 2147483647. Corrigez la formule.";
     const std::string tooMany =
         "\u00A0: plus de 2147483647, le plus grand nombre qu'une case peut contenir. Corrigez la formule.";
-    const std::string byHandFive =
-        " Remplissez les cases à la main\u00A0: les 3 premiers éléments avant les parenthèses, les autres "
-        "entre les parenthèses avec le multiplicateur 1.";
+    const std::string notUtf8 = ". Le texte n'est pas de l'UTF-8 valide." + correct;
+    const std::string overLong =
+        "\u00A0: ces octets écrivent un caractère sous une forme trop longue" + notUtf8;
+    const std::string neverUsed = "\u00A0: cet octet n'existe pas en UTF-8" + notUtf8;
+    const std::string surrogate =
+        "\u00A0: ces octets écrivent une moitié de paire UTF-16 (U+D800 à U+DFFF), pas un caractère" +
+        notUtf8;
+    const std::string beyond =
+        "\u00A0: ces octets écrivent un nombre au-delà de U+10FFFF, pas un caractère" + notUtf8;
+    const std::string cutOne = "\u00A0: cet octet commence un caractère qui n'est pas complet" + notUtf8;
+    const std::string cutMany = "\u00A0: ces octets commencent un caractère qui n'est pas complet" + notUtf8;
+    const std::string stray = "\u00A0: cet octet continue un caractère qui n'a pas commencé" + notUtf8;
     const std::string byParts =
         " Elle ne tient pas dans les cases\u00A0: calculez à la main la masse molaire d'une partie de la "
         "formule, puis celle du reste, et additionnez-les.";
@@ -166,7 +190,6 @@ TEST_F(FormulaTextTest, RefusalsSayWhatDoesNotFitAndHowToEnterItByHand) {
         {"H2O é", "Le caractère «\u00A0é\u00A0» (position 5)" + unread},
         {"cuso4", "«\u00A0c\u00A0» (position 1)" + lower},
         {"H2o", "«\u00A0o\u00A0» (position 3)" + lower},
-        {"NaCl\xff", "Le caractère «\u00A0\uFFFD\u00A0» (position 5)" + unread},
         // Numbers that count nothing, zero, or too large for a count box.
         {"2H2O",
          "Le nombre «\u00A02\u00A0» (position 1) ne suit aucun élément\u00A0: un nombre s'écrit juste après "
@@ -224,15 +247,24 @@ TEST_F(FormulaTextTest, RefusalsSayWhatDoesNotFitAndHowToEnterItByHand) {
         {"[Cu(NH3)4]SO4", "«\u00A0(\u00A0» (position 4)" + nested},
         {"(CuSO4·5H2O)", "«\u00A0·\u00A0» (position 7)" + nested},
         {"CuSO4·5(H2O)", "«\u00A0(\u00A0» (position 8)" + nested},
+        // Bytes that are not UTF-8, named in hexadecimal at the position of
+        // the character they stand in place of; before any other rule.
+        {"Ca\xE0\x80\xA8OH)2", "«\u00A0\\xE0\\x80\\xA8\u00A0» (position 3)" + overLong},
+        {"Ca\xC0\xA8OH)2", "«\u00A0\\xC0\u00A0» (position 3)" + neverUsed},
+        {"H\xC1\x81", "«\u00A0\\xC1\u00A0» (position 2)" + neverUsed},
+        {"O\xF0\x80\x80\x80", "«\u00A0\\xF0\\x80\\x80\\x80\u00A0» (position 2)" + overLong},
+        {"NaCl\xff", "«\u00A0\\xFF\u00A0» (position 5)" + neverUsed},
+        {"fe\xF5\x80\x80\x80", "«\u00A0\\xF5\u00A0» (position 3)" + neverUsed},
+        {"H\xED\xA0\x80O", "«\u00A0\\xED\\xA0\\x80\u00A0» (position 2)" + surrogate},
+        {"H\xED\xBF\xBF", "«\u00A0\\xED\\xBF\\xBF\u00A0» (position 2)" + surrogate},
+        {"H\xF4\x90\x80\x80", "«\u00A0\\xF4\\x90\\x80\\x80\u00A0» (position 2)" + beyond},
+        {"NaCl\xE2\x82", "«\u00A0\\xE2\\x82\u00A0» (position 5)" + cutMany},
+        {"Na\xC3"
+         "Cl",
+         "«\u00A0\\xC3\u00A0» (position 3)" + cutOne},
+        {"\x80H2O", "«\u00A0\\x80\u00A0» (position 1)" + stray},
+        {"CuSO4·5H2O \xBF", "«\u00A0\\xBF\u00A0» (position 12)" + stray},
         // More elements than the slots hold.
-        {"C6H5NO2",
-         "La formule a 4 éléments différents (C, H, N, O), mais la fenêtre n'a que 3 cases avant les "
-         "parenthèses." +
-             byHandFive},
-        {"KNaCHO",
-         "La formule a 5 éléments différents (K, Na, C, H, O), mais la fenêtre n'a que 3 cases avant les "
-         "parenthèses." +
-             byHandFive},
         {"KNaCaCHO",
          "La formule a 6 éléments différents (K, Na, Ca, C, H, O), mais la fenêtre n'a que 3 cases avant les "
          "parenthèses." +
@@ -251,6 +283,29 @@ TEST_F(FormulaTextTest, RefusalsSayWhatDoesNotFitAndHowToEnterItByHand) {
         const FormulaReading reading = ReadFormulaText(c.text);
         EXPECT_EQ(reading.refusal, c.message);
         EXPECT_FALSE(reading.accepted());
+    }
+}
+
+// The mark of an element box that VALIDER leaves out.
+TEST_F(FormulaTextTest, AnUnknownSymbolIsMarkedAndAnEmptyBoxIsNot) {
+    const struct {
+        const char* symbol;
+        std::optional<std::string> mark;
+    } cases[] = {
+        {"Na", std::nullopt},
+        {"", std::nullopt},  // finds the table's empty entry
+        {"na", "symbole inconnu\u00A0: «\u00A0na\u00A0» (attention aux majuscules)"},
+        {"CU", "symbole inconnu\u00A0: «\u00A0CU\u00A0» (attention aux majuscules)"},
+        {" Cu", "symbole inconnu\u00A0: «\u00A0 Cu\u00A0» (attention aux majuscules)"},
+        {"Xy", "symbole inconnu\u00A0: «\u00A0Xy\u00A0» (attention aux majuscules)"},
+        {"Rf", "symbole inconnu\u00A0: «\u00A0Rf\u00A0» (attention aux majuscules)"},
+        {"Cé", "symbole inconnu\u00A0: «\u00A0Cé\u00A0» (attention aux majuscules)"},
+        {"C\xE0\x80\xA8u\xFF",
+         "symbole inconnu\u00A0: «\u00A0C\\xE0\\x80\\xA8u\\xFF\u00A0» (attention aux majuscules)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        EXPECT_EQ(UnknownSymbolMark(c.symbol), c.mark);
     }
 }
 
