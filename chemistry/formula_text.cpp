@@ -464,7 +464,7 @@ private:
 };
 
 // Whether the slots can hold what was read; the refusal's message otherwise.
-// Without a group, a fourth and fifth element go into the group's slots (see SpreadNote).
+// Without a group, a fourth and fifth element go into the group's slots (see Note).
 std::optional<std::string> CheckRoom(const Reader& reader) {
     const std::vector<std::string> outside = reader.rest().Symbols();
     const std::vector<std::string> inside = reader.group().Symbols();
@@ -491,23 +491,17 @@ std::optional<std::string> CheckRoom(const Reader& reader) {
     return std::nullopt;
 }
 
-// Says which elements of a formula without a group went into the group's
-// slots, with the multiplier 1; empty when none did.
-std::string SpreadNote(const Reader& reader) {
+// The elements that went into the group's slots for want of room before it,
+// in a formula without a group.
+std::vector<std::string> MovedIntoGroup(const Reader& reader) {
     const std::vector<std::string> outside = reader.rest().Symbols();
     if (reader.hasGroup() || outside.size() <= kSlotsBeforeGroup)
         return {};
-    const std::vector<std::string> moved(outside.begin() + kSlotsBeforeGroup, outside.end());
-    if (moved.size() == 1)
-        return moved[0] +
-               ", 4e élément, est mis entre les parenthèses avec le multiplicateur 1, qui ne change pas la "
-               "masse molaire.";
-    return ListOf(moved) +
-           ", 4e et 5e éléments, sont mis entre les parenthèses avec le multiplicateur 1, qui ne change pas "
-           "la masse molaire.";
+    return {outside.begin() + kSlotsBeforeGroup, outside.end()};
 }
 
-std::string MergeNote(const Reader& reader) {
+// The elements written more than once, in the order they first appear.
+std::vector<std::string> Merged(const Reader& reader) {
     std::vector<std::string> merged;
     for (const Tally* tally : {&reader.rest(), &reader.group()}) {
         for (const Tally::Entry& e : tally->entries) {
@@ -515,13 +509,30 @@ std::string MergeNote(const Reader& reader) {
                 merged.push_back(e.symbol);
         }
     }
-    if (merged.empty())
-        return {};
-    if (merged.size() == 1)
-        return merged[0] +
-               " est écrit plusieurs fois\u00A0: ses nombres sont additionnés dans une seule case.";
-    return ListOf(merged) +
-           " sont écrits plusieurs fois\u00A0: les nombres de chacun sont additionnés dans une seule case.";
+    return merged;
+}
+
+// The note under the formula box. With both merged and moved elements, the
+// merging is said briefly, so that the note keeps to five lines of its box.
+std::string Note(const Reader& reader) {
+    const std::vector<std::string> merged = Merged(reader);
+    const std::vector<std::string> moved = MovedIntoGroup(reader);
+    std::string note;
+    if (!merged.empty() && !moved.empty()) {
+        note = ListOf(merged) + "\u00A0: nombres additionnés. ";
+    } else if (merged.size() == 1) {
+        note =
+            merged[0] + " est écrit plusieurs fois\u00A0: ses nombres sont additionnés dans une seule case.";
+    } else if (!merged.empty()) {
+        note =
+            ListOf(merged) +
+            " sont écrits plusieurs fois\u00A0: les nombres de chacun sont additionnés dans une seule case.";
+    }
+    if (!moved.empty()) {
+        note += "Faute de place, " + ListOf(moved) + (moved.size() == 1 ? " est mis" : " sont mis") +
+                " entre les parenthèses avec le multiplicateur 1, qui ne change pas la masse molaire.";
+    }
+    return note;
 }
 
 }  // namespace
@@ -572,9 +583,7 @@ FormulaReading ReadFormulaText(std::string_view text) {
     put(reader.rest(), 0);
     put(reader.group(), kSlotsBeforeGroup);
     slots.multiplier = FormatInteger(static_cast<std::int32_t>(reader.hasGroup() ? reader.multiplier() : 1));
-    const std::string merged = MergeNote(reader);
-    const std::string spread = SpreadNote(reader);
-    reading.note = merged.empty() || spread.empty() ? merged + spread : merged + " " + spread;
+    reading.note = Note(reader);
     return reading;
 }
 

@@ -52,12 +52,10 @@ const std::string kMergedOne =
 const std::string kMergedMany =
     " sont écrits plusieurs fois\u00A0: les nombres de chacun sont additionnés dans une seule case.";
 
-const std::string kSpreadOne =
-    ", 4e élément, est mis entre les parenthèses avec le multiplicateur 1, qui ne change pas la masse "
-    "molaire.";
-const std::string kSpreadTwo =
-    ", 4e et 5e éléments, sont mis entre les parenthèses avec le multiplicateur 1, qui ne change pas la "
-    "masse molaire.";
+const std::string kMovedOne =
+    " est mis entre les parenthèses avec le multiplicateur 1, qui ne change pas la masse molaire.";
+const std::string kMovedTwo =
+    " sont mis entre les parenthèses avec le multiplicateur 1, qui ne change pas la masse molaire.";
 
 TEST_F(FormulaTextTest, FormulasFillTheSlots) {
     const std::string chOne = "H" + kMergedOne;
@@ -99,10 +97,14 @@ TEST_F(FormulaTextTest, FormulasFillTheSlots) {
         {"Cu(OH)2", "Cu:1 :0 :0 | O:1 H:1 | 2", "97.5", ""},
         // Four or five elements and no group: the fourth and fifth in the
         // group's slots, with the multiplier 1.
-        {"NaHCO3", "Na:1 H:1 C:1 | O:3 :0 | 1", "84.0", "O" + kSpreadOne},
-        {"C6H5NO2", "C:6 H:5 N:1 | O:2 :0 | 1", "123.0", "O" + kSpreadOne},
-        {"KNaCHO", "K:1 Na:1 C:1 | H:1 O:1 | 1", "91.1", "H et O" + kSpreadTwo},
-        {"CH3COONa", "C:2 H:3 O:2 | Na:1 :0 | 1", "82.0", "C et O" + kMergedMany + " Na" + kSpreadOne},
+        {"NaHCO3", "Na:1 H:1 C:1 | O:3 :0 | 1", "84.0", "Faute de place, O" + kMovedOne},
+        {"C6H5NO2", "C:6 H:5 N:1 | O:2 :0 | 1", "123.0", "Faute de place, O" + kMovedOne},
+        {"KNaCHO", "K:1 Na:1 C:1 | H:1 O:1 | 1", "91.1", "Faute de place, H et O" + kMovedTwo},
+        // Both notes: the merging said briefly.
+        {"CH3COONa", "C:2 H:3 O:2 | Na:1 :0 | 1", "82.0",
+         "C et O\u00A0: nombres additionnés. Faute de place, Na" + kMovedOne},
+        {"NaHCO3H", "Na:1 H:2 C:1 | O:3 :0 | 1", "85.0",
+         "H\u00A0: nombres additionnés. Faute de place, O" + kMovedOne},
         {"KHOKH", "K:2 H:2 O:1 | :0 :0 | 1", "96.2", "K et H" + kMergedMany},
         // The largest count a box holds.
         {"H2147483647", "H:2147483647 :0 :0 | :0 :0 | 1", "2.14748E9", ""},
