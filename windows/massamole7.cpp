@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <optional>
 #include <string>
 
 #include "chemistry/formula_text.h"
@@ -205,6 +206,43 @@ TForm1::TForm1(const MolarMassOptions& options) : quitClosesAboutWindow_(options
             [this] { windows::RunHandler([this] { Button5Click(); }); });
     Label7->setWordWrap(true);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QLineEdit* const elements[] = {Edit1, Edit3, Edit5, Edit7, Edit10};
+    for (std::size_t k = 0; k < marks_.size(); ++k) {
+        SlotMark& slot = marks_[k];
+        slot.box = elements[k];
+        slot.hint = slot.box->toolTip();
+        slot.description = slot.box->accessibleDescription();
+        slot.palette = slot.box->palette();
+        // Typed or set by the program: the mark was about the text that was there.
+        connect(slot.box, &QLineEdit::textChanged, this, [&slot] { Unmark(slot); });
+    }
+}
+
+void TForm1::MarkUnknownSymbols() {
+    for (SlotMark& slot : marks_) {
+        const std::optional<std::string> mark = chemistry::UnknownSymbolMark(Text(slot.box));
+        if (!mark) {
+            Unmark(slot);
+            continue;
+        }
+        const QString text = QString::fromStdString(*mark);
+        QPalette red = slot.palette;
+        red.setColor(QPalette::Text, windows::clRed);
+        slot.box->setPalette(red);
+        slot.box->setToolTip(text);
+        slot.box->setAccessibleDescription(text);
+        slot.marked = true;
+    }
+}
+
+void TForm1::Unmark(SlotMark& slot) {
+    if (!slot.marked)
+        return;
+    slot.box->setPalette(slot.palette);
+    slot.box->setToolTip(slot.hint);
+    slot.box->setAccessibleDescription(slot.description);
+    slot.marked = false;
 }
 
 void TForm1::Button1Click() {
@@ -219,6 +257,8 @@ void TForm1::Button1Click() {
     }
     Edit13->clear();
     Label7->clear();
+    for (SlotMark& slot : marks_)
+        Unmark(slot);
 }
 
 void TForm1::Button2Click() {
@@ -238,8 +278,10 @@ void TForm1::Button2Click() {
                 return Text(Edit9);
             },
     };
-    // A refused count propagates to the application's default error display.
+    // A refused count propagates to the application's default error display,
+    // before any slot is left out: nothing to mark then.
     chemistry::CalculateMolarMass(formula, output);
+    MarkUnknownSymbols();
 }
 
 void TForm1::Button3Click() {

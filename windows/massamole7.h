@@ -16,7 +16,17 @@
 // A formula can also be typed as text ("CuSO4·5H2O", "Ca(OH)2") in the box
 // "formule" at the right of the slots: "remplir les cases" puts it into the
 // slots (chemistry::ReadFormulaText) and calculates.
+//
+// VALIDER leaves out, without a message, a slot whose symbol the element
+// table does not know ("na", "Xy"); it marks that element box instead: its
+// text in red, and "symbole inconnu : « na » (attention aux majuscules)"
+// (chemistry::UnknownSymbolMark) as its tooltip and accessible description.
+// The mark goes when the box's text changes or the window is reset.
 #pragma once
+
+#include <QPalette>
+#include <QString>
+#include <array>
 
 #include "windows/form.h"
 #include "windows/form_link.h"
@@ -84,9 +94,22 @@ public:
     QLabel* Label6;        // "formule"
     QLineEdit* Edit13;     // the formula as text
     QPushButton* Button5;  // "remplir les cases"
-    QLabel* Label7;        // the note: which repeated elements were merged
+    QLabel* Label7;        // the note: repeated elements merged, elements put into the group
 
 private:
+    // An element box, and what it shows when it is not marked.
+    struct SlotMark {
+        QLineEdit* box = nullptr;
+        QString hint;
+        QString description;
+        QPalette palette;
+        bool marked = false;
+    };
+    // Marks the element boxes whose symbol is unknown; clears the others' marks.
+    void MarkUnknownSymbols();
+    static void Unmark(SlotMark& slot);
+
     bool quitClosesAboutWindow_;
     windows::FormLink aboutWindow_;
+    std::array<SlotMark, 5> marks_;  // slots 1 to 5
 };

@@ -192,6 +192,45 @@ private slots:
         QCOMPARE(form->Edit10->text(), QStringLiteral("O"));
     }
 
+    // In Ondrel's layout too, VALIDER marks a symbol the table does not know;
+    // the mark goes when the box changes or the window is reset.
+    void an_unknown_symbol_is_marked_in_ondrel_s_window_until_changed_or_reset() {
+        chemistry::SetDecimalSeparator(".");
+        MessageRecorder boxes;
+        TForm1* form = windows_.Form1;
+        const QString hint = form->Edit10->toolTip();
+        const QColor normal = form->Edit10->palette().color(QPalette::Text);
+        form->Edit13->setText(QStringLiteral("CuSO4·5H2O"));
+        QTest::mouseClick(form->Button5, Qt::LeftButton);
+        form->Edit10->setText(QStringLiteral("o"));
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QCOMPARE(form->Edit9->text(), QStringLiteral("169.6"));  // the hydrate's O left out, as ever
+        QCOMPARE(MemoLines(form->Memo1).filter(QStringLiteral("{o}")), QStringList());
+        QVERIFY(boxes.messages().isEmpty());
+        QCOMPARE(form->Edit10->palette().color(QPalette::Text), windows::clRed);
+        QCOMPARE(form->Edit10->toolTip(),
+                 QStringLiteral("symbole inconnu\u00A0: «\u00A0o\u00A0» (attention aux majuscules)"));
+        QCOMPARE(form->Edit10->accessibleDescription(), form->Edit10->toolTip());
+        QCOMPARE(form->Edit1->palette().color(QPalette::Text), normal);
+
+        form->Edit10->setText(QStringLiteral("O"));
+        QCOMPARE(form->Edit10->palette().color(QPalette::Text), normal);
+        QCOMPARE(form->Edit10->toolTip(), hint);
+        QCOMPARE(form->Edit10->accessibleDescription(), QString());
+
+        form->Edit3->setText(QStringLiteral("Sx"));
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QCOMPARE(form->Edit3->palette().color(QPalette::Text), windows::clRed);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(form->Edit3->palette().color(QPalette::Text), normal);
+        QCOMPARE(form->Edit3->toolTip(), QStringLiteral("entrer  le second élément"));
+        QCOMPARE(form->Edit3->accessibleDescription(), QString());
+
+        form->Edit13->setText(QStringLiteral("CuSO4·5H2O"));  // back to the default formula
+        QTest::mouseClick(form->Button5, Qt::LeftButton);
+        QCOMPARE(form->Edit9->text(), QStringLiteral("249.6"));
+    }
+
     void a_screen_reader_hears_the_main_window_as_a_frame_and_the_about_window_as_a_dialog() {
         QCOMPARE(RoleOf(windows_.Form1), QAccessible::Window);
         QCOMPARE(RoleOf(windows_.Form2), QAccessible::Dialog);

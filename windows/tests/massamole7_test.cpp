@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "chemistry/element_table.h"
+#include "chemistry/formula_text.h"
 #include "chemistry/number_text.h"
 #include "windows/massamole7.h"
 #include "windows/tests/support/window_test_support.h"
@@ -171,7 +172,90 @@ private slots:
         QCOMPARE(MemoLines(form.Memo1).last(), kRule);
     }
 
+    // VALIDER marks a box whose symbol the table does not know, and changes
+    // nothing else; the mark goes when the box's text changes or on reset.
+    void an_unknown_symbol_is_marked_until_its_box_changes_or_the_window_is_reset() {
+        MessageRecorder boxes;
+        TForm1 form;
+        const QString hint1 = form.Edit1->toolTip();
+        const QColor normal = form.Edit1->palette().color(QPalette::Text);
+        QCOMPARE(hint1, QStringLiteral("entrer le premier  élément"));
+        form.Edit1->setText(QStringLiteral("na"));
+        form.Edit5->clear();  // empty: finds the table's empty entry, not marked
+        form.Edit7->setText(QStringLiteral("Xy"));
+        QCOMPARE(form.Edit1->toolTip(), hint1);  // nothing before VALIDER
+
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        // The calculation leaves the unknown slots out, silently, as ever.
+        QCOMPARE(form.Edit9->text(), QStringLiteral("112.1"));
+        QStringList expected{"déroulement des calculs de cette masse molaire", "",
+                             " calcul partiel de  M {S}  X 1=32.1", " calcul partiel de  M {}  X 4=0",
+                             " calcul partiel de  M {O}  X 5=80"};
+        expected += ClosingLines("112.1");
+        QCOMPARE(MemoLines(form.Memo1), expected);
+        QVERIFY(boxes.messages().isEmpty());
+
+        const auto marked = [&](QLineEdit* box) {
+            return box->palette().color(QPalette::Text) == normal ? QString() : box->toolTip();
+        };
+        QCOMPARE(form.Edit1->palette().color(QPalette::Text), windows::clRed);
+        QCOMPARE(marked(form.Edit1),
+                 QStringLiteral("symbole inconnu\u00A0: «\u00A0na\u00A0» (attention aux majuscules)"));
+        QCOMPARE(form.Edit1->accessibleDescription(), form.Edit1->toolTip());
+        QCOMPARE(form.Edit1->accessibleName(), hint1);
+        QCOMPARE(marked(form.Edit7),
+                 QStringLiteral("symbole inconnu\u00A0: «\u00A0Xy\u00A0» (attention aux majuscules)"));
+        QCOMPARE(form.Edit7->accessibleDescription(), form.Edit7->toolTip());
+        for (QLineEdit* known : {form.Edit3, form.Edit5, form.Edit10}) {
+            QCOMPARE(marked(known), QString());
+            QCOMPARE(known->accessibleDescription(), QString());
+        }
+        QCOMPARE(form.Edit3->toolTip(), QStringLiteral("entrer  le second élément"));
+
+        // Typing in the box takes its mark away and gives its hint back; the other keeps its mark.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Edit1->setFocus();
+        form.Edit1->end(false);
+        QTest::keyClick(form.Edit1, Qt::Key_Backspace);
+        QCOMPARE(form.Edit1->palette().color(QPalette::Text), normal);
+        QCOMPARE(form.Edit1->toolTip(), hint1);
+        QCOMPARE(form.Edit1->accessibleDescription(), QString());
+        QVERIFY(!marked(form.Edit7).isEmpty());
+
+        // A known symbol after VALIDER is not marked; the reset takes every mark away.
+        form.Edit1->setText(QStringLiteral("Na"));
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QCOMPARE(marked(form.Edit1), QString());
+        QVERIFY(!marked(form.Edit7).isEmpty());
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QCOMPARE(form.Edit7->palette().color(QPalette::Text), normal);
+        QCOMPARE(form.Edit7->toolTip(), QStringLiteral("entrer le quatrieme élément"));
+        QCOMPARE(form.Edit7->accessibleDescription(), QString());
+        QVERIFY(boxes.messages().isEmpty());
+    }
+
     // ---- The formula typed as text ----------------------------------------------
+
+    // Without a group, a fourth and fifth element go into the group's slots
+    // with the multiplier 1, and the note says so.
+    void four_elements_without_a_group_fill_the_group_s_slots_with_the_multiplier_1() {
+        MessageRecorder boxes;
+        TForm1 form;
+        form.Edit13->setText(QStringLiteral("NaHCO3"));
+        QTest::mouseClick(form.Button5, Qt::LeftButton);
+        QStringList shown;
+        for (QLineEdit* box : SlotBoxes(form))
+            shown << box->text();
+        QCOMPARE(shown, (QStringList{"Na", "1", "H", "1", "C", "1", "O", "3", "", "0", "1"}));
+        QCOMPARE(form.Edit9->text(), QStringLiteral("84.0"));
+        QVERIFY(MemoLines(form.Memo1).contains(QStringLiteral(" calcul partiel de  M {O}  X 3=48")));
+        QCOMPARE(
+            form.Label7->text(),
+            QStringLiteral("Faute de place, O est mis entre les parenthèses avec le multiplicateur 1, qui ne "
+                           "change pas la masse molaire."));
+        QVERIFY(boxes.messages().isEmpty());
+    }
 
     void a_typed_formula_fills_the_slots_and_validates_data() {
         QTest::addColumn<QString>("formula");
@@ -355,6 +439,14 @@ private slots:
             QFontMetrics(form.Label7->font())
                 .boundingRect(QRect(0, 0, form.Label7->width(), 1000), Qt::TextWordWrap, longest);
         QVERIFY(wrapped.height() <= form.Label7->height());
+        // Merged elements and elements put into the group: both notes.
+        const QString both = QString::fromStdString(chemistry::ReadFormulaText("CaClCuNaMgCaClCuNaMg").note);
+        QVERIFY(both.contains(QStringLiteral("Faute de place, Na et Mg sont mis")));
+        const QRect bothWrapped =
+            QFontMetrics(form.Label7->font())
+                .boundingRect(QRect(0, 0, form.Label7->width(), 1000), Qt::TextWordWrap, both);
+        QVERIFY2(bothWrapped.height() <= form.Label7->height(),
+                 qPrintable(QString::number(bothWrapped.height())));
         QCOMPARE(form.Button5->font().pixelSize(), 16);
         QVERIFY(form.Button5->font().bold());
     }
