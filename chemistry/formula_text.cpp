@@ -30,10 +30,11 @@ struct Character {
 
 // The first sequence of bytes that is not UTF-8, with why.
 struct InvalidSequence {
-    std::string_view
-        bytes;     // the lead byte and the continuation bytes after it, at most as many as it announces
+    // The lead byte with the continuation bytes after it, at most as many as
+    // it announces; or a lone byte that starts no sequence.
+    std::string_view bytes;
     int position;  // of the character it stands in place of, 1-based
-    std::string why;
+    const char* why;
 };
 
 // The length that a lead byte announces, or 0 for a byte that starts no
