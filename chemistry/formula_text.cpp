@@ -472,7 +472,10 @@ std::optional<std::string> CheckRoom(const Reader& reader) {
     if (outside.size() > (reader.hasGroup() ? kSlotsBeforeGroup : kSlots)) {
         return "La formule a " + std::to_string(outside.size()) + " éléments différents" +
                (reader.hasGroup() ? " hors du groupe" : "") + " (" + ListOf(outside, ", ") +
-               "), mais la fenêtre n'a que 3 cases avant les parenthèses. Elle ne tient pas dans les "
+               "), mais la fenêtre n'a que " +
+               (reader.hasGroup() ? std::to_string(kSlotsBeforeGroup) + " cases avant les parenthèses"
+                                  : std::to_string(kSlots) + " cases") +
+               ". Elle ne tient pas dans les "
                "cases\u00A0: calculez à la main la masse molaire d'une partie de la formule, puis celle du "
                "reste, et additionnez-les.";
     }

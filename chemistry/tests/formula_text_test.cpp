@@ -268,8 +268,7 @@ TEST_F(FormulaTextTest, RefusalsSayWhatDoesNotFitAndHowToEnterItByHand) {
         {"CuSO4·5H2O \xBF", "«\u00A0\\xBF\u00A0» (position 12)" + stray},
         // More elements than the slots hold.
         {"KNaCaCHO",
-         "La formule a 6 éléments différents (K, Na, Ca, C, H, O), mais la fenêtre n'a que 3 cases avant les "
-         "parenthèses." +
+         "La formule a 6 éléments différents (K, Na, Ca, C, H, O), mais la fenêtre n'a que 5 cases." +
              byParts},
         {"KAlSiO·12H2O",
          "La formule a 4 éléments différents hors du groupe (K, Al, Si, O), mais la fenêtre n'a que 3 cases "
