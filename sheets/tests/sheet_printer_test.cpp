@@ -101,6 +101,8 @@ private slots:
         QTest::newRow("molar mass") << sheets::testing::MolarMassExample() << "fiche-masse-molaire";
         QTest::newRow("solution") << sheets::testing::SolutionExample() << "fiche-solution";
         QTest::newRow("dilution") << sheets::testing::DilutionExample() << "fiche-dilution";
+        QTest::newRow("dilution, other glassware")
+            << sheets::testing::DilutionWithoutStandardGlassware() << "fiche-dilution-autre-verrerie";
     }
     void each_sheet_is_one_a4_page_with_embedded_fonts() {
         QFETCH(PreparationSheet, sheet);

@@ -75,11 +75,13 @@ struct DilutionPress {
     chemistry::Transcript lines;
 };
 
-// 0.100 L at 0.010 mol/L from a stock solution at 0.10 mol/L, p = 2.
-inline DilutionPress PressDilution() {
+// The help memo's example: 0.100 L at 0.010 mol/L from a stock solution at
+// 0.10 mol/L, p = 2.
+inline DilutionPress PressDilution(const std::string& c0 = "0.10", const std::string& c1 = "0.010",
+                                   const std::string& v1 = "0.100", int p = 2) {
     DilutionPress press;
     chemistry::ComputeDilution(
-        "0.10", "0.010", "0.100", 2,
+        c0, c1, v1, p,
         {.putResult = [&press](chemistry::DilutionText which,
                                const std::string& text) { press.results.Put(which, text); },
          .appendLine = [&press](const std::string& line) { press.lines.push_back(line); }});
@@ -89,6 +91,13 @@ inline DilutionPress PressDilution() {
 inline PreparationSheet DilutionExample() {
     const DilutionPress press = PressDilution();
     return DilutionSheet("0.10", "0.010", "0.100", 2, press.results, press.lines);
+}
+
+// The longest transcript: 12 mL to take, no standard pipette nor flask for
+// it, so the transcript proposes other glassware.
+inline PreparationSheet DilutionWithoutStandardGlassware() {
+    const DilutionPress press = PressDilution("0.5", "0.02", "0.3", 2);
+    return DilutionSheet("0.5", "0.02", "0.3", 2, press.results, press.lines);
 }
 
 }  // namespace sheets::testing
