@@ -1,0 +1,425 @@
+#include "sheets/preparation_sheet.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QLocale>
+#include <QTextDocument>
+#include <utility>
+
+#include "chemistry/element_table.h"
+#include "chemistry/errors.h"
+#include "chemistry/number_text.h"
+
+namespace sheets {
+namespace {
+
+Clock& CurrentClock() {
+    static Clock clock;
+    return clock;
+}
+
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QStringList Lines(const chemistry::Transcript& lines) {
+    QStringList result;
+    result.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines)
+        result.append(FromStd(line));
+    return result;
+}
+
+QString ProgramName() {
+    return QCoreApplication::applicationName();
+}
+
+// ---- HTML pieces --------------------------------------------------------------
+
+const QString kMinus = QStringLiteral("\u2212");
+
+QString Escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+QString UnitHtml(Unit unit) {
+    switch (unit) {
+        case Unit::None:
+            return {};
+        case Unit::Litre:
+            return QStringLiteral("L");
+        case Unit::Millilitre:
+            return QStringLiteral("mL");
+        case Unit::Kilogram:
+            return QStringLiteral("kg");
+        case Unit::Gram:
+            return QStringLiteral("g");
+        case Unit::MolePerLitre:
+            return QStringLiteral("mol.L<sup>") + kMinus + QStringLiteral("1</sup>");
+        case Unit::GramPerMole:
+            return QStringLiteral("g.mol<sup>") + kMinus + QStringLiteral("1</sup>");
+    }
+    return {};
+}
+
+// "C0" -> C with the index 0; the letters in italics, as quantities are written.
+QString SymbolHtml(const QString& symbol) {
+    qsizetype letters = 0;
+    while (letters < symbol.size() && !symbol[letters].isDigit())
+        ++letters;
+    QString html = QStringLiteral("<i>") + Escaped(symbol.left(letters)) + QStringLiteral("</i>");
+    if (letters < symbol.size())
+        html += QStringLiteral("<sub>") + Escaped(symbol.mid(letters)) + QStringLiteral("</sub>");
+    return html;
+}
+
+// A text typed or shown by the program: its blanks kept, nothing read as mark-up.
+QString Verbatim(const QString& text) {
+    return QStringLiteral("<span style=\"white-space:pre-wrap\">") + Escaped(text) +
+           QStringLiteral("</span>");
+}
+
+QString QuantityHtml(const Quantity& quantity) {
+    QString html = SymbolHtml(quantity.symbol) + QStringLiteral(" = ") + Verbatim(quantity.text);
+    if (quantity.unit != Unit::None)
+        html += QStringLiteral("&#160;") + UnitHtml(quantity.unit);
+    return html;
+}
+
+// A count as a formula's index; a count of 1 is not written.
+QString IndexHtml(const std::string& count) {
+    QString index;
+    try {
+        const std::int32_t value = chemistry::ParseInteger(count);
+        if (value == 1)
+            return {};
+        index = FromStd(chemistry::FormatInteger(value)).replace(QLatin1Char('-'), kMinus);
+    } catch (const chemistry::ChemistryError&) {
+        index = FromStd(count).trimmed();
+    }
+    return index.isEmpty() ? QString() : QStringLiteral("<sub>") + Escaped(index) + QStringLiteral("</sub>");
+}
+
+QString SlotHtml(const chemistry::FormulaSlots& formula, std::size_t k) {
+    const QString symbol = FromStd(formula.symbols[k]).trimmed();
+    if (symbol.isEmpty())
+        return {};
+    return Escaped(symbol) + IndexHtml(formula.counts[k]);
+}
+
+// The formula written from the slots: CuSO₄(H₂O)₅. Slots 4 and 5 form the
+// group when the multiplier is 2 or more, as the calculation counts them.
+QString FormulaHtml(const chemistry::FormulaSlots& formula) {
+    QString html;
+    for (std::size_t k = 0; k < 3; ++k)
+        html += SlotHtml(formula, k);
+    const QString group = SlotHtml(formula, 3) + SlotHtml(formula, 4);
+    std::int32_t multiplier = 1;
+    try {
+        multiplier = chemistry::ParseInteger(formula.multiplier);
+    } catch (const chemistry::ChemistryError&) {
+    }
+    if (multiplier >= 2 && !group.isEmpty())
+        html += QStringLiteral("(") + group + QStringLiteral(")") + IndexHtml(formula.multiplier);
+    else
+        html += group;
+    return html.isEmpty() ? QStringLiteral("(aucun élément)") : html;
+}
+
+QString Heading(const QString& text) {
+    return QStringLiteral(
+               "<h2 style=\"font-size:12pt; font-weight:bold; margin-top:10px; margin-bottom:3px\">") +
+           Escaped(text) + QStringLiteral("</h2>");
+}
+
+const QString kTable = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
+const QString kRuledTable = QStringLiteral(
+    "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
+    "style=\"border-collapse:collapse; border-color:#000000; border-style:solid\">");
+
+QString Row(const QStringList& cells) {
+    QString html = QStringLiteral("<tr>");
+    for (const QString& cell : cells)
+        html += QStringLiteral("<td valign=\"middle\" style=\"padding-right:14px\">") + cell +
+                QStringLiteral("</td>");
+    return html + QStringLiteral("</tr>");
+}
+
+QString DataHtml(const PreparationSheet& sheet) {
+    QString html = Heading(QStringLiteral("Données")) + kTable;
+    if (sheet.kind == SheetKind::MolarMass) {
+        html += Row({QStringLiteral("formule"), QStringLiteral("<span style=\"font-size:14pt\">") +
+                                                    FormulaHtml(sheet.formula) + QStringLiteral("</span>")});
+    }
+    for (const Quantity& datum : sheet.data)
+        html += Row({Escaped(datum.label), QuantityHtml(datum)});
+    if (sheet.p > 0) {
+        html += Row({QStringLiteral("nombre de chiffres significatifs choisi"),
+                     SymbolHtml(QStringLiteral("p")) + QStringLiteral(" = ") + QString::number(sheet.p)});
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString PartialMassesHtml(const PreparationSheet& sheet) {
+    const QString perMole = QStringLiteral(" (") + UnitHtml(Unit::GramPerMole) + QStringLiteral(")");
+    QString html = Heading(QStringLiteral("Masses partielles")) + kRuledTable;
+    html += QStringLiteral("<tr><th align=\"left\">élément</th><th align=\"right\">nombre</th>") +
+            QStringLiteral("<th align=\"right\">masse molaire de l'élément") + perMole +
+            QStringLiteral("</th>") + QStringLiteral("<th align=\"right\">masse partielle") + perMole +
+            QStringLiteral("</th></tr>");
+    for (const PartialMass& row : sheet.partialMasses) {
+        html += QStringLiteral("<tr><td>") + Escaped(row.symbol) +
+                QStringLiteral("</td><td align=\"right\">") + Verbatim(row.count) +
+                QStringLiteral("</td><td align=\"right\">") + Escaped(row.elementMass) +
+                QStringLiteral("</td><td align=\"right\">") + Escaped(row.partialMass) +
+                QStringLiteral("</td></tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString ResultsHtml(const PreparationSheet& sheet) {
+    QString html = Heading(QStringLiteral("Résultats")) + kTable;
+    for (const ResultRow& row : sheet.results) {
+        QStringList cells{Escaped(row.label)};
+        for (std::size_t i = 0; i < row.values.size(); ++i) {
+            if (i > 0)
+                cells.append(QStringLiteral("ou"));
+            cells.append(QStringLiteral("<b>") + QuantityHtml(row.values[i]) + QStringLiteral("</b>"));
+        }
+        html += Row(cells);
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString TranscriptHtml(const PreparationSheet& sheet) {
+    QString html = Heading(QStringLiteral("Détail du calcul"));
+    html += QStringLiteral("<div style=\"font-size:10pt\">");
+    for (const QString& line : sheet.transcript) {
+        html += QStringLiteral("<p style=\"margin:0px; white-space:pre-wrap\">") +
+                (line.isEmpty() ? QStringLiteral("&#160;") : Escaped(line)) + QStringLiteral("</p>");
+    }
+    return html + QStringLiteral("</div>");
+}
+
+// What the technician fills in by hand.
+QString BenchHtml() {
+    QString html =
+        QStringLiteral("<p style=\"margin-top:14px; margin-bottom:8px\">nombre de préparations : ____</p>");
+    html += kRuledTable + QStringLiteral("<tr><td>notes du préparateur :");
+    for (int i = 0; i < 5; ++i)
+        html += QStringLiteral("<br />&#160;");
+    return html + QStringLiteral("</td></tr></table>");
+}
+
+}  // namespace
+
+// ---- The date -----------------------------------------------------------------
+
+void SetClock(Clock clock) {
+    CurrentClock() = std::move(clock);
+}
+
+QDate Today() {
+    const Clock& clock = CurrentClock();
+    return clock ? clock() : QDate::currentDate();
+}
+
+QString FrenchLongDate(const QDate& date) {
+    const QLocale french(QLocale::French, QLocale::France);
+    const QString day = date.day() == 1 ? QStringLiteral("1er") : QString::number(date.day());
+    return french.dayName(date.dayOfWeek(), QLocale::LongFormat) + QLatin1Char(' ') + day + QLatin1Char(' ') +
+           french.monthName(date.month(), QLocale::LongFormat) + QLatin1Char(' ') +
+           QString::number(date.year());
+}
+
+// ---- Building a sheet ---------------------------------------------------------------
+
+std::vector<PartialMass> PartialMasses(const chemistry::Transcript& lines) {
+    static const std::string kPartialLine = " calcul partiel de  M {";
+    std::vector<PartialMass> rows;
+    for (const std::string& line : lines) {
+        if (line.rfind(kPartialLine, 0) != 0)
+            continue;
+        // A found symbol is letters only, so the first "}" closes it; the
+        // count is what stands between "X " and the first "=", blanks
+        // included ("$A", " 4", "04" as typed); the partial text follows.
+        const std::size_t open = kPartialLine.size();
+        const std::size_t close = line.find('}', open);
+        const std::size_t times = close == std::string::npos ? close : line.find("X ", close);
+        const std::size_t equals = times == std::string::npos ? times : line.find('=', times + 2);
+        if (equals == std::string::npos)
+            continue;
+        PartialMass row;
+        const std::string symbol = line.substr(open, close - open);
+        row.symbol = FromStd(symbol);
+        row.count = FromStd(line.substr(times + 2, equals - times - 2));
+        row.partialMass = FromStd(line.substr(equals + 1));
+        if (const auto entry = chemistry::FindElement(symbol)) {
+            row.elementMass =
+                FromStd(chemistry::FormatGeneral(chemistry::ElementTable::Entry(*entry).molarMass, 6, 3));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+PreparationSheet MolarMassSheet(const chemistry::FormulaSlots& formula, const std::string& total,
+                                const chemistry::Transcript& lines) {
+    PreparationSheet sheet;
+    sheet.kind = SheetKind::MolarMass;
+    sheet.program = ProgramName();
+    sheet.date = Today();
+    sheet.results = {
+        {QStringLiteral("masse molaire, arrondie au dixième"),
+         {{QStringLiteral("masse molaire"), QStringLiteral("M"), FromStd(total), Unit::GramPerMole}}}};
+    sheet.transcript = Lines(lines);
+    sheet.formula = formula;
+    sheet.partialMasses = PartialMasses(lines);
+    return sheet;
+}
+
+void SoluteMassTexts::Put(chemistry::SoluteMassText which, const std::string& text) {
+    switch (which) {
+        case chemistry::SoluteMassText::KilogramScientific:
+            kilogramScientific = text;
+            break;
+        case chemistry::SoluteMassText::GramScientific:
+            gramScientific = text;
+            break;
+        case chemistry::SoluteMassText::KilogramDecimal:
+            kilogramDecimal = text;
+            break;
+        case chemistry::SoluteMassText::GramDecimal:
+            gramDecimal = text;
+            break;
+    }
+}
+
+PreparationSheet SolutionSheet(const std::string& volume, const std::string& concentration,
+                               const std::string& molarMass, int p, const SoluteMassTexts& results,
+                               const chemistry::Transcript& lines) {
+    const QString m = QStringLiteral("m");
+    PreparationSheet sheet;
+    sheet.kind = SheetKind::Solution;
+    sheet.program = ProgramName();
+    sheet.date = Today();
+    sheet.data = {
+        {QStringLiteral("volume de solution à préparer"), QStringLiteral("V"), FromStd(volume), Unit::Litre},
+        {QStringLiteral("concentration de la solution"), QStringLiteral("c"), FromStd(concentration),
+         Unit::MolePerLitre},
+        {QStringLiteral("masse molaire du soluté solide"), QStringLiteral("M"), FromStd(molarMass),
+         Unit::GramPerMole},
+    };
+    sheet.p = p;
+    const QString label = QStringLiteral("masse de soluté solide à peser");
+    sheet.results = {
+        {label + QStringLiteral(", en notation scientifique"),
+         {{label, m, FromStd(results.kilogramScientific), Unit::Kilogram},
+          {label, m, FromStd(results.gramScientific), Unit::Gram}}},
+        {label + QStringLiteral(", en notation décimale"),
+         {{label, m, FromStd(results.kilogramDecimal), Unit::Kilogram},
+          {label, m, FromStd(results.gramDecimal), Unit::Gram}}},
+    };
+    sheet.transcript = Lines(lines);
+    return sheet;
+}
+
+void DilutionTexts::Put(chemistry::DilutionText which, const std::string& text) {
+    switch (which) {
+        case chemistry::DilutionText::LitreScientific:
+            litreScientific = text;
+            break;
+        case chemistry::DilutionText::MillilitreScientific:
+            millilitreScientific = text;
+            break;
+        case chemistry::DilutionText::LitreDecimal:
+            litreDecimal = text;
+            break;
+        case chemistry::DilutionText::MillilitreDecimal:
+            millilitreDecimal = text;
+            break;
+        case chemistry::DilutionText::Factor:
+            factor = text;
+            break;
+    }
+}
+
+PreparationSheet DilutionSheet(const std::string& stockConcentration, const std::string& targetConcentration,
+                               const std::string& targetVolume, int p, const DilutionTexts& results,
+                               const chemistry::Transcript& lines) {
+    const QString v0 = QStringLiteral("V0");
+    PreparationSheet sheet;
+    sheet.kind = SheetKind::Dilution;
+    sheet.program = ProgramName();
+    sheet.date = Today();
+    sheet.data = {
+        {QStringLiteral("concentration de la solution mère"), QStringLiteral("C0"),
+         FromStd(stockConcentration), Unit::MolePerLitre},
+        {QStringLiteral("concentration de la solution fille"), QStringLiteral("C1"),
+         FromStd(targetConcentration), Unit::MolePerLitre},
+        {QStringLiteral("volume de solution fille à préparer"), QStringLiteral("V1"), FromStd(targetVolume),
+         Unit::Litre},
+    };
+    sheet.p = p;
+    const QString label = QStringLiteral("volume de solution mère à prélever");
+    sheet.results = {
+        {label + QStringLiteral(", en notation scientifique"),
+         {{label, v0, FromStd(results.litreScientific), Unit::Litre},
+          {label, v0, FromStd(results.millilitreScientific), Unit::Millilitre}}},
+        {label + QStringLiteral(", en notation décimale"),
+         {{label, v0, FromStd(results.litreDecimal), Unit::Litre},
+          {label, v0, FromStd(results.millilitreDecimal), Unit::Millilitre}}},
+        {QStringLiteral("facteur de dilution, F = C0 / C1"),
+         {{QStringLiteral("facteur de dilution"), QStringLiteral("F"), FromStd(results.factor), Unit::None}}},
+    };
+    sheet.transcript = Lines(lines);
+    return sheet;
+}
+
+// ---- The document -------------------------------------------------------------------
+
+QString SheetTitle(SheetKind kind) {
+    switch (kind) {
+        case SheetKind::MolarMass:
+            return QStringLiteral("Calcul d'une masse molaire");
+        case SheetKind::Solution:
+            return QStringLiteral("Préparation d'une solution de concentration donnée");
+        case SheetKind::Dilution:
+            return QStringLiteral("Préparation d'une solution par dilution");
+    }
+    return {};
+}
+
+QString SheetHtml(const PreparationSheet& sheet) {
+    QString html = QStringLiteral(
+        "<html><head><meta charset=\"utf-8\" /></head>"
+        "<body style=\"font-family:'Liberation Sans','DejaVu Sans'; font-size:10.5pt; color:#000000; "
+        "background-color:#ffffff\">");
+    html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>") +
+            Escaped(sheet.program) + QStringLiteral("</td><td align=\"right\">") +
+            Escaped(FrenchLongDate(sheet.date)) + QStringLiteral("</td></tr></table>");
+    html += QStringLiteral(
+                "<h1 style=\"font-size:16pt; font-weight:bold; margin-top:12px; margin-bottom:4px\">") +
+            Escaped(SheetTitle(sheet.kind)) + QStringLiteral("</h1>");
+    html += DataHtml(sheet);
+    html += ResultsHtml(sheet);
+    if (sheet.kind == SheetKind::MolarMass)
+        html += PartialMassesHtml(sheet);
+    html += TranscriptHtml(sheet);
+    if (sheet.kind != SheetKind::MolarMass)
+        html += BenchHtml();
+    return html + QStringLiteral("</body></html>");
+}
+
+std::unique_ptr<QTextDocument> SheetDocument(const PreparationSheet& sheet) {
+    auto document = std::make_unique<QTextDocument>();
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(10.5);
+    document->setDefaultFont(font);
+    document->setMetaInformation(QTextDocument::DocumentTitle, SheetTitle(sheet.kind));
+    document->setHtml(SheetHtml(sheet));
+    return document;
+}
+
+}  // namespace sheets

@@ -1,0 +1,149 @@
+// The printed preparation sheet ("fiche de préparation") of one calculation:
+// what a teacher hands to the technician ("préparateur") or to the pupils.
+// It carries the program and the date, the data as typed with their units,
+// the p chosen, the results as the window shows them, the transcript of the
+// last press, and, for the molar mass, the formula with subscripts and the
+// table of partial masses.
+//
+// A window keeps the texts of its last successful calculation and builds the
+// sheet from them; nothing here computes, everything comes from the core's
+// outputs:
+//
+//   chemistry::Transcript lines;            // the lines of this press only
+//   sheets::SoluteMassTexts results;         // filled in putResult: results.Put(which, Text(box))
+//   chemistry::ComputeSoluteMass(V, c, M, p, output);
+//   sheets::PreparationSheet sheet = sheets::SolutionSheet(V, c, M, p, results, lines);
+//   sheets::PrintSheet(sheet, this);         // sheets/sheet_printer.h
+//
+// Then SheetHtml or SheetDocument give the document to lay out (the tests
+// read its text), and sheets/sheet_printer.h prints it or writes a PDF.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chemistry/dilution.h"
+#include "chemistry/molar_mass.h"
+#include "chemistry/solution.h"
+
+class QTextDocument;
+
+namespace sheets {
+
+enum class SheetKind {
+    MolarMass,  // "Calcul d'une masse molaire"
+    Solution,   // "Préparation d'une solution de concentration donnée"
+    Dilution,   // "Préparation d'une solution par dilution"
+};
+
+// Units as the sheet sets them: mol.L⁻¹ and g.mol⁻¹ with a raised −1.
+enum class Unit { None, Litre, Millilitre, Kilogram, Gram, MolePerLitre, GramPerMole };
+
+// One datum or one result: "concentration de la solution mère", C0 = 0.10 mol.L⁻¹.
+struct Quantity {
+    QString label;   // what it is, in words
+    QString symbol;  // "V", "C0": the digits after the letter are set as an index
+    QString text;    // exactly as typed, or as the window shows it
+    Unit unit = Unit::None;
+};
+
+// One line of results: the same quantity in one or two units, joined by "ou".
+struct ResultRow {
+    QString label;
+    std::vector<Quantity> values;
+};
+
+// One row of the table of partial masses, texts as the transcript writes them.
+struct PartialMass {
+    QString symbol;       // "Cu"
+    QString count;        // the count of the partial line: "1", "10" for H in (H2 O)5
+    QString elementMass;  // the element's molar mass, g/mol: "63.5"
+    QString partialMass;  // count x molar mass, g/mol: "63.5"
+};
+
+struct PreparationSheet {
+    SheetKind kind = SheetKind::MolarMass;
+    QString program;  // the program's name and version: "Vialune 1.7", "Ondrel"
+    QDate date;       // printed in French long form
+    std::vector<Quantity> data;
+    int p = 0;  // significant figures chosen; 0 when the calculation has none (molar mass)
+    std::vector<ResultRow> results;
+    QStringList transcript;  // the lines of the last press, in order
+
+    // Molar mass only: the slots as typed, from which the formula is written,
+    // and one row per partial line of the transcript.
+    chemistry::FormulaSlots formula;
+    std::vector<PartialMass> partialMasses;
+};
+
+// ---- The date -----------------------------------------------------------------
+
+// Gives today's date; an empty clock (the default) reads the system's.
+using Clock = std::function<QDate()>;
+void SetClock(Clock clock);
+QDate Today();
+
+// "mercredi 16 décembre 2026", "lundi 1er mars 2027": French names whatever
+// the user's locale.
+QString FrenchLongDate(const QDate& date);
+
+// ---- Building a sheet from a window's texts -------------------------------------
+// Each takes the program from the application's name (its title, "Vialune
+// 1.7" or "Ondrel") and the date from Today().
+
+// The molar-mass window: its slots as typed, the total as its result box
+// shows it, and the transcript of the press. The element table must be filled.
+PreparationSheet MolarMassSheet(const chemistry::FormulaSlots& formula, const std::string& total,
+                                const chemistry::Transcript& lines);
+
+// The four result texts of the solution window, as its boxes show them.
+struct SoluteMassTexts {
+    std::string kilogramScientific;
+    std::string gramScientific;
+    std::string kilogramDecimal;
+    std::string gramDecimal;
+
+    void Put(chemistry::SoluteMassText which, const std::string& text);
+};
+
+PreparationSheet SolutionSheet(const std::string& volume, const std::string& concentration,
+                               const std::string& molarMass, int p, const SoluteMassTexts& results,
+                               const chemistry::Transcript& lines);
+
+// The five result texts of the dilution window, as its boxes show them.
+struct DilutionTexts {
+    std::string litreScientific;
+    std::string millilitreScientific;
+    std::string litreDecimal;
+    std::string millilitreDecimal;
+    std::string factor;
+
+    void Put(chemistry::DilutionText which, const std::string& text);
+};
+
+PreparationSheet DilutionSheet(const std::string& stockConcentration, const std::string& targetConcentration,
+                               const std::string& targetVolume, int p, const DilutionTexts& results,
+                               const chemistry::Transcript& lines);
+
+// The rows of the table of partial masses: one per partial line
+// (" calcul partiel de  M {Cu}X 1=63.5") of a molar-mass transcript.
+std::vector<PartialMass> PartialMasses(const chemistry::Transcript& lines);
+
+// ---- The document -------------------------------------------------------------------
+
+// The sheet's title: "Calcul d'une masse molaire", ...
+QString SheetTitle(SheetKind kind);
+
+// The sheet as HTML, every text typed by the user escaped.
+QString SheetHtml(const PreparationSheet& sheet);
+
+// The sheet as a document in the sheet's fonts (Liberation Sans, else DejaVu
+// Sans), not yet laid out on a page.
+std::unique_ptr<QTextDocument> SheetDocument(const PreparationSheet& sheet);
+
+}  // namespace sheets

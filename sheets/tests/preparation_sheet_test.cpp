@@ -1,0 +1,346 @@
+// The preparation sheet's document: its text for the help texts' worked
+// examples (computed by the core, with a fixed date), the typesetting of
+// units, indices and formulas, the table of partial masses, and the French
+// date whatever the user's locale.
+
+#include <QLocale>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
+#include "chemistry/element_table.h"
+#include "chemistry/formula_text.h"
+#include "chemistry/number_text.h"
+#include "sheets/tests/worked_examples.h"
+
+namespace {
+
+using sheets::PreparationSheet;
+using sheets::testing::FixedDate;
+
+const QString kMinusOne = QStringLiteral("\u22121");
+
+QStringList DocumentLines(const PreparationSheet& sheet) {
+    return sheets::SheetDocument(sheet)->toPlainText().split(QLatin1Char('\n'));
+}
+
+QStringList Lines(const chemistry::Transcript& lines) {
+    QStringList result;
+    for (const std::string& line : lines)
+        result << QString::fromStdString(line);
+    return result;
+}
+
+// The first of `expected` missing from `lines` in that order (each after the
+// previous one), or nothing when all are there.
+QString FirstMissingInOrder(const QStringList& lines, const QStringList& expected) {
+    qsizetype from = 0;
+    for (const QString& line : expected) {
+        const qsizetype at = lines.indexOf(line, from);
+        if (at < 0)
+            return line;
+        from = at + 1;
+    }
+    return {};
+}
+
+// The texts set as index ("_4") or exponent ("^-1"), in the document's order.
+QStringList RaisedAndLowered(const PreparationSheet& sheet) {
+    const auto document = sheets::SheetDocument(sheet);
+    QStringList found;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            switch (fragment.charFormat().verticalAlignment()) {
+                case QTextCharFormat::AlignSubScript:
+                    found << "_" + fragment.text();
+                    break;
+                case QTextCharFormat::AlignSuperScript:
+                    found << "^" + fragment.text();
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    return found;
+}
+
+// The formula as the sheet writes it: the line after "formule".
+QString FormulaLine(const PreparationSheet& sheet) {
+    const QStringList lines = DocumentLines(sheet);
+    const qsizetype at = lines.indexOf(QStringLiteral("formule"));
+    return at >= 0 && at + 1 < lines.size() ? lines[at + 1] : QString();
+}
+
+chemistry::FormulaSlots Slots(const QStringList& symbolsAndCounts, const char* multiplier) {
+    chemistry::FormulaSlots filled;
+    for (std::size_t k = 0; k < 5; ++k) {
+        filled.symbols[k] = symbolsAndCounts[2 * k].toStdString();
+        filled.counts[k] = symbolsAndCounts[2 * k + 1].toStdString();
+    }
+    filled.multiplier = multiplier;
+    return filled;
+}
+
+QStringList Rows(const std::vector<sheets::PartialMass>& rows) {
+    QStringList result;
+    for (const sheets::PartialMass& row : rows)
+        result << QStringList{row.symbol, row.count, row.elementMass, row.partialMass}.join(" | ");
+    return result;
+}
+
+}  // namespace
+
+class PreparationSheetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        chemistry::FillElementTable();
+        QCoreApplication::setApplicationName(QStringLiteral("Vialune 1.7"));
+        sheets::SetClock(FixedDate);
+    }
+    void init() { chemistry::SetDecimalSeparator("."); }
+
+    void the_molar_mass_sheet_of_the_default_formula() {
+        const sheets::testing::MolarMassPress press =
+            sheets::testing::PressValidate(sheets::testing::DefaultFormula());
+        QCOMPARE(press.total, std::string("249.6"));
+        const PreparationSheet sheet = sheets::MolarMassSheet(press.formula, press.total, press.lines);
+        const QStringList lines = DocumentLines(sheet);
+
+        const QStringList expected{
+            "Vialune 1.7", "mercredi 16 décembre 2026", "Calcul d'une masse molaire", "Données", "formule",
+            "CuSO4(H2O)5", "Résultats", "masse molaire, arrondie au dixième", "M = 249.6 g.mol" + kMinusOne,
+            "Masses partielles", "élément", "nombre", "masse molaire de l'élément (g.mol" + kMinusOne + ")",
+            "masse partielle (g.mol" + kMinusOne + ")",
+            // The rows: symbol, count, molar mass of the element, partial mass.
+            "Cu", "1", "63.5", "63.5", "S", "1", "32.1", "32.1", "O", "4", "16", "64", "H", "10", "1", "10",
+            "O", "5", "16", "80", "Détail du calcul"};
+        QCOMPARE(FirstMissingInOrder(lines, expected), QString());
+        // The transcript of the press, whole and in order, after its heading.
+        const qsizetype detail = lines.indexOf("Détail du calcul");
+        QCOMPARE(lines.mid(detail + 1, qsizetype(press.lines.size())), Lines(press.lines));
+        // Nothing of the bench: no preparation is made from a molar mass.
+        QVERIFY(!lines.contains("nombre de préparations : ____"));
+        QCOMPARE(RaisedAndLowered(sheet),
+                 (QStringList{"_4", "_2", "_5", "^" + kMinusOne, "^" + kMinusOne, "^" + kMinusOne}));
+    }
+
+    void the_solution_sheet_of_the_help_example() {
+        const sheets::testing::SolutionPress press = sheets::testing::PressSolution();
+        const PreparationSheet sheet = sheets::testing::SolutionExample();
+        const QStringList lines = DocumentLines(sheet);
+
+        const QStringList expected{"Vialune 1.7",
+                                   "mercredi 16 décembre 2026",
+                                   "Préparation d'une solution de concentration donnée",
+                                   "Données",
+                                   "volume de solution à préparer",
+                                   "V = 3.0 L",
+                                   "concentration de la solution",
+                                   "c = 0.01 mol.L" + kMinusOne,
+                                   "masse molaire du soluté solide",
+                                   "M = 249.6 g.mol" + kMinusOne,
+                                   "nombre de chiffres significatifs choisi",
+                                   "p = 2",
+                                   "Résultats",
+                                   "masse de soluté solide à peser, en notation scientifique",
+                                   "m = 7.5E-03 kg",
+                                   "ou",
+                                   "m = 7.5E+00 g",
+                                   "masse de soluté solide à peser, en notation décimale",
+                                   "m = 0.0075 kg",
+                                   "ou",
+                                   "m = 7.5 g",
+                                   "Détail du calcul"};
+        QCOMPARE(FirstMissingInOrder(lines, expected), QString());
+        const qsizetype detail = lines.indexOf("Détail du calcul");
+        QCOMPARE(press.lines.size(), std::size_t(21));
+        QCOMPARE(lines.mid(detail + 1, 21), Lines(press.lines));
+        QCOMPARE(lines.mid(detail + 22, 2),
+                 (QStringList{"nombre de préparations : ____", "notes du préparateur :"}));
+        // V, c, M, m are not indexed; the two units have their exponent.
+        QCOMPARE(RaisedAndLowered(sheet), (QStringList{"^" + kMinusOne, "^" + kMinusOne}));
+    }
+
+    void the_dilution_sheet_of_the_help_example() {
+        // The texts are the core's: the sheet shows what the window's boxes show.
+        const sheets::testing::DilutionPress press = sheets::testing::PressDilution();
+        const PreparationSheet sheet = sheets::testing::DilutionExample();
+        const QStringList lines = DocumentLines(sheet);
+        const auto shown = [](const std::string& text) { return QString::fromStdString(text); };
+        QVERIFY(!press.results.factor.empty());
+
+        const QStringList expected{"Vialune 1.7",
+                                   "mercredi 16 décembre 2026",
+                                   "Préparation d'une solution par dilution",
+                                   "concentration de la solution mère",
+                                   "C0 = 0.10 mol.L" + kMinusOne,
+                                   "concentration de la solution fille",
+                                   "C1 = 0.010 mol.L" + kMinusOne,
+                                   "volume de solution fille à préparer",
+                                   "V1 = 0.100 L",
+                                   "p = 2",
+                                   "Résultats",
+                                   "volume de solution mère à prélever, en notation scientifique",
+                                   "V0 = " + shown(press.results.litreScientific) + " L",
+                                   "ou",
+                                   "V0 = " + shown(press.results.millilitreScientific) + " mL",
+                                   "volume de solution mère à prélever, en notation décimale",
+                                   "V0 = " + shown(press.results.litreDecimal) + " L",
+                                   "ou",
+                                   "V0 = " + shown(press.results.millilitreDecimal) + " mL",
+                                   "facteur de dilution, F = C0 / C1",
+                                   "F = " + shown(press.results.factor),
+                                   "Détail du calcul"};
+        QCOMPARE(FirstMissingInOrder(lines, expected), QString());
+        const qsizetype detail = lines.indexOf("Détail du calcul");
+        const qsizetype count = qsizetype(press.lines.size());
+        QCOMPARE(lines.mid(detail + 1, count), Lines(press.lines));
+        QCOMPARE(lines.mid(detail + 1 + count, 2),
+                 (QStringList{"nombre de préparations : ____", "notes du préparateur :"}));
+        QCOMPARE(RaisedAndLowered(sheet),
+                 (QStringList{"_0", "^" + kMinusOne, "_1", "^" + kMinusOne, "_1", "_0", "_0", "_0", "_0"}));
+    }
+
+    void what_the_user_typed_is_shown_as_typed_not_read_as_markup() {
+        sheets::SoluteMassTexts results;
+        results.gramDecimal = "<b>7.5</b>";
+        const PreparationSheet sheet =
+            sheets::SolutionSheet(" 3.0", "0.01 & <i>", "249.6", 2, results, {"<p>ligne & </p>"});
+        const QStringList lines = DocumentLines(sheet);
+        for (const QString& line : {QStringLiteral("V =  3.0 L"), "c = 0.01 & <i> mol.L" + kMinusOne,
+                                    QStringLiteral("m = <b>7.5</b> g"), QStringLiteral("<p>ligne & </p>")}) {
+            QVERIFY2(lines.contains(line), qPrintable(line));
+        }
+        QCOMPARE(RaisedAndLowered(sheet), (QStringList{"^" + kMinusOne, "^" + kMinusOne}));
+    }
+
+    void the_partial_masses_are_those_of_the_transcript_data() {
+        QTest::addColumn<QStringList>("entered");
+        QTest::addColumn<QString>("multiplier");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("rows");
+        const QStringList defaultSlots{"Cu", "1", "S", "1", "O", "4", "H", "2", "O", "1"};
+        QTest::newRow("default formula")
+            << defaultSlots << "5"
+            << "."
+            << QStringList{"Cu | 1 | 63.5 | 63.5", "S | 1 | 32.1 | 32.1", "O | 4 | 16 | 64",
+                           "H | 10 | 1 | 10", "O | 5 | 16 | 80"};
+        QTest::newRow("comma") << defaultSlots << "5"
+                               << ","
+                               << QStringList{"Cu | 1 | 63,5 | 63,5", "S | 1 | 32,1 | 32,1",
+                                              "O | 4 | 16 | 64", "H | 10 | 1 | 10", "O | 5 | 16 | 80"};
+        QTest::newRow("no group") << defaultSlots << "1"
+                                  << "."
+                                  << QStringList{"Cu | 1 | 63.5 | 63.5", "S | 1 | 32.1 | 32.1",
+                                                 "O | 4 | 16 | 64", "H | 2 | 1 | 2", "O | 1 | 16 | 16"};
+        // An unknown symbol has no partial line, so no row; an empty one has both.
+        QTest::newRow("unknown and empty")
+            << QStringList{"cu", "1", "", "3", "O", "4", "H", "2", "O", "1"} << "5"
+            << "." << QStringList{" | 3 | 0 | 0", "O | 4 | 16 | 64", "H | 10 | 1 | 10", "O | 5 | 16 | 80"};
+        // Counts as the partial line writes them: as typed, or the group's product.
+        QTest::newRow("typed counts")
+            << QStringList{"C", "04", "H", " 4", "O", "-1", "N", "$A", "", "0"} << "5"
+            << "."
+            << QStringList{"C | 04 | 12 | 48", "H |  4 | 1 | 4", "O | -1 | 16 | -16", "N | 50 | 14 | 700",
+                           " | 0 | 0 | 0"};
+    }
+    void the_partial_masses_are_those_of_the_transcript() {
+        QFETCH(QStringList, entered);
+        QFETCH(QString, multiplier);
+        QFETCH(QString, separator);
+        QFETCH(QStringList, rows);
+        chemistry::SetDecimalSeparator(separator.toStdString());
+        const auto press = sheets::testing::PressValidate(Slots(entered, multiplier.toLatin1().constData()));
+        const PreparationSheet sheet = sheets::MolarMassSheet(press.formula, press.total, press.lines);
+        QCOMPARE(Rows(sheet.partialMasses), rows);
+    }
+
+    void the_formula_is_written_from_the_slots_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QStringList>("indices");
+        QTest::newRow("default") << "CuSO4·5H2O"
+                                 << "CuSO4(H2O)5" << QStringList{"_4", "_2", "_5"};
+        QTest::newRow("hydroxide") << "Ca(OH)2"
+                                   << "Ca(OH)2" << QStringList{"_2"};
+        QTest::newRow("ammonium sulfate") << "(NH4)2SO4"
+                                          << "SO4(NH4)2" << QStringList{"_4", "_4", "_2"};
+        // No group (multiplier 1): slots 4 and 5, if any, follow the others.
+        QTest::newRow("acetic acid") << "CH3COOH"
+                                     << "C2H4O2" << QStringList{"_2", "_4", "_2"};
+        QTest::newRow("water") << "H2O"
+                               << "H2O" << QStringList{"_2"};
+    }
+    void the_formula_is_written_from_the_slots() {
+        QFETCH(QString, typed);
+        QFETCH(QString, formula);
+        QFETCH(QStringList, indices);
+        const chemistry::FormulaReading reading = chemistry::ReadFormulaText(typed.toStdString());
+        QVERIFY(reading.accepted());
+        const auto press = sheets::testing::PressValidate(reading.formula);
+        const PreparationSheet sheet = sheets::MolarMassSheet(press.formula, press.total, press.lines);
+        QCOMPARE(FormulaLine(sheet), formula);
+        QCOMPARE(RaisedAndLowered(sheet).mid(0, indices.size()), indices);
+    }
+
+    void slots_typed_by_hand_give_their_formula_data() {
+        QTest::addColumn<QStringList>("entered");
+        QTest::addColumn<QString>("multiplier");
+        QTest::addColumn<QString>("formula");
+        QTest::newRow("multiplier 0: no group")
+            << QStringList{"Cu", "1", "S", "1", "O", "4", "H", "2", "O", "1"} << "0"
+            << "CuSO4H2O";
+        QTest::newRow("after the reset") << QStringList{"", "0", "", "0", "", "0", "", "0", "", "0"} << "0"
+                                         << "(aucun élément)";
+        QTest::newRow("counts by value")
+            << QStringList{"C", "04", "O", "-1", "", "0", "N", "$A", "", "0"} << "1"
+            << "C4O\u22121N10";
+        QTest::newRow("an unknown symbol as typed")
+            << QStringList{"cu", "1", "S", "1", "O", "4", "H", "2", "O", "1"} << "5"
+            << "cuSO4(H2O)5";
+    }
+    void slots_typed_by_hand_give_their_formula() {
+        QFETCH(QStringList, entered);
+        QFETCH(QString, multiplier);
+        QFETCH(QString, formula);
+        const auto press = sheets::testing::PressValidate(Slots(entered, multiplier.toLatin1().constData()));
+        QCOMPARE(FormulaLine(sheets::MolarMassSheet(press.formula, press.total, press.lines)), formula);
+    }
+
+    void the_date_is_french_whatever_the_locale_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("example") << QDate(2026, 12, 16) << "mercredi 16 décembre 2026";
+        QTest::newRow("first of the month") << QDate(2027, 3, 1) << "lundi 1er mars 2027";
+        QTest::newRow("accents") << QDate(2026, 8, 15) << "samedi 15 août 2026";
+        QTest::newRow("sunday") << QDate(2027, 2, 7) << "dimanche 7 février 2027";
+    }
+    void the_date_is_french_whatever_the_locale() {
+        QFETCH(QDate, date);
+        QFETCH(QString, text);
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QString written = sheets::FrenchLongDate(date);
+        QLocale::setDefault(saved);
+        QCOMPARE(written, text);
+    }
+
+    void the_sheet_is_dated_by_the_clock() {
+        sheets::SetClock([] { return QDate(2027, 3, 1); });
+        const PreparationSheet sheet = sheets::testing::SolutionExample();
+        sheets::SetClock({});
+        QCOMPARE(sheet.date, QDate(2027, 3, 1));
+        QVERIFY(DocumentLines(sheet).contains("lundi 1er mars 2027"));
+        // Without a clock of its own, the sheet takes the system's date.
+        QCOMPARE(sheets::Today(), QDate::currentDate());
+        sheets::SetClock(FixedDate);
+    }
+};
+
+QTEST_MAIN(PreparationSheetTest)
+#include "preparation_sheet_test.moc"

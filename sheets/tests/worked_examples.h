@@ -1,0 +1,103 @@
+// The help texts' worked examples, computed by the core and made into sheets
+// the way a window does: the lines of the press and the texts of its boxes.
+#pragma once
+
+#include <QDate>
+#include <string>
+
+#include "chemistry/dilution.h"
+#include "chemistry/molar_mass.h"
+#include "chemistry/solution.h"
+#include "sheets/preparation_sheet.h"
+
+namespace sheets::testing {
+
+// The date every test sheet carries.
+inline QDate FixedDate() {
+    return QDate(2026, 12, 16);
+}
+
+// The window's default formula, Cu S O4 (H2 O)5.
+inline chemistry::FormulaSlots DefaultFormula() {
+    return {.symbols = {"Cu", "S", "O", "H", "O"}, .counts = {"1", "1", "4", "2", "1"}, .multiplier = "5"};
+}
+
+struct MolarMassPress {
+    chemistry::FormulaSlots formula;
+    std::string total;
+    chemistry::Transcript lines;
+};
+
+inline MolarMassPress PressValidate(const chemistry::FormulaSlots& formula) {
+    MolarMassPress press{.formula = formula, .total = {}, .lines = {}};
+    chemistry::CalculateMolarMass(
+        formula, {.appendLine = [&press](const std::string& line) { press.lines.push_back(line); },
+                  .showNotice = [](const std::string&) {},
+                  .putTotal =
+                      [&press](const std::string& total) {
+                          press.total = total;
+                          return total;
+                      }});
+    return press;
+}
+
+inline PreparationSheet MolarMassExample() {
+    const MolarMassPress press = PressValidate(DefaultFormula());
+    return MolarMassSheet(press.formula, press.total, press.lines);
+}
+
+struct SolutionPress {
+    SoluteMassTexts results;
+    chemistry::Transcript lines;
+};
+
+// 3.0 L at 0.01 mol/L of a solute of 249.6 g/mol, p = 2.
+inline SolutionPress PressSolution() {
+    SolutionPress press;
+    chemistry::ComputeSoluteMass(
+        "3.0", "0.01", "249.6", 2,
+        {.putResult =
+             [&press](chemistry::SoluteMassText which, const std::string& text) {
+                 press.results.Put(which, text);
+                 return text;
+             },
+         .appendLine = [&press](const std::string& line) { press.lines.push_back(line); }});
+    return press;
+}
+
+inline PreparationSheet SolutionExample() {
+    const SolutionPress press = PressSolution();
+    return SolutionSheet("3.0", "0.01", "249.6", 2, press.results, press.lines);
+}
+
+struct DilutionPress {
+    DilutionTexts results;
+    chemistry::Transcript lines;
+};
+
+// The help memo's example: 0.100 L at 0.010 mol/L from a stock solution at
+// 0.10 mol/L, p = 2.
+inline DilutionPress PressDilution(const std::string& c0 = "0.10", const std::string& c1 = "0.010",
+                                   const std::string& v1 = "0.100", int p = 2) {
+    DilutionPress press;
+    chemistry::ComputeDilution(
+        c0, c1, v1, p,
+        {.putResult = [&press](chemistry::DilutionText which,
+                               const std::string& text) { press.results.Put(which, text); },
+         .appendLine = [&press](const std::string& line) { press.lines.push_back(line); }});
+    return press;
+}
+
+inline PreparationSheet DilutionExample() {
+    const DilutionPress press = PressDilution();
+    return DilutionSheet("0.10", "0.010", "0.100", 2, press.results, press.lines);
+}
+
+// The longest transcript: 12 mL to take, no standard pipette nor flask for
+// it, so the transcript proposes other glassware.
+inline PreparationSheet DilutionWithoutStandardGlassware() {
+    const DilutionPress press = PressDilution("0.5", "0.02", "0.3", 2);
+    return DilutionSheet("0.5", "0.02", "0.3", 2, press.results, press.lines);
+}
+
+}  // namespace sheets::testing
