@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ./run.sh          builds and starts Vialune
 # ./run.sh ondrel   builds and starts Ondrel
+# ./run.sh web      builds the web pages and serves them on 127.0.0.1 (the port is printed)
 # Without a display, the program runs on a virtual one and a screenshot of its
 # first window is saved to build/<program>.png.
 set -euo pipefail
@@ -9,11 +10,18 @@ source scripts/setup.sh
 
 program=${1:-vialune}
 case "$program" in
-    vialune | ondrel) ;;
-    *) echo "usage: ./run.sh [vialune|ondrel]" >&2; exit 2 ;;
+    vialune | ondrel | web) ;;
+    *) echo "usage: ./run.sh [vialune|ondrel|web]" >&2; exit 2 ;;
 esac
 
 install_missing_packages
+
+if [ "$program" = web ]; then
+    configure_and_build_web
+    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    echo "Web edition: http://127.0.0.1:$port/ (the toolkit), http://127.0.0.1:$port/ondrel.html (the pupils' page); Ctrl+C stops"
+    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-wasm/web/site
+fi
 configure_and_build build
 
 binary=build/$program/$program

@@ -5,7 +5,9 @@
 # not the x87 format, to show that its digits do not depend on it: with
 # long double as the 64-bit double (build-ld64/, what MSVC and Apple's arm64
 # compilers have) and cross-built for 64-bit ARM, where it is quad precision,
-# run under qemu-user (build-aarch64/). The core benchmark is built in build/
+# run under qemu-user (build-aarch64/), and compiled to WebAssembly with
+# emscripten and run under node (build-wasm/), where the web pages built on it
+# are also tested in Chromium (web/tests/). The core benchmark is built in build/
 # but not run (build/chemistry/bench/core_benchmark). The fuzz targets of
 # fuzz/ are built with clang in build-fuzz/ and each run briefly on its corpus.
 set -euo pipefail
@@ -25,6 +27,12 @@ ctest --test-dir build-ld64 --output-on-failure
 configure_and_build build-aarch64 -DVIALUNE_CORE_ONLY=ON -DVIALUNE_BENCHMARK=OFF \
     -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DVIALUNE_GTEST_SOURCE_DIR=/usr/src/googletest
 ctest --test-dir build-aarch64 --output-on-failure
+
+# The browser tests' one npm package, pinned by web/tests/package-lock.json;
+# Chromium is Debian's, nothing else is downloaded.
+(cd web/tests && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+configure_and_build_web
+ctest --test-dir build-wasm --output-on-failure
 
 # A fixed count of inputs per target, from its seeds; fuzz/README.md has the longer run.
 configure_and_build_from fuzz build-fuzz -DCMAKE_CXX_COMPILER=clang++

@@ -385,7 +385,7 @@ double Extended::ToDouble() const {
             break;
         }
     }
-    return std::bit_cast<double>(sign | bits);
+    return BitCast<double>(sign | bits);
 }
 
 Extended Extended::RoundToIntegral() const {

@@ -31,6 +31,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "chemistry/bit_cast.h"
+
 namespace chemistry {
 
 class Extended {
@@ -50,7 +52,7 @@ public:
         }
     }
     constexpr Extended(double value) {  // NOLINT(google-explicit-constructor): exact
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const auto bits = BitCast<std::uint64_t>(value);
         const std::uint16_t sign = (bits >> 63) != 0 ? kSignBit : 0;
         const auto exponent = static_cast<int>((bits >> 52) & 0x7FF);
         const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);

@@ -13,6 +13,7 @@ PACKAGES=(
     qt6-translations-l10n  # Qt's own texts (context menus) in the user's language
     librsvg2-bin dpkg-dev fakeroot file lintian appstream desktop-file-utils  # icons, the package, its checks
     clang libclang-rt-14-dev  # the fuzz targets
+    emscripten chromium  # the web edition: the core in WebAssembly, its pages tested in a browser
 )
 
 install_missing_packages() {
@@ -22,6 +23,8 @@ install_missing_packages() {
             missing+=("$pkg")
         fi
     done
+    # npm for the browser tests; a node installed from elsewhere brings its own.
+    command -v npm >/dev/null 2>&1 || missing+=(npm)
     [ ${#missing[@]} -eq 0 ] && return 0
 
     echo "Installing: ${missing[*]}"
@@ -51,4 +54,13 @@ configure_and_build_from() {
         cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     fi
     cmake --build "$build_dir" --parallel "$(nproc)"
+}
+
+# The core compiled to WebAssembly and the web pages, in build-wasm/ (the
+# pages in build-wasm/web/site/). NODE_PATH lets emscripten's optimiser find
+# Debian's acorn also when node itself comes from elsewhere.
+configure_and_build_web() {
+    NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} configure_and_build build-wasm \
+        -DVIALUNE_CORE_ONLY=ON -DVIALUNE_BENCHMARK=OFF \
+        -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DVIALUNE_GTEST_SOURCE_DIR=/usr/src/googletest
 }

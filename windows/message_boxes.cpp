@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "chemistry/error_display.h"
+
 namespace windows {
 namespace {
 
@@ -164,10 +166,7 @@ void ShowErrorDisplay(const QString& failureMessage) {
 }
 
 QString ErrorDisplayText(const QString& failureMessage) {
-    if (!failureMessage.isEmpty() && failureMessage.back() > QLatin1Char('.')) {
-        return failureMessage + QLatin1Char('.');
-    }
-    return failureMessage;
+    return QString::fromStdString(chemistry::ErrorDisplayText(failureMessage.toStdString()));
 }
 
 }  // namespace windows

@@ -61,7 +61,8 @@ void ShowErrorDisplay(const QString& failureMessage);
 // The text of the error display: the message, with "." appended when its last
 // character sorts after "." ("'x' is not a valid integer value" gets a final
 // ".", "Floating point overflow" too; a message ending in "." or ")" or a
-// blank keeps its ending). An empty message stays empty.
+// blank keeps its ending). An empty message stays empty. The rule is the
+// core's chemistry::ErrorDisplayText, which the web pages show too.
 QString ErrorDisplayText(const QString& failureMessage);
 
 // The title of the plain and error boxes: the application's title.

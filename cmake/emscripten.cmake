@@ -1,0 +1,23 @@
+# Build for WebAssembly with Debian's emscripten package (its clang and
+# libc++); the programs run under node, as the tests do through ctest.
+#   cmake -S . -B build-wasm -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake \
+#         -DVIALUNE_CORE_ONLY=ON -DVIALUNE_GTEST_SOURCE_DIR=/usr/src/googletest
+# With node from outside Debian's package, emscripten's optimising link finds
+# Debian's acorn only through NODE_PATH: export NODE_PATH=/usr/share/nodejs.
+set(VIALUNE_EMSCRIPTEN_ROOT /usr/share/emscripten CACHE PATH "Where emscripten is installed")
+include(${VIALUNE_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
+
+# Without these at compile and at link time everything builds but no catch
+# catches.
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1")
+
+# GoogleTest without threads: the programs run on one thread.
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+
+# ctest and the test discovery run the programs under node. Emscripten's own
+# choice (node --experimental-wasm-threads) is refused by today's node, and
+# its loader reads the .wasm with node's fetch, which fails on a plain path.
+find_program(VIALUNE_NODE NAMES node nodejs REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR "${VIALUNE_NODE};--no-experimental-fetch" CACHE STRING
+    "Runs the built programs" FORCE)

@@ -1,0 +1,240 @@
+// The chemistry core for the web pages (embind). Every call returns what the
+// desktop window would show, in the order it would show it: results, transcript
+// lines and notices as a list of events, then, when the call failed, the text
+// of the desktop's error display in `error` (what was delivered before the
+// failure stays in the list, as it stays in the window).
+//
+//   const core = await createChemistryModule();
+//   core.calculateMolarMass({symbols: ["Cu", "S", "O", "H", "O"],
+//                            counts: ["1", "1", "4", "2", "1"], multiplier: "5"})
+//     -> {events: [{kind: "line", text: " calcul partiel de  M {Cu}X 1=63.5"}, ...,
+//                  {kind: "total", text: "249.6"}, ...], error: null}
+//   core.calculateMolarMass({... counts: ["x", ...]})
+//     -> {events: [], error: "'x' is not a valid integer value."}
+//
+// The check of p calls the page back synchronously: the page passes an
+// object with the methods of chemistry::SignificantFiguresWindow, in
+// lower camel case (volumeText(), showMessage(text), mazero(), ...).
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "chemistry/dilution.h"
+#include "chemistry/element_table.h"
+#include "chemistry/error_display.h"
+#include "chemistry/formula_text.h"
+#include "chemistry/molar_mass.h"
+#include "chemistry/number_text.h"
+#include "chemistry/significant_figures.h"
+#include "chemistry/solution.h"
+
+namespace {
+
+using emscripten::val;
+
+// One thing the window shows: a transcript line, a notice, a result.
+val Event(const char* kind, const std::string& text) {
+    val event = val::object();
+    event.set("kind", kind);
+    event.set("text", text);
+    return event;
+}
+
+val ResultEvent(const char* box, const std::string& text) {
+    val event = Event("result", text);
+    event.set("box", box);
+    return event;
+}
+
+// Runs the calculation; a failure ends it with the error display's text.
+val Run(const val& events, const std::function<void()>& calculation) {
+    val outcome = val::object();
+    outcome.set("events", events);
+    outcome.set("error", val::null());
+    try {
+        calculation();
+    } catch (...) {
+        outcome.set("error",
+                    chemistry::ErrorDisplayText(chemistry::FailureMessage(std::current_exception())));
+    }
+    return outcome;
+}
+
+// Text of a property of a page object; missing or not a string reads as "".
+std::string TextOf(const val& object, const char* name) {
+    const val value = object[name];
+    return value.isString() ? value.as<std::string>() : std::string();
+}
+
+std::string TextAt(const val& array, std::size_t index) {
+    const val value = array[index];
+    return value.isString() ? value.as<std::string>() : std::string();
+}
+
+// {symbols: [5 texts], counts: [5 texts], multiplier: text}, as typed.
+val CalculateMolarMass(const val& slots) {
+    chemistry::FormulaSlots formula;
+    const val symbols = slots["symbols"];
+    const val counts = slots["counts"];
+    for (std::size_t k = 0; k < formula.symbols.size(); ++k) {
+        formula.symbols[k] = symbols.isArray() ? TextAt(symbols, k) : std::string();
+        formula.counts[k] = counts.isArray() ? TextAt(counts, k) : std::string();
+    }
+    formula.multiplier = TextOf(slots, "multiplier");
+
+    val events = val::array();
+    const chemistry::MolarMassOutput output{
+        .appendLine = [&events](const std::string& line) { events.call<void>("push", Event("line", line)); },
+        .showNotice =
+            [&events](const std::string& text) { events.call<void>("push", Event("notice", text)); },
+        .putTotal =
+            [&events](const std::string& total) {
+                // The page's result box shows the text as it is.
+                events.call<void>("push", Event("total", total));
+                return total;
+            },
+    };
+    return Run(events, [&] { chemistry::CalculateMolarMass(formula, output); });
+}
+
+// {refusal, symbols, counts, multiplier, note}: refusal is "" when the text was read.
+val ReadFormulaText(const std::string& text) {
+    const chemistry::FormulaReading reading = chemistry::ReadFormulaText(text);
+    val result = val::object();
+    result.set("refusal", reading.refusal);
+    val symbols = val::array();
+    val counts = val::array();
+    for (std::size_t k = 0; k < reading.formula.symbols.size(); ++k) {
+        symbols.call<void>("push", reading.formula.symbols[k]);
+        counts.call<void>("push", reading.formula.counts[k]);
+    }
+    result.set("symbols", symbols);
+    result.set("counts", counts);
+    result.set("multiplier", reading.formula.multiplier);
+    result.set("note", reading.note);
+    return result;
+}
+
+const char* BoxOf(chemistry::SoluteMassText which) {
+    switch (which) {
+        case chemistry::SoluteMassText::KilogramScientific:
+            return "kilogramScientific";
+        case chemistry::SoluteMassText::GramScientific:
+            return "gramScientific";
+        case chemistry::SoluteMassText::KilogramDecimal:
+            return "kilogramDecimal";
+        case chemistry::SoluteMassText::GramDecimal:
+            return "gramDecimal";
+    }
+    return "";
+}
+
+const char* BoxOf(chemistry::DilutionText which) {
+    switch (which) {
+        case chemistry::DilutionText::LitreScientific:
+            return "litreScientific";
+        case chemistry::DilutionText::MillilitreScientific:
+            return "millilitreScientific";
+        case chemistry::DilutionText::LitreDecimal:
+            return "litreDecimal";
+        case chemistry::DilutionText::MillilitreDecimal:
+            return "millilitreDecimal";
+        case chemistry::DilutionText::Factor:
+            return "factor";
+    }
+    return "";
+}
+
+val ComputeSoluteMass(const std::string& volume, const std::string& concentration,
+                      const std::string& molarMass, int p) {
+    val events = val::array();
+    const chemistry::SoluteMassOutput output{
+        .putResult =
+            [&events](chemistry::SoluteMassText which, const std::string& text) {
+                events.call<void>("push", ResultEvent(BoxOf(which), text));
+                return text;
+            },
+        .appendLine = [&events](const std::string& line) { events.call<void>("push", Event("line", line)); },
+    };
+    return Run(events, [&] { chemistry::ComputeSoluteMass(volume, concentration, molarMass, p, output); });
+}
+
+// As ComputeSoluteMass, and `refusal`: the message of a refused dilution, "" when computed.
+val ComputeDilution(const std::string& stockConcentration, const std::string& targetConcentration,
+                    const std::string& targetVolume, int p) {
+    val events = val::array();
+    const chemistry::DilutionOutput output{
+        .putResult =
+            [&events](chemistry::DilutionText which, const std::string& text) {
+                events.call<void>("push", ResultEvent(BoxOf(which), text));
+            },
+        .appendLine = [&events](const std::string& line) { events.call<void>("push", Event("line", line)); },
+    };
+    auto refusal = chemistry::DilutionRefusal::None;
+    val outcome = Run(events, [&] {
+        refusal =
+            chemistry::ComputeDilution(stockConcentration, targetConcentration, targetVolume, p, output);
+    });
+    outcome.set("refusal", chemistry::RefusalMessage(refusal));
+    return outcome;
+}
+
+// The page as the check of p sees a window: each call goes to the page's
+// method of that name and returns when the page has done it.
+class PageWindow final : public chemistry::SignificantFiguresWindow {
+public:
+    explicit PageWindow(val page) : page_(std::move(page)) {}
+
+    std::string VolumeText() const override { return Text("volumeText"); }
+    std::string ConcentrationText() const override { return Text("concentrationText"); }
+    std::string MolarMassText() const override { return Text("molarMassText"); }
+    int SignificantFigures() const override { return page_.call<int>("significantFigures"); }
+    void SetSignificantFigures(int p) override { page_.call<void>("setSignificantFigures", p); }
+    void ShowMessage(const std::string& text) override { page_.call<void>("showMessage", text); }
+    void ShowInformation(const std::string& text) override { page_.call<void>("showInformation", text); }
+    void mazero() override { page_.call<void>("mazero"); }
+    void EmptyDataBoxes() override { page_.call<void>("emptyDataBoxes"); }
+
+private:
+    std::string Text(const char* method) const {
+        const val text = page_.call<val>(method);
+        return text.isString() ? text.as<std::string>() : std::string();
+    }
+
+    val page_;
+};
+
+// The "vérifier " button on the page; the error display's text when the
+// check stopped on a failure (a datum beyond the 64-bit range), else null.
+val CheckSignificantFigures(val page) {
+    PageWindow window(std::move(page));
+    const val outcome = Run(val::array(), [&] { chemistry::CheckSignificantFigures(window); });
+    return outcome["error"];
+}
+
+std::string DecimalSeparator() {
+    return chemistry::DecimalSeparator();
+}
+
+void SetDecimalSeparator(const std::string& separator) {
+    chemistry::SetDecimalSeparator(separator);
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(chemistry_core) {
+    // Once, when the module starts, before any page calls it.
+    chemistry::FillElementTable();
+
+    emscripten::function("calculateMolarMass", &CalculateMolarMass);
+    emscripten::function("readFormulaText", &ReadFormulaText);
+    emscripten::function("computeSoluteMass", &ComputeSoluteMass);
+    emscripten::function("computeDilution", &ComputeDilution);
+    emscripten::function("checkSignificantFigures", &CheckSignificantFigures);
+    emscripten::function("decimalSeparator", &DecimalSeparator);
+    emscripten::function("setDecimalSeparator", &SetDecimalSeparator);
+}

@@ -1,0 +1,81 @@
+// Loads the chemistry core (js/chemistry.js, the WebAssembly module inside),
+// sets the decimal separator from the browser's language as the desktop sets
+// it from the regional settings ("," for French, "." otherwise), and gives
+// the helpers every tool uses: appending transcript lines to a memo and
+// playing back what a calculation delivered, in its order.
+"use strict";
+(function (pages) {
+  // The separator of a language: "," where it starts with "fr", else ".".
+  function separatorOf(language) {
+    return String(language || "").toLowerCase().startsWith("fr") ? "," : ".";
+  }
+
+  pages.separatorOf = separatorOf;
+
+  pages.loadCore = async function () {
+    const core = await window.createChemistryModule();
+    core.setDecimalSeparator(separatorOf(navigator.language));
+    // A change of the browser's language is read again, as the desktop reads
+    // its regional settings again (which also undoes a "." set by "vérifier ").
+    window.addEventListener("languagechange", () => core.setDecimalSeparator(separatorOf(navigator.language)));
+    pages.core = core;
+    document.documentElement.dataset.coreReady = "true";
+    return core;
+  };
+
+  // Appends lines at the end of a memo and shows the newest.
+  pages.appendLines = function (memo, lines) {
+    if (lines.length === 0) return;
+    const text = lines.join("\n");
+    // As the desktop's memo: a new line after whatever it holds, even an empty last line.
+    memo.value = memo.value === "" ? text : memo.value + "\n" + text;
+    memo.scrollTop = memo.scrollHeight;
+  };
+
+  pages.setMemo = function (memo, lines) {
+    memo.value = lines.join("\n");
+    memo.scrollTop = 0;
+  };
+
+  // Plays back a calculation's outcome ({events, error}): lines go into the
+  // memo, results to `onResult(event)`, notices into a message box that is
+  // dismissed before the lines after it appear; then the error display.
+  pages.playBack = async function (outcome, memo, onResult) {
+    let pending = [];
+    for (const event of outcome.events) {
+      if (event.kind === "line") {
+        pending.push(event.text);
+        continue;
+      }
+      pages.appendLines(memo, pending);
+      pending = [];
+      if (event.kind === "notice") await pages.boxes.showMessage(event.text);
+      else onResult(event);
+    }
+    pages.appendLines(memo, pending);
+    if (outcome.error !== null) await pages.boxes.showError(outcome.error);
+  };
+
+  // Announces a result to screen readers through the tool's live region.
+  pages.announce = function (region, text) {
+    region.textContent = "";
+    window.setTimeout(() => {
+      region.textContent = text;
+    }, 50);
+  };
+
+  // A button that runs `action` once at a time, whatever the clicks.
+  pages.onClick = function (button, action) {
+    let running = false;
+    button.addEventListener("click", async (event) => {
+      event.preventDefault();
+      if (running) return;
+      running = true;
+      try {
+        await action();
+      } finally {
+        running = false;
+      }
+    });
+  };
+})((window.chemistryPages = window.chemistryPages || {}));

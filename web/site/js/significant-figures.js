@@ -1,0 +1,44 @@
+// The "vérifier " button of the solution and dilution tools: the core's check
+// of p calls back the tool through the methods of its window interface. The
+// calls are synchronous; the message boxes they ask for are queued and shown
+// in their order, while the boxes' contents change at once.
+"use strict";
+(function (pages) {
+  // Reads p as the desktop's spin box does when it is left: brought into 1..10,
+  // the last value kept when the text is no number.
+  pages.commitSpin = function (box) {
+    const typed = Number.parseInt(box.value, 10);
+    const value = Number.isNaN(typed) ? Number(box.dataset.lastValue || 2) : Math.min(10, Math.max(1, typed));
+    box.value = String(value);
+    box.dataset.lastValue = String(value);
+    return value;
+  };
+
+  // tool: {volume, concentration, molarMass, p: input elements; mazero(); emptyDataBoxes()}
+  pages.setUpCheck = function (core, button, tool) {
+    const window_ = {
+      volumeText: () => tool.volume.value,
+      concentrationText: () => tool.concentration.value,
+      molarMassText: () => tool.molarMass.value,
+      significantFigures: () => pages.commitSpin(tool.p),
+      setSignificantFigures: (p) => {
+        tool.p.value = String(p);
+        pages.commitSpin(tool.p);
+      },
+      showMessage: (text) => {
+        pages.boxes.showMessage(text);
+      },
+      showInformation: (text) => {
+        pages.boxes.showInformation(text);
+      },
+      mazero: () => tool.mazero(),
+      emptyDataBoxes: () => {
+        for (const box of [tool.volume, tool.concentration, tool.molarMass]) box.value = "";
+      },
+    };
+    pages.onClick(button, async () => {
+      const error = core.checkSignificantFigures(window_);
+      if (error !== null) await pages.boxes.showError(error);
+    });
+  };
+})((window.chemistryPages = window.chemistryPages || {}));

@@ -1,0 +1,14 @@
+// The toolkit page: molar mass, solution preparation and dilution, sharing one
+// core, so that "vérifier " makes "." the separator of every tool, as it does
+// in every window of the desktop program.
+"use strict";
+(function (pages) {
+  document.addEventListener("DOMContentLoaded", async () => {
+    pages.registerServiceWorker();
+    const core = await pages.loadCore();
+    pages.setUpMolarMass(core);
+    pages.setUpSolution(core);
+    pages.setUpDilution(core);
+    document.documentElement.dataset.ready = "true";
+  });
+})((window.chemistryPages = window.chemistryPages || {}));

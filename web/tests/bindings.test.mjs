@@ -1,0 +1,131 @@
+// The WebAssembly module under node: the bindings hand over what the desktop
+// windows show, in their order, and a failure as the desktop's error display.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { createRequire } from "node:module";
+import { join } from "node:path";
+import { siteDir } from "./support.mjs";
+
+const require = createRequire(import.meta.url);
+const core = await require(join(siteDir, "js", "chemistry.js"))();
+
+const DEFAULT_FORMULA = {
+  symbols: ["Cu", "S", "O", "H", "O"],
+  counts: ["1", "1", "4", "2", "1"],
+  multiplier: "5",
+};
+
+const lines = (outcome) => outcome.events.filter((event) => event.kind === "line").map((event) => event.text);
+
+test("the molar mass of the default formula, with its partial lines, then the total, with either separator", () => {
+  for (const [separator, total, copper] of [
+    [".", "249.6", "63.5"],
+    [",", "249,6", "63,5"],
+  ]) {
+    core.setDecimalSeparator(separator);
+    assert.equal(core.decimalSeparator(), separator);
+    const outcome = core.calculateMolarMass(DEFAULT_FORMULA);
+    assert.equal(outcome.error, null);
+    assert.deepEqual(outcome.events.slice(0, 6), [
+      { kind: "line", text: ` calcul partiel de  M {Cu}X 1=${copper}` },
+      { kind: "line", text: ` calcul partiel de  M {S}  X 1=${separator === "." ? "32.1" : "32,1"}` },
+      { kind: "line", text: " calcul partiel de  M {O}  X 4=64" },
+      { kind: "line", text: " calcul partiel de  M {H}  X 10=10" },
+      { kind: "line", text: " calcul partiel de  M {O}  X 5=80" },
+      { kind: "total", text: total },
+    ]);
+    assert.equal(lines(outcome)[8], `on trouve M =${total} g/mol`);
+  }
+  core.setDecimalSeparator(".");
+});
+
+test("a refused count reaches JavaScript as the desktop's error display, nothing delivered", () => {
+  const outcome = core.calculateMolarMass({ ...DEFAULT_FORMULA, multiplier: "x" });
+  assert.deepEqual(outcome.events, []);
+  assert.equal(outcome.error, "'x' is not a valid integer value.");
+});
+
+test("a typed formula fills the slots, or is refused with its French message", () => {
+  const read = core.readFormulaText("Ca(OH)2");
+  assert.deepEqual(read, {
+    refusal: "",
+    symbols: ["Ca", "", "", "O", "H"],
+    counts: ["1", "0", "0", "1", "1"],
+    multiplier: "2",
+    note: "",
+  });
+  const refused = core.readFormulaText("Fe3+");
+  assert.match(refused.refusal, /^«\u00A0\+\u00A0» \(position 4\)\u00A0: le programme ne lit pas les charges\./);
+});
+
+test("the solution mass: four results in the desktop's order, then the transcript; an overflow after line 7", () => {
+  core.setDecimalSeparator(".");
+  const outcome = core.computeSoluteMass("3.0", "0.01", "249.6", 2);
+  assert.equal(outcome.error, null);
+  assert.deepEqual(
+    outcome.events.slice(0, 4).map((event) => [event.box, event.text]),
+    [
+      ["kilogramScientific", "7.5E-03"],
+      ["gramScientific", "7.5E+00"],
+      ["kilogramDecimal", "0.0075"],
+      ["gramDecimal", "7.5"],
+    ],
+  );
+  assert.equal(lines(outcome).length, 21);
+  assert.equal(lines(outcome)[19], "ou m =7.5 g en notation décimale");
+
+  const overflow = core.computeSoluteMass("1e200", "1e200", "1e-300", 2);
+  assert.equal(overflow.error, "Floating point overflow.");
+  assert.equal(lines(overflow).length, 7, "what came before the failure stays delivered");
+});
+
+test("the dilution: results, glassware, and its refusals as messages", () => {
+  core.setDecimalSeparator(".");
+  const outcome = core.computeDilution("0.10", "0.010", "0.100", 2);
+  assert.equal(outcome.error, null);
+  assert.equal(outcome.refusal, "");
+  const results = Object.fromEntries(
+    outcome.events.filter((event) => event.kind === "result").map((event) => [event.box, event.text]),
+  );
+  assert.equal(results.litreScientific, "1.0E-02");
+  assert.equal(results.millilitreScientific, "1.0E+01");
+  assert.equal(results.millilitreDecimal, "10");
+  assert.equal(results.factor, "10");
+  assert.ok(lines(outcome).includes("pour prélever V0 = 10 mL : une pipette jaugée de 10 mL."));
+
+  const refused = core.computeDilution("0.010", "0.10", "0.100", 2);
+  assert.deepEqual(refused.events, []);
+  assert.match(refused.refusal, /^la concentration C1 de la solution fille doit être plus petite/);
+  assert.equal(core.computeDilution("a", "0.1", "1", 2).error, "'a' is not a valid floating point value.");
+});
+
+test("the check of p calls the page's window back, in the desktop's order", () => {
+  core.setDecimalSeparator(",");
+  const calls = [];
+  const page = {
+    p: 5,
+    volumeText: () => "3.0",
+    concentrationText: () => "0.010",
+    molarMassText: () => "249.6",
+    significantFigures() {
+      return this.p;
+    },
+    setSignificantFigures(p) {
+      calls.push(["setSignificantFigures", p]);
+      this.p = p;
+    },
+    showMessage: (text) => calls.push(["showMessage", text]),
+    showInformation: (text) => calls.push(["showInformation", text]),
+    mazero: () => calls.push(["mazero"]),
+    emptyDataBoxes: () => calls.push(["emptyDataBoxes"]),
+  };
+  assert.equal(core.checkSignificantFigures(page), null);
+  assert.deepEqual(calls, [
+    ["showMessage", "le  Nombre de chiffres significatifs choisi est  INCORRECT. c' est  : 2"],
+    ["setSignificantFigures", 2],
+  ]);
+  assert.equal(core.decimalSeparator(), ".", "the check makes \".\" the separator for good");
+
+  const beyond = { ...page, p: 2, volumeText: () => "1e400" };
+  assert.equal(core.checkSignificantFigures(beyond), "Floating point overflow.");
+});

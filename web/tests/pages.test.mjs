@@ -1,0 +1,281 @@
+// The pages in Chromium: the worked examples give the desktop's texts and
+// digits, refusals show their messages, the formula box fills the slots,
+// "vérifier " corrects p, the pages work offline after a first visit and
+// from a folder, and a phone needs no horizontal scrolling.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { pathToFileURL } from "node:url";
+import { join } from "node:path";
+import { dismissMessage, launchChromium, memoLines, openPage, serveSite, siteDir } from "./support.mjs";
+
+let browser;
+let site;
+
+before(async () => {
+  site = await serveSite();
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+// A page in a browser whose language is `locale` ("en-GB": ".", "fr-FR": ",").
+async function toolkit(locale = "en-GB", path = "index.html", options = {}) {
+  const context = await browser.newContext({ locale, ...options });
+  const page = await openPage(context, site.url, path);
+  return { context, page };
+}
+
+const value = (page, id) => page.$eval(id, (box) => box.value);
+
+async function fill(page, values) {
+  for (const [id, text] of Object.entries(values)) await page.fill(id, text);
+}
+
+describe("molar mass", () => {
+  test("the default formula gives 249.6 and the transcript lines, with the language's separator", async () => {
+    for (const [locale, total, copper, sulfur] of [
+      ["en-GB", "249.6", "63.5", "32.1"],
+      ["fr-FR", "249,6", "63,5", "32,1"],
+    ]) {
+      const { context, page } = await toolkit(locale);
+      await page.click("#mm-validate");
+      await page.waitForFunction((t) => document.getElementById("mm-result").value === t, total);
+      const memo = await memoLines(page, "#mm-memo");
+      assert.deepEqual(memo.slice(0, 7), [
+        "déroulement des calculs de cette masse molaire",
+        "",
+        ` calcul partiel de  M {Cu}X 1=${copper}`,
+        ` calcul partiel de  M {S}  X 1=${sulfur}`,
+        " calcul partiel de  M {O}  X 4=64",
+        " calcul partiel de  M {H}  X 10=10",
+        " calcul partiel de  M {O}  X 5=80",
+      ]);
+      assert.ok(memo.includes(`on trouve M =${total} g/mol`), memo.join("\n"));
+      assert.match(await page.textContent("#mm-live"), new RegExp(`${total} g/mol$`));
+      await context.close();
+    }
+  });
+
+  test("the formula box fills the slots and calculates; Enter does the same; the reset empties the slots", async () => {
+    const { context, page } = await toolkit();
+    await page.fill("#mm-formula", "Ca(OH)2");
+    await page.click("#mm-fill");
+    await page.waitForFunction(() => document.getElementById("mm-result").value === "74.1");
+    const slots = await page.$$eval(".slots input", (boxes) => boxes.map((box) => box.value));
+    assert.deepEqual(slots, ["Ca", "1", "", "0", "", "0", "O", "1", "H", "1", "2"]);
+    assert.ok((await memoLines(page, "#mm-memo")).includes("formule entrée : Ca(OH)2"));
+
+    await page.fill("#mm-formula", " CH3COOH ");
+    await page.press("#mm-formula", "Enter");
+    await page.waitForFunction(() => document.getElementById("mm-result").value === "60.0");
+    assert.notEqual(await page.textContent("#mm-note"), "", "the merged repeated elements are told");
+    assert.ok((await memoLines(page, "#mm-memo")).includes("formule entrée : CH3COOH"));
+
+    await page.click("#mm-reset");
+    assert.deepEqual(await memoLines(page, "#mm-memo"), [
+      " vous trouverez ici le détail des calculs ",
+      "effectués par l ordinateur",
+    ]);
+    assert.deepEqual(
+      await page.$$eval(".slots input, #mm-result", (boxes) => boxes.map((box) => box.value)),
+      ["", "0", "", "0", "", "0", "", "0", "", "0", "0", "0"],
+    );
+    await context.close();
+  });
+
+  test("a refused formula and a refused count show their messages and change nothing", async () => {
+    const { context, page } = await toolkit();
+    await page.fill("#mm-formula", "Fe3+");
+    await page.click("#mm-fill");
+    const refusal = await dismissMessage(page);
+    assert.equal(refusal.title, "Vialune 1.7");
+    assert.equal(refusal.kind, "plain");
+    assert.match(refusal.text, /^«\u00A0\+\u00A0» \(position 4\)\u00A0: le programme ne lit pas les charges\./);
+    assert.equal(await value(page, "#mm-symbol-1"), "Cu");
+
+    const before = await value(page, "#mm-memo");
+    await page.fill("#mm-count-2", "abc");
+    await page.click("#mm-validate");
+    const error = await dismissMessage(page);
+    assert.deepEqual(error, { title: "Vialune 1.7", text: "'abc' is not a valid integer value.", kind: "error" });
+    assert.equal(await value(page, "#mm-memo"), before);
+    assert.equal(await value(page, "#mm-result"), "249.6");
+    await context.close();
+  });
+
+  test("the pupils' page: its own title on the boxes, an editable memo", async () => {
+    const { context, page } = await toolkit("fr-FR", "ondrel.html");
+    assert.equal(await page.textContent("h1"), "calcul d'une masse molaire");
+    await page.click("#mm-validate");
+    await page.waitForFunction(() => document.getElementById("mm-result").value === "249,6");
+    assert.equal(await page.$eval("#mm-memo", (memo) => memo.readOnly), false);
+    await page.fill("#mm-count-1", "");
+    await page.click("#mm-validate");
+    assert.deepEqual(await dismissMessage(page), {
+      title: "Ondrel",
+      text: "'' is not a valid integer value.",
+      kind: "error",
+    });
+    await context.close();
+  });
+});
+
+describe("solution preparation", () => {
+  test("3.0 L, 0.01 mol/L, 249.6 g/mol at p = 2 gives the four masses and the transcript", async () => {
+    const { context, page } = await toolkit();
+    await fill(page, { "#so-volume": "3.0", "#so-concentration": "0.01", "#so-molar-mass": "249.6", "#so-p": "2" });
+    await page.click("#so-validate");
+    await page.waitForFunction(() => document.getElementById("so-g-dec").value === "7.5");
+    assert.deepEqual(
+      await Promise.all(["#so-kg-sci", "#so-g-sci", "#so-kg-dec", "#so-g-dec"].map((id) => value(page, id))),
+      ["7.5E-03", "7.5E+00", "0.0075", "7.5"],
+    );
+    const memo = await memoLines(page, "#so-memo");
+    assert.deepEqual(memo.slice(-9), [
+      "vous avez entré la masse molaire suivante",
+      "M=249.6g/mol",
+      "_______________________________________________________",
+      "la masse de soluté solide nécessaire est donnée par:",
+      " m = M x n ",
+      "ici on a : m =249.6g/molx0.03mol",
+      "Soit : m = 7.5E+00g  en notation scientfique normalisée",
+      "ou m =7.5 g en notation décimale",
+      "vous pouvez utiliser la calculatrice de windows pour vérifier les calculs",
+    ]);
+    assert.equal(memo[55], "voici le détail des calculs effectués par l ordinateur", "after the 55 help lines");
+    await context.close();
+  });
+
+  test('"vérifier " corrects p and makes "." the separator of every tool', async () => {
+    const { context, page } = await toolkit("fr-FR");
+    await fill(page, { "#so-volume": "3.0", "#so-concentration": "0.010", "#so-molar-mass": "249.6", "#so-p": "5" });
+    await page.click("#so-check");
+    assert.deepEqual(await dismissMessage(page), {
+      title: "Vialune 1.7",
+      text: "le  Nombre de chiffres significatifs choisi est  INCORRECT. c' est  : 2",
+      kind: "plain",
+    });
+    assert.equal(await value(page, "#so-p"), "2");
+    await page.click("#so-validate");
+    await page.waitForFunction(() => document.getElementById("so-g-dec").value === "7.5");
+    assert.deepEqual(
+      await Promise.all(["#so-kg-sci", "#so-g-sci", "#so-kg-dec", "#so-g-dec"].map((id) => value(page, id))),
+      ["7.5E-03", "7.5E+00", "0.0075", "7.5"],
+    );
+    await page.click("#mm-validate");
+    await page.waitForFunction(() => document.getElementById("mm-result").value === "249.6");
+
+    await page.click("#so-check");
+    assert.equal(
+      (await dismissMessage(page)).text,
+      " le  Nombre de chiffres significatifs choisi est   CORRECT. VALIDEZ les  données.",
+    );
+    await context.close();
+  });
+
+  test("a value not above zero: the message, the reset, the second message", async () => {
+    const { context, page } = await toolkit();
+    await fill(page, { "#so-volume": "-1", "#so-concentration": "0.1", "#so-molar-mass": "10" });
+    await page.click("#so-check");
+    assert.equal((await dismissMessage(page)).text, "nombre négatif ou nul  non autorisé ");
+    assert.equal((await dismissMessage(page)).text, " recommencez avec des valeurs positives");
+    assert.equal(await value(page, "#so-volume"), "");
+    assert.equal((await memoLines(page, "#so-memo"))[0], "Remarque préliminaire");
+    await context.close();
+  });
+});
+
+describe("dilution", () => {
+  test("C0 0.10, C1 0.010, V1 0.100 at p = 2: V0 10 mL with a 10 mL pipette", async () => {
+    const { context, page } = await toolkit();
+    await fill(page, { "#di-stock": "0.10", "#di-target": "0.010", "#di-volume": "0.100", "#di-p": "2" });
+    await page.click("#di-validate");
+    await page.waitForFunction(() => document.getElementById("di-factor").value === "10");
+    // The litre decimal box is left out here: its text is being changed.
+    assert.deepEqual(
+      await Promise.all(["#di-l-sci", "#di-ml-sci", "#di-ml-dec", "#di-factor"].map((id) => value(page, id))),
+      ["1.0E-02", "1.0E+01", "10", "10"],
+    );
+    const memo = await memoLines(page, "#di-memo");
+    assert.ok(memo.includes("pour prélever V0 = 10 mL : une pipette jaugée de 10 mL."), memo.join("\n"));
+    assert.ok(memo.includes("pour préparer V1 = 100 mL : une fiole jaugée de 100 mL."));
+    await context.close();
+  });
+
+  test("a concentration raised is refused with its message, nothing shown", async () => {
+    const { context, page } = await toolkit();
+    await fill(page, { "#di-stock": "0.010", "#di-target": "0.10", "#di-volume": "0.100" });
+    await page.click("#di-validate");
+    const refusal = await dismissMessage(page);
+    assert.equal(refusal.kind, "plain");
+    assert.equal(
+      refusal.text,
+      "la concentration C1 de la solution fille doit être plus petite que la concentration C0 " +
+        "de la solution mère : une dilution ne peut pas augmenter la concentration.",
+    );
+    assert.equal(await value(page, "#di-factor"), "0");
+    await context.close();
+  });
+});
+
+describe("anywhere", () => {
+  test("after a first visit both pages work with no network", async () => {
+    const { context, page } = await toolkit();
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done, { once: true }));
+      }
+    });
+    await context.setOffline(true);
+    for (const path of ["index.html", "ondrel.html"]) {
+      const offline = await openPage(context, site.url, path);
+      await offline.click("#mm-validate");
+      await offline.waitForFunction(() => document.getElementById("mm-result").value === "249.6");
+      assert.ok((await memoLines(offline, "#mm-memo")).includes("on trouve M =249.6 g/mol"));
+    }
+    await context.close();
+  });
+
+  test("opened from a folder (file://), with no server", async () => {
+    const context = await browser.newContext({ locale: "en-GB" });
+    const page = await openPage(context, pathToFileURL(join(siteDir, "/")).href, "index.html");
+    await fill(page, { "#di-stock": "0.10", "#di-target": "0.010", "#di-volume": "0.100" });
+    await page.click("#di-validate");
+    await page.waitForFunction(() => document.getElementById("di-ml-dec").value === "10");
+    await context.close();
+  });
+
+  test("a 360 px phone needs no horizontal scrolling, with results shown", async () => {
+    for (const path of ["index.html", "ondrel.html"]) {
+      const { context, page } = await toolkit("fr-FR", path, { viewport: { width: 360, height: 740 } });
+      await page.click("#mm-validate");
+      await page.waitForFunction(() => document.getElementById("mm-result").value === "249,6");
+      const widths = await page.evaluate(() => ({
+        scroll: document.documentElement.scrollWidth,
+        client: document.documentElement.clientWidth,
+      }));
+      assert.ok(widths.scroll <= widths.client, `${path}: ${JSON.stringify(widths)}`);
+      await context.close();
+    }
+  });
+
+  test("every box has a label, and the keyboard reaches the tools in reading order", async () => {
+    const { context, page } = await toolkit();
+    const unlabelled = await page.$$eval("input, textarea", (boxes) =>
+      boxes.filter((box) => !(box.labels?.length || box.getAttribute("aria-label"))).map((box) => box.id),
+    );
+    assert.deepEqual(unlabelled, []);
+    const order = [];
+    for (let k = 0; k < 6; ++k) {
+      await page.keyboard.press("Tab");
+      order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
+    }
+    assert.deepEqual(order.slice(0, 1), ["aller au contenu"]);
+    assert.ok(order.includes("mm-reset") && order.indexOf("mm-reset") < order.indexOf("mm-symbol-1"), order.join(", "));
+    await context.close();
+  });
+});

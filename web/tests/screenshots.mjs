@@ -1,0 +1,38 @@
+// The README's screenshots of the web edition, at desktop and phone sizes,
+// after the worked examples. Run by hand after building:
+//   node web/tests/screenshots.mjs        (writes docs/web-*.png)
+import { fileURLToPath } from "node:url";
+import { launchChromium, openPage, serveSite } from "./support.mjs";
+
+const docs = fileURLToPath(new URL("../../docs/", import.meta.url));
+const site = await serveSite();
+const browser = await launchChromium();
+
+async function shoot(path, viewport, file, prepare) {
+  const context = await browser.newContext({ locale: "fr-FR", viewport, deviceScaleFactor: 1 });
+  const page = await openPage(context, site.url, path);
+  await prepare(page);
+  await page.screenshot({ path: docs + file, fullPage: false });
+  await context.close();
+}
+
+await shoot("index.html", { width: 1280, height: 900 }, "web-toolkit.png", async (page) => {
+  await page.fill("#mm-formula", "CuSO4·5H2O");
+  await page.click("#mm-fill");
+  await page.waitForFunction(() => document.getElementById("mm-result").value === "249,6");
+});
+await shoot("ondrel.html", { width: 360, height: 740 }, "web-ondrel-phone.png", async (page) => {
+  await page.click("#mm-validate");
+  await page.waitForFunction(() => document.getElementById("mm-result").value === "249,6");
+});
+await shoot("index.html#solution", { width: 360, height: 740 }, "web-solution-phone.png", async (page) => {
+  await page.fill("#so-volume", "3,0");
+  await page.fill("#so-concentration", "0,01");
+  await page.fill("#so-molar-mass", "249,6");
+  await page.click("#so-validate");
+  await page.waitForFunction(() => document.getElementById("so-g-dec").value === "7,5");
+  await page.locator("#so-kg-sci").scrollIntoViewIfNeeded();
+});
+await browser.close();
+await site.close();
+console.log("written: docs/web-toolkit.png, docs/web-ondrel-phone.png, docs/web-solution-phone.png");
