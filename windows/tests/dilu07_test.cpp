@@ -119,7 +119,10 @@ private slots:
         SetData("0.10", "0.010", "0.100", 2);
         Click(Form().Button65);
         QVERIFY(boxes.messages().isEmpty());
-        QCOMPARE(Results(), (QStringList{"1.0E-02", "1.0E+01", "0.01", "10", "10"}));
+        QCOMPARE(Results(), (QStringList{"1.0E-02", "1.0E+01", "0.010", "10", "10"}));
+        // The help writes V0 with the figures the decimal boxes show.
+        QVERIFY(TForm6::HelpText().contains("V0 = " + Form().Edit66->text() +
+                                            " L = " + Form().Edit67->text() + " mL"));
         const QStringList added = MemoLines(Form().aide).mid(TForm6::HelpText().size());
         QVERIFY(added.contains("pour prélever V0 = 10 mL : une pipette jaugée de 10 mL."));
         QVERIFY(added.contains("pour préparer V1 = 100 mL : une fiole jaugée de 100 mL."));
@@ -184,7 +187,7 @@ private slots:
         QTest::newRow("12 mL, p 2") << "." << QStringList{"0.5", "0.02", "0.3"} << 2
                                     << QStringList{"1.2E-02", "1.2E+01", "0.012", "12", "25"};
         QTest::newRow("comma") << "," << QStringList{"0,5", "0,02", "0,3"} << 3
-                               << QStringList{"1,20E-02", "1,20E+01", "0,012", "12", "25"};
+                               << QStringList{"1,20E-02", "1,20E+01", "0,0120", "12,0", "25,0"};
     }
 
     void a_refusal_shows_its_message_and_changes_nothing() {
@@ -263,7 +266,8 @@ private slots:
         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(Form().Button65);
         QVERIFY(access && access->actionInterface());
         access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(Results(), (QStringList{"1.000000000E-02", "1.000000000E+01", "0.01", "10", "10"}));
+        QTRY_COMPARE(Results(), (QStringList{"1.000000000E-02", "1.000000000E+01", "0.01000000000",
+                                             "10.00000000", "10.00000000"}));
         QVERIFY(boxes.messages().isEmpty());
         QVERIFY(Form().SpinEdit6->hasFocus());
         QCOMPARE(Form().SpinEdit6->text(), QStringLiteral("10"));
@@ -336,7 +340,7 @@ private slots:
         QCOMPARE(chemistry::DecimalSeparator(), std::string("."));
         Click(Form().Button65);
         QCOMPARE(boxes.messages(), QList{Plain(kCorrect)});
-        QCOMPARE(Results(), (QStringList{"1.0E-02", "1.0E+01", "0.01", "10", "10"}));
+        QCOMPARE(Results(), (QStringList{"1.0E-02", "1.0E+01", "0.010", "10", "10"}));
     }
 
     void the_about_window_opens_over_this_window_and_quitter_hides_it_keeping_its_contents() {
@@ -362,7 +366,7 @@ private slots:
         WhenModalShown([](QWidget* modal) { modal->close(); });
         Form().ShowModal();
         QCOMPARE(DataBoxes(), (QStringList{"0.5", "0.02", "0.3"}));
-        QCOMPARE(Results(), (QStringList{"1.20E-02", "1.20E+01", "0.012", "12", "25"}));
+        QCOMPARE(Results(), (QStringList{"1.20E-02", "1.20E+01", "0.0120", "12.0", "25.0"}));
         QCOMPARE(MemoLines(Form().aide), memo);
     }
 };
