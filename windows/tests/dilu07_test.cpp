@@ -85,6 +85,23 @@ private:
     }
     QStringList DataBoxes() { return {Form().Edit61->text(), Form().Edit62->text(), Form().Edit63->text()}; }
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // After a calculation, new data that are refused or fail: the five
+    // results are emptied before the message shows, so no earlier result
+    // stands beside them; the data and the memo stay.
+    void CalculateThenPressValiderOn(const QStringList& data, MessageRecorder& boxes) {
+        SetData("0.10", "0.010", "0.100", 2);
+        Click(Form().Button65);
+        QCOMPARE(Results(), (QStringList{"1.0E-02", "1.0E+01", "0.010", "10", "10"}));
+        resultsWhenShown_.clear();
+        boxes.onShow = [this](const ModalMessage&) { resultsWhenShown_.append(Results()); };
+        memoBefore_ = MemoLines(Form().aide);
+        SetData(data[0], data[1], data[2], 2);
+        Click(Form().Button65);
+    }
+    QList<QStringList> resultsWhenShown_;
+    QStringList memoBefore_;
+
     bool ShowActive() {
         Form().show();
         Form().activateWindow();
@@ -190,39 +207,47 @@ private slots:
                                << QStringList{"1,20E-02", "1,20E+01", "0,0120", "12,0", "25,0"};
     }
 
-    void a_refusal_shows_its_message_and_changes_nothing() {
+    void a_refusal_empties_the_results_before_its_message_and_keeps_the_data_and_memo() {
         QFETCH(QStringList, data);
         QFETCH(int, refusal);
         MessageRecorder boxes;
-        SetData(data[0], data[1], data[2], 2);
-        Click(Form().Button65);
+        CalculateThenPressValiderOn(data, boxes);
         QCOMPARE(boxes.messages(), QList{Refusal(static_cast<chemistry::DilutionRefusal>(refusal))});
-        QCOMPARE(Results(), QStringList(5, "0"));
-        QCOMPARE(MemoLines(Form().aide), TForm6::HelpText());
+        QCOMPARE(resultsWhenShown_, QList<QStringList>{QStringList(5, "")});
+        QCOMPARE(Results(), QStringList(5, ""));
+        QCOMPARE(MemoLines(Form().aide), memoBefore_);
         QCOMPARE(DataBoxes(), data);
     }
-    void a_refusal_shows_its_message_and_changes_nothing_data() {
+    void a_refusal_empties_the_results_before_its_message_and_keeps_the_data_and_memo_data() {
         QTest::addColumn<QStringList>("data");  // C0, C1, V1
         QTest::addColumn<int>("refusal");       // a chemistry::DilutionRefusal
         QTest::newRow("the first opening's zeros")
             << QStringList{"0", "0", "0"} << int(chemistry::DilutionRefusal::NotPositive);
         QTest::newRow("empty volume")
             << QStringList{"1", "0.1", ""} << int(chemistry::DilutionRefusal::EmptyDatum);
+        QTest::newRow("empty stock concentration")
+            << QStringList{"", "0.1", "0.1"} << int(chemistry::DilutionRefusal::EmptyDatum);
+        QTest::newRow("negative concentration")
+            << QStringList{"1", "-0.1", "0.1"} << int(chemistry::DilutionRefusal::NotPositive);
+        QTest::newRow("C1 equal to C0")
+            << QStringList{"0.1", "0.10", "0.1"} << int(chemistry::DilutionRefusal::NotADilution);
         QTest::newRow("C1 above C0") << QStringList{"0.1", "0.5", "0.1"}
                                      << int(chemistry::DilutionRefusal::NotADilution);
         QTest::newRow("0.09 mL") << QStringList{"1", "0.0009", "0.1"}
                                  << int(chemistry::DilutionRefusal::TooSmallToMeasure);
     }
 
-    void a_failure_of_the_calculation_reaches_the_error_display_and_changes_nothing() {
+    void a_failure_empties_the_results_before_the_error_display_and_keeps_the_memo() {
         QFETCH(QStringList, data);
         QFETCH(QString, shown);
         MessageRecorder boxes;
-        SetData(data[0], data[1], data[2], 2);
-        Click(Form().Button65);
+        CalculateThenPressValiderOn(data, boxes);
         QCOMPARE(boxes.messages(), QList<ModalMessage>{Error(shown)});
-        QCOMPARE(Results(), QStringList(5, "0"));
-        QCOMPARE(MemoLines(Form().aide), TForm6::HelpText());
+        QCOMPARE(resultsWhenShown_, QList<QStringList>{QStringList(5, "")});
+        QCOMPARE(Results(), QStringList(5, ""));
+        QCOMPARE(MemoLines(Form().aide), memoBefore_);
+        QCOMPARE(DataBoxes(), data);
+        boxes.onShow = nullptr;
         // The window goes on.
         boxes.clear();
         SetData("0.10", "0.010", "0.100", 2);
@@ -230,11 +255,15 @@ private slots:
         QVERIFY(boxes.messages().isEmpty());
         QCOMPARE(Form().Edit67->text(), QStringLiteral("10"));
     }
-    void a_failure_of_the_calculation_reaches_the_error_display_and_changes_nothing_data() {
+    void a_failure_empties_the_results_before_the_error_display_and_keeps_the_memo_data() {
         QTest::addColumn<QStringList>("data");
         QTest::addColumn<QString>("shown");
         QTest::newRow("the comma while the point is in force")
             << QStringList{"1", "0,5", "0.1"} << "'0,5' is not a valid floating point value.";
+        QTest::newRow("letters") << QStringList{"abc", "0.1", "0.1"}
+                                 << "'abc' is not a valid floating point value.";
+        QTest::newRow("a datum beyond the 64-bit range")
+            << QStringList{"1e400", "0.1", "0.1"} << "Floating point overflow.";
         QTest::newRow("a factor beyond the 64-bit range")
             << QStringList{"1e300", "1e-10", "1"} << "Floating point overflow.";
     }
