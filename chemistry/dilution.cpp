@@ -39,26 +39,17 @@ std::optional<DilutionRefusal> ReadDatum(const std::string& text, double& value)
     return std::nullopt;
 }
 
-// A value rounded to p significant figures: its two texts and the number the
-// scientific text reads back as.
+// A value rounded to p significant figures: its two texts.
 struct Rounded {
     std::string scientific;
     std::string decimal;
-    double value = 0;
 };
 
 Rounded RoundToFigures(double x, int p) {
     Rounded r;
-    if (p == 1) {
-        // FormatExponent and FormatGeneral act as precision 2 here.
-        r.scientific = FormatPattern(x, kOneDigitPattern);
-        r.value = ReadQuantity(r.scientific);
-        r.decimal = FormatGeneral(r.value, 1, 1);
-    } else {
-        r.scientific = FormatExponent(x, p, 2);
-        r.decimal = FormatGeneral(x, p, 3);
-        r.value = ReadQuantity(r.scientific);
-    }
+    // FormatExponent acts as precision 2 for p = 1: one digit is the pattern's.
+    r.scientific = p == 1 ? FormatPattern(x, kOneDigitPattern) : FormatExponent(x, p, 2);
+    r.decimal = FormatDecimalFigures(x, p);
     return r;
 }
 
@@ -66,6 +57,19 @@ Rounded RoundToFigures(double x, int p) {
 // when the product is one unit of the last place away from it.
 double ToFifteenFigures(double x) {
     return ReadQuantity(FormatShortest(x));
+}
+
+// The standard pipette that the rounded volume (its scientific text, in mL)
+// names exactly, or 0. Read back in extended precision: a text at the top of
+// the 64-bit range names none and needs no storing.
+int StandardPipetteNamedBy(const std::string& scientificMl) {
+    const Extended volume = ParseFloat(scientificMl);
+    for (int v : kStandardPipettesMl) {
+        if (volume == Extended(v)) {
+            return v;
+        }
+    }
+    return 0;
 }
 
 template <std::size_t N>
@@ -192,9 +196,8 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
     line("4. boucher et retourner plusieurs fois la fiole pour homogénéiser la solution.");
     line(kRule);
     line("verrerie à utiliser:");
-    if (IsStandard(millilitres.value, kStandardPipettesMl)) {
-        line("pour prélever V0 = " + v0Ml + " : une pipette jaugée de " +
-             Millilitres(static_cast<int>(millilitres.value)) + ".");
+    if (const int pipette = StandardPipetteNamedBy(millilitres.scientific)) {
+        line("pour prélever V0 = " + v0Ml + " : une pipette jaugée de " + Millilitres(pipette) + ".");
     } else {
         line("aucune pipette jaugée standard ne donne V0 = " + v0Ml +
              " : utilisez une pipette graduée ou une burette graduée.");

@@ -8,8 +8,9 @@
 // names the glassware.
 //
 //   C0 "0.10", C1 "0.010", V1 "0.100" ("." in force), V0 = 0.01 L = 10 mL, F = 10:
-//     p = 1 -> "1E-2"     "1E+1"     "0.01"  "10"  F "10"
-//     p = 2 -> "1.0E-02"  "1.0E+01"  "0.01"  "10"  F "10"
+//     p = 1 -> "1E-2"     "1E+1"     "0.01"   "10"    F "10"
+//     p = 2 -> "1.0E-02"  "1.0E+01"  "0.010"  "10"    F "10"
+//     p = 3 -> "1.00E-02" "1.00E+01" "0.0100" "10.0"  F "10.0"
 //     glassware: a 10 mL volumetric pipette, a 100 mL volumetric flask.
 //   C0 "0.5", C1 "0.02", V1 "0.3", p = 2: V0 = 12 mL, F = 25; no standard
 //     pipette gives 12 mL and 300 mL is no standard flask: a graduated pipette
@@ -61,9 +62,10 @@ inline constexpr double kSmallestMeasurableMl = 0.1;
 // below 0.1 mL (to 15 significant figures) refuses it. Otherwise delivers the
 // five result texts in the order of DilutionText, then the transcript lines.
 //
-// Results to p figures: FormatExponent(x, p, 2) and FormatGeneral(x, p, 3);
-// for p = 1, where those would show two figures, one figure as the solution
-// window does ("#.E+", its decimal form read back from it).
+// Results to p figures: scientific FormatExponent(x, p, 2), for p = 1, where
+// that would show two figures, one figure as the solution window does
+// ("#.E+"); decimal FormatDecimalFigures(x, p) ("0.010", "25.0", "500"; E form
+// from 10^6 up). The bench steps and the glassware name V0 by its decimal text.
 //
 // Glassware: V0 rounded to p figures, in mL, names a standard pipette when it
 // equals one; otherwise the transcript suggests a graduated pipette or a

@@ -334,11 +334,21 @@ void TForm6::Button65Click() {
     };
     // p is read as the box shows it, also when the focus never left the box.
     // An unreadable datum or an overflow propagates to the application's
-    // default error display; nothing has been delivered then.
-    const chemistry::DilutionRefusal refusal = chemistry::ComputeDilution(
-        Text(Edit61), Text(Edit62), Text(Edit63), SpinEdit6->CommitValue(), output);
-    if (refusal != chemistry::DilutionRefusal::None)
+    // default error display; nothing has been delivered then. On a failure as
+    // on a refusal, the results of the previous calculation are emptied before
+    // the message, so that none stands beside data it does not belong to.
+    chemistry::DilutionRefusal refusal = chemistry::DilutionRefusal::None;
+    try {
+        refusal = chemistry::ComputeDilution(Text(Edit61), Text(Edit62), Text(Edit63),
+                                             SpinEdit6->CommitValue(), output);
+    } catch (...) {
+        EmptyResultBoxes();
+        throw;
+    }
+    if (refusal != chemistry::DilutionRefusal::None) {
+        EmptyResultBoxes();
         windows::ShowMessage(QString::fromStdString(chemistry::RefusalMessage(refusal)));
+    }
 }
 
 void TForm6::Button61Click() {
@@ -398,6 +408,11 @@ void TForm6::ShowMessage(const std::string& text) {
 
 void TForm6::ShowInformation(const std::string& text) {
     windows::ShowInformation(QString::fromStdString(text));
+}
+
+void TForm6::EmptyResultBoxes() {
+    for (QLineEdit* box : {Edit64, Edit65, Edit66, Edit67, Edit68})
+        box->clear();
 }
 
 void TForm6::EmptyDataBoxes() {

@@ -12,7 +12,8 @@
 //   form6->ShowModal();                        // from the main menu
 //
 // The window holds no chemistry: " valider les données" runs
-// chemistry::ComputeDilution, whose refusals it shows in a plain message box,
+// chemistry::ComputeDilution, whose refusals it shows in a plain message box
+// (after emptying the result boxes, as it does before a failure's message),
 // and "vérifier " runs chemistry::CheckSignificantFigures, the solution
 // window's check, on C0, C1 and V1 (see the private section). A failure
 // neither of them catches (an unreadable datum, "Floating point overflow")
@@ -118,6 +119,8 @@ private:
     void ShowMessage(const std::string& text) override;
     void ShowInformation(const std::string& text) override;
     void EmptyDataBoxes() override;
+    // Empties the five result boxes (V0 and F).
+    void EmptyResultBoxes();
 
     windows::FormLink aboutWindow_;
 };

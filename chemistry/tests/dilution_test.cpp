@@ -63,34 +63,49 @@ struct ResultCase {
 TEST(ComputeDilution, ResultTextsToPFigures) {
     const ResultCase cases[] = {
         // V0 = C1 x V1 / C0 = 0.010 x 0.100 / 0.10 = 0.010 L = 10 mL; F = 0.10 / 0.010 = 10.
-        {"help example", ".", "0.10", "0.010", "0.100", 2, "1.0E-02", "1.0E+01", "0.01", "10", "10"},
+        {"help example", ".", "0.10", "0.010", "0.100", 2, "1.0E-02", "1.0E+01", "0.010", "10", "10"},
         // p = 1 keeps one figure, as the solution window does (FormatExponent
-        // alone would write two): "1E-2", read back 0.01.
+        // alone would write two): "1E-2" and "0.01".
         {"help example, one figure", ".", "0.10", "0.010", "0.100", 1, "1E-2", "1E+1", "0.01", "10", "10"},
+        {"help example, three figures", ".", "0.10", "0.010", "0.100", 3, "1.00E-02", "1.00E+01", "0.0100",
+         "10.0", "10.0"},
         {"help example, ten figures", ".", "0.10", "0.010", "0.100", 10, "1.000000000E-02", "1.000000000E+01",
-         "0.01", "10", "10"},
+         "0.01000000000", "10.00000000", "10.00000000"},
         // The same typed with the comma in force; the one-digit texts have no separator.
-        {"comma", ",", "0,10", "0,010", "0,100", 2, "1,0E-02", "1,0E+01", "0,01", "10", "10"},
+        {"comma", ",", "0,10", "0,010", "0,100", 2, "1,0E-02", "1,0E+01", "0,010", "10", "10"},
+        {"comma, three figures", ",", "0,10", "0,010", "0,100", 3, "1,00E-02", "1,00E+01", "0,0100", "10,0",
+         "10,0"},
         {"comma, one figure", ",", "0,10", "0,010", "0,100", 1, "1E-2", "1E+1", "0,01", "10", "10"},
         // 0.02 x 0.3 / 0.5 = 0.012 L = 12 mL; F = 0.5 / 0.02 = 25.
         {"12 mL", ".", "0.5", "0.02", "0.3", 2, "1.2E-02", "1.2E+01", "0.012", "12", "25"},
         // One figure: 12 mL -> 1E+1 = 10 mL; F = 25 -> 3E+1 = 30 (half away from zero).
         {"12 mL, one figure", ".", "0.5", "0.02", "0.3", 1, "1E-2", "1E+1", "0.01", "10", "30"},
         // 0.3 x 0.1 / 1 = 0.03 L = 30 mL; F = 1 / 0.3 = 3.3333333333...
-        {"F one third", ".", "1", "0.3", "0.1", 10, "3.000000000E-02", "3.000000000E+01", "0.03", "30",
-         "3.333333333"},
-        {"F one third, three figures", ".", "1", "0.3", "0.1", 3, "3.00E-02", "3.00E+01", "0.03", "30",
+        {"F one third", ".", "1", "0.3", "0.1", 10, "3.000000000E-02", "3.000000000E+01", "0.03000000000",
+         "30.00000000", "3.333333333"},
+        {"F one third, three figures", ".", "1", "0.3", "0.1", 3, "3.00E-02", "3.00E+01", "0.0300", "30.0",
          "3.33"},
         // 0.249 x 0.1 / 1 = 0.0249 L = 24.9 mL; F = 1 / 0.249 = 4.016...
-        {"24.9 mL, two figures", ".", "1", "0.249", "0.1", 2, "2.5E-02", "2.5E+01", "0.025", "25", "4"},
+        {"24.9 mL, two figures", ".", "1", "0.249", "0.1", 2, "2.5E-02", "2.5E+01", "0.025", "25", "4.0"},
         {"24.9 mL, three figures", ".", "1", "0.249", "0.1", 3, "2.49E-02", "2.49E+01", "0.0249", "24.9",
          "4.02"},
         // 0.001 x 0.1 / 1 = 1E-4 L = 0.1 mL, the smallest accepted; F = 1000,
-        // more integer digits than p: scientific form in the decimal box.
-        {"0.1 mL", ".", "1", "0.001", "0.1", 2, "1.0E-04", "1.0E-01", "0.0001", "0.1", "1E3"},
-        {"0.1 mL, one figure", ".", "1", "0.001", "0.1", 1, "1E-4", "1E-1", "0.0001", "0.1", "1E3"},
-        // 0.1 x 2 / 0.2 = 1 L = 1000 mL: 1000 mL has more digits than p = 2.
-        {"1 L", ".", "0.2", "0.1", "2", 2, "1.0E+00", "1.0E+03", "1", "1E3", "2"},
+        // more integer digits than p: the integer, plainly.
+        {"0.1 mL", ".", "1", "0.001", "0.1", 2, "1.0E-04", "1.0E-01", "0.00010", "0.10", "1000"},
+        {"0.1 mL, one figure", ".", "1", "0.001", "0.1", 1, "1E-4", "1E-1", "0.0001", "0.1", "1000"},
+        // 0.1 x 2 / 0.2 = 1 L = 1000 mL.
+        {"1 L", ".", "0.2", "0.1", "2", 2, "1.0E+00", "1.0E+03", "1.0", "1000", "2.0"},
+        // 0.5 L = 500 mL, never "5E2"; 0.3 x 1 / 0.6 with F = 2.
+        {"500 mL", ".", "0.6", "0.3", "1", 2, "5.0E-01", "5.0E+02", "0.50", "500", "2.0"},
+        // Carries: 0.0996 x 0.1 / 1 = 9.96 mL gives "10" at p = 2, 99.96 mL
+        // (V1 = 0.9996 L, F = 10) gives "100" at p = 3.
+        {"9.96 mL carries to 10", ".", "1", "0.0996", "0.1", 2, "1.0E-02", "1.0E+01", "0.010", "10", "10"},
+        {"99.96 mL carries to 100", ".", "1", "0.1", "0.9996", 3, "1.00E-01", "1.00E+02", "0.100", "100",
+         "10.0"},
+        // From 10^6 mL up the decimal box keeps the scientific text:
+        // 0.1 x 20000 / 2 = 1000 L = 10^6 mL.
+        {"a million mL", ".", "2", "0.1", "20000", 2, "1.0E+03", "1.0E+06", "1000", "1.0E+06", "20"},
+        {"a million mL, one figure", ".", "2", "0.1", "20000", 1, "1E+3", "1E+6", "1000", "1E+6", "20"},
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -130,7 +145,7 @@ TEST(ComputeDilution, HelpExampleTranscriptLineByLine) {
         "le volume de solution mère à prélever est donc donné par: V0 = C1 x V1 / C0",
         "ici on a : V0 = 0.010 mol/L x 0.100 L / 0.10 mol/L",
         "Soit : V0 = 1.0E-02 L en notation scientifique normalisée",
-        "ou V0 = 0.01 L en notation décimale",
+        "ou V0 = 0.010 L en notation décimale",
         "soit en millilitres : V0 = 1.0E+01 mL ou V0 = 10 mL",
         kRule,
         "le facteur de dilution est donné par: F = C0 / C1 = V1 / V0",
@@ -164,6 +179,39 @@ TEST(ComputeDilution, TypedTextsAreQuotedAsTypedAndResultsUseTheSeparator) {
     EXPECT_EQ(recorder.lines.at(20), "ici on a : F =  0,5 mol/L / 0,02  mol/L");
 }
 
+TEST(ComputeDilution, TheBenchStepNamesV0ByItsDecimalText) {
+    struct Case {
+        const char* why;
+        const char* C0;
+        const char* C1;
+        const char* V1;
+        int p;
+        const char* step;
+    } const cases[] = {
+        {"500 mL, never 5E2", "0.6", "0.3", "1", 2,
+         "2. prélever V0 = 500 mL de solution mère et les verser dans la fiole jaugée de V1 = 1000 mL;"},
+        {"1 mL to two figures", "1", "0.01", "0.1", 2,
+         "2. prélever V0 = 1.0 mL de solution mère et les verser dans la fiole jaugée de V1 = 100 mL;"},
+        {"25 mL to three figures", "1", "0.25", "0.1", 3,
+         "2. prélever V0 = 25.0 mL de solution mère et les verser dans la fiole jaugée de V1 = 100 mL;"},
+        {"a million mL", "2", "0.1", "20000", 2,
+         "2. prélever V0 = 1.0E+06 mL de solution mère et les verser dans la fiole jaugée de V1 = 20000000 "
+         "mL;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ScopedSeparator scoped(".");
+        Recorder recorder;
+        ASSERT_EQ(ComputeDilution(c.C0, c.C1, c.V1, c.p, recorder.Output()), DilutionRefusal::None);
+        std::vector<std::string> steps;
+        for (const std::string& line : recorder.lines) {
+            if (line.starts_with("2. "))
+                steps.push_back(line);
+        }
+        EXPECT_EQ(steps, std::vector<std::string>{c.step});
+    }
+}
+
 // ---- Glassware -----------------------------------------------------------------
 
 struct GlasswareCase {
@@ -183,27 +231,27 @@ TEST(ComputeDilution, GlasswareAtTheEdgesOfTheStandardSets) {
     // One case per paragraph, its data on its first line.
     // clang-format off
     const GlasswareCase cases[] = {
-        // 0.01 x 0.1 / 1 = 0.001 L = 1 mL, the smallest pipette.
+        // 0.01 x 0.1 / 1 = 0.001 L = 1 mL, the smallest pipette, "1.0 mL" to two figures.
         {"1 mL", "1", "0.01", "0.1", 2,
-         {"pour prélever V0 = 1 mL : une pipette jaugée de 1 mL.",
+         {"pour prélever V0 = 1.0 mL : une pipette jaugée de 1 mL.",
           "pour préparer V1 = 100 mL : une fiole jaugée de 100 mL."}},
         // 0.1 x 0.2 / 0.2 = 0.1 L = 100 mL, the largest pipette; 200 mL flask.
-        // 100 has more integer digits than p = 2: "1E2".
+        // 100 has more integer digits than p = 2: the integer, plainly.
         {"100 mL", "0.2", "0.1", "0.2", 2,
-         {"pour prélever V0 = 1E2 mL : une pipette jaugée de 100 mL.",
+         {"pour prélever V0 = 100 mL : une pipette jaugée de 100 mL.",
           "pour préparer V1 = 200 mL : une fiole jaugée de 200 mL."}},
         // 0.2 x 1 / 1 = 200 mL, above every pipette. F = 5: the pipettes give
         // flasks 5x: 25 (5 mL), 50 (10), 100 (20), 250 (50), 500 (100); the
         // closest to 1000 mL is 500 mL. 1000 mL is the largest flask.
         {"200 mL", "1", "0.2", "1", 2,
-         {noPipetteFor + "2E2 mL" + graduated,
+         {noPipetteFor + "200 mL" + graduated,
           "ou bien préparez V1 = 500 mL (fiole jaugée de 500 mL) : il faudra prélever 100 mL avec une "
           "pipette jaugée de 100 mL.",
           "pour préparer V1 = 1000 mL : une fiole jaugée de 1000 mL."}},
         // 0.005 x 0.1 / 1 = 0.5 mL, below every pipette. F = 200: 1 mL -> 200 mL,
         // 5 mL -> 1000 mL; 200 is closer to 100.
         {"0.5 mL", "1", "0.005", "0.1", 2,
-         {noPipetteFor + "0.5 mL" + graduated,
+         {noPipetteFor + "0.50 mL" + graduated,
           "ou bien préparez V1 = 200 mL (fiole jaugée de 200 mL) : il faudra prélever 1 mL avec une "
           "pipette jaugée de 1 mL.",
           "pour préparer V1 = 100 mL : une fiole jaugée de 100 mL."}},
@@ -233,7 +281,7 @@ TEST(ComputeDilution, GlasswareAtTheEdgesOfTheStandardSets) {
          {noPipetteFor + "24.9 mL" + graduated, "pour préparer V1 = 100 mL : une fiole jaugée de 100 mL."}},
         // 0.02 x 0.025 / 0.1 = 5 mL into the smallest flask, 25 mL.
         {"25 mL flask", "0.1", "0.02", "0.025", 2,
-         {"pour prélever V0 = 5 mL : une pipette jaugée de 5 mL.",
+         {"pour prélever V0 = 5.0 mL : une pipette jaugée de 5 mL.",
           "pour préparer V1 = 25 mL : une fiole jaugée de 25 mL."}},
         // 20 mL is below the smallest flask; V0 = 0.05 x 0.02 / 0.1 = 10 mL.
         {"20 mL, no flask", "0.1", "0.05", "0.02", 2,

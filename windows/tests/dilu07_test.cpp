@@ -85,6 +85,23 @@ private:
     }
     QStringList DataBoxes() { return {Form().Edit61->text(), Form().Edit62->text(), Form().Edit63->text()}; }
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // After a calculation, new data that are refused or fail: the five
+    // results are emptied before the message shows, so no earlier result
+    // stands beside them; the data and the memo stay.
+    void CalculateThenPressValiderOn(const QStringList& data, MessageRecorder& boxes) {
+        SetData("0.10", "0.010", "0.100", 2);
+        Click(Form().Button65);
+        QCOMPARE(Results(), (QStringList{"1.0E-02", "1.0E+01", "0.010", "10", "10"}));
+        resultsWhenShown_.clear();
+        boxes.onShow = [this](const ModalMessage&) { resultsWhenShown_.append(Results()); };
+        memoBefore_ = MemoLines(Form().aide);
+        SetData(data[0], data[1], data[2], 2);
+        Click(Form().Button65);
+    }
+    QList<QStringList> resultsWhenShown_;
+    QStringList memoBefore_;
+
     bool ShowActive() {
         Form().show();
         Form().activateWindow();
@@ -119,7 +136,10 @@ private slots:
         SetData("0.10", "0.010", "0.100", 2);
         Click(Form().Button65);
         QVERIFY(boxes.messages().isEmpty());
-        QCOMPARE(Results(), (QStringList{"1.0E-02", "1.0E+01", "0.01", "10", "10"}));
+        QCOMPARE(Results(), (QStringList{"1.0E-02", "1.0E+01", "0.010", "10", "10"}));
+        // The help writes V0 with the figures the decimal boxes show.
+        QVERIFY(TForm6::HelpText().contains("V0 = " + Form().Edit66->text() +
+                                            " L = " + Form().Edit67->text() + " mL"));
         const QStringList added = MemoLines(Form().aide).mid(TForm6::HelpText().size());
         QVERIFY(added.contains("pour prélever V0 = 10 mL : une pipette jaugée de 10 mL."));
         QVERIFY(added.contains("pour préparer V1 = 100 mL : une fiole jaugée de 100 mL."));
@@ -184,42 +204,50 @@ private slots:
         QTest::newRow("12 mL, p 2") << "." << QStringList{"0.5", "0.02", "0.3"} << 2
                                     << QStringList{"1.2E-02", "1.2E+01", "0.012", "12", "25"};
         QTest::newRow("comma") << "," << QStringList{"0,5", "0,02", "0,3"} << 3
-                               << QStringList{"1,20E-02", "1,20E+01", "0,012", "12", "25"};
+                               << QStringList{"1,20E-02", "1,20E+01", "0,0120", "12,0", "25,0"};
     }
 
-    void a_refusal_shows_its_message_and_changes_nothing() {
+    void a_refusal_empties_the_results_before_its_message_and_keeps_the_data_and_memo() {
         QFETCH(QStringList, data);
         QFETCH(int, refusal);
         MessageRecorder boxes;
-        SetData(data[0], data[1], data[2], 2);
-        Click(Form().Button65);
+        CalculateThenPressValiderOn(data, boxes);
         QCOMPARE(boxes.messages(), QList{Refusal(static_cast<chemistry::DilutionRefusal>(refusal))});
-        QCOMPARE(Results(), QStringList(5, "0"));
-        QCOMPARE(MemoLines(Form().aide), TForm6::HelpText());
+        QCOMPARE(resultsWhenShown_, QList<QStringList>{QStringList(5, "")});
+        QCOMPARE(Results(), QStringList(5, ""));
+        QCOMPARE(MemoLines(Form().aide), memoBefore_);
         QCOMPARE(DataBoxes(), data);
     }
-    void a_refusal_shows_its_message_and_changes_nothing_data() {
+    void a_refusal_empties_the_results_before_its_message_and_keeps_the_data_and_memo_data() {
         QTest::addColumn<QStringList>("data");  // C0, C1, V1
         QTest::addColumn<int>("refusal");       // a chemistry::DilutionRefusal
         QTest::newRow("the first opening's zeros")
             << QStringList{"0", "0", "0"} << int(chemistry::DilutionRefusal::NotPositive);
         QTest::newRow("empty volume")
             << QStringList{"1", "0.1", ""} << int(chemistry::DilutionRefusal::EmptyDatum);
+        QTest::newRow("empty stock concentration")
+            << QStringList{"", "0.1", "0.1"} << int(chemistry::DilutionRefusal::EmptyDatum);
+        QTest::newRow("negative concentration")
+            << QStringList{"1", "-0.1", "0.1"} << int(chemistry::DilutionRefusal::NotPositive);
+        QTest::newRow("C1 equal to C0")
+            << QStringList{"0.1", "0.10", "0.1"} << int(chemistry::DilutionRefusal::NotADilution);
         QTest::newRow("C1 above C0") << QStringList{"0.1", "0.5", "0.1"}
                                      << int(chemistry::DilutionRefusal::NotADilution);
         QTest::newRow("0.09 mL") << QStringList{"1", "0.0009", "0.1"}
                                  << int(chemistry::DilutionRefusal::TooSmallToMeasure);
     }
 
-    void a_failure_of_the_calculation_reaches_the_error_display_and_changes_nothing() {
+    void a_failure_empties_the_results_before_the_error_display_and_keeps_the_memo() {
         QFETCH(QStringList, data);
         QFETCH(QString, shown);
         MessageRecorder boxes;
-        SetData(data[0], data[1], data[2], 2);
-        Click(Form().Button65);
+        CalculateThenPressValiderOn(data, boxes);
         QCOMPARE(boxes.messages(), QList<ModalMessage>{Error(shown)});
-        QCOMPARE(Results(), QStringList(5, "0"));
-        QCOMPARE(MemoLines(Form().aide), TForm6::HelpText());
+        QCOMPARE(resultsWhenShown_, QList<QStringList>{QStringList(5, "")});
+        QCOMPARE(Results(), QStringList(5, ""));
+        QCOMPARE(MemoLines(Form().aide), memoBefore_);
+        QCOMPARE(DataBoxes(), data);
+        boxes.onShow = nullptr;
         // The window goes on.
         boxes.clear();
         SetData("0.10", "0.010", "0.100", 2);
@@ -227,11 +255,15 @@ private slots:
         QVERIFY(boxes.messages().isEmpty());
         QCOMPARE(Form().Edit67->text(), QStringLiteral("10"));
     }
-    void a_failure_of_the_calculation_reaches_the_error_display_and_changes_nothing_data() {
+    void a_failure_empties_the_results_before_the_error_display_and_keeps_the_memo_data() {
         QTest::addColumn<QStringList>("data");
         QTest::addColumn<QString>("shown");
         QTest::newRow("the comma while the point is in force")
             << QStringList{"1", "0,5", "0.1"} << "'0,5' is not a valid floating point value.";
+        QTest::newRow("letters") << QStringList{"abc", "0.1", "0.1"}
+                                 << "'abc' is not a valid floating point value.";
+        QTest::newRow("a datum beyond the 64-bit range")
+            << QStringList{"1e400", "0.1", "0.1"} << "Floating point overflow.";
         QTest::newRow("a factor beyond the 64-bit range")
             << QStringList{"1e300", "1e-10", "1"} << "Floating point overflow.";
     }
@@ -263,7 +295,8 @@ private slots:
         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(Form().Button65);
         QVERIFY(access && access->actionInterface());
         access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(Results(), (QStringList{"1.000000000E-02", "1.000000000E+01", "0.01", "10", "10"}));
+        QTRY_COMPARE(Results(), (QStringList{"1.000000000E-02", "1.000000000E+01", "0.01000000000",
+                                             "10.00000000", "10.00000000"}));
         QVERIFY(boxes.messages().isEmpty());
         QVERIFY(Form().SpinEdit6->hasFocus());
         QCOMPARE(Form().SpinEdit6->text(), QStringLiteral("10"));
@@ -336,7 +369,7 @@ private slots:
         QCOMPARE(chemistry::DecimalSeparator(), std::string("."));
         Click(Form().Button65);
         QCOMPARE(boxes.messages(), QList{Plain(kCorrect)});
-        QCOMPARE(Results(), (QStringList{"1.0E-02", "1.0E+01", "0.01", "10", "10"}));
+        QCOMPARE(Results(), (QStringList{"1.0E-02", "1.0E+01", "0.010", "10", "10"}));
     }
 
     void the_about_window_opens_over_this_window_and_quitter_hides_it_keeping_its_contents() {
@@ -362,7 +395,7 @@ private slots:
         WhenModalShown([](QWidget* modal) { modal->close(); });
         Form().ShowModal();
         QCOMPARE(DataBoxes(), (QStringList{"0.5", "0.02", "0.3"}));
-        QCOMPARE(Results(), (QStringList{"1.20E-02", "1.20E+01", "0.012", "12", "25"}));
+        QCOMPARE(Results(), (QStringList{"1.20E-02", "1.20E+01", "0.0120", "12.0", "25.0"}));
         QCOMPARE(MemoLines(Form().aide), memo);
     }
 };

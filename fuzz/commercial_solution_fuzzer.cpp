@@ -1,0 +1,161 @@
+// ComputeStockFromLabel on any mass-percent, density and molar-mass texts
+// (the input after two bytes, cut at NULs), with "." or "," as separator
+// (first byte) and p from 1 to 10 (second byte). Checks that:
+// - the data are read in the order w, d, M, each judged as it is read: the
+//   first that ParseFloat refuses ends the calculation with EConvertError
+//   quoting it, the first beyond the 64-bit range with EOverflow; an empty
+//   text refuses with EmptyDatum, a value not above zero with NotPositive,
+//   a w above 100 with PercentAbove100, a d above 25 with ImplausibleDensity;
+// - EOverflow is the only other failure, when C0 = w x d x 10 / M leaves the
+//   64-bit range; after any refusal or failure the result is untouched;
+// - otherwise the four texts read back as Cm0 = w x d x 10 and C0 rounded to
+//   p digits, the decimal and the scientific text as the same number; the
+//   transcript quotes the data exactly as typed and ends on the safety line
+//   exactly when w is 10 or more.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chemistry/commercial_solution.h"
+#include "chemistry/errors.h"
+#include "chemistry/number_text.h"
+#include "float_reading.h"
+#include "fuzz_support.h"
+
+namespace {
+
+using chemistry::ConcentrationRefusal;
+using fuzz::FloatReading;
+using fuzz::Shown;
+
+struct Outcome {
+    enum { Returned, ConvertError, Overflow } ending = Returned;
+    ConcentrationRefusal refusal = ConcentrationRefusal::None;
+    std::string message;
+};
+
+// |read - exact| is within the rounding of `exact` to `digits` significant
+// digits, give or take the few roundings of the estimate itself.
+bool RoundsTo(double read, double exact, int digits) {
+    if (!std::isfinite(exact) || std::fabs(exact) < 1e-290) {
+        return true;  // no estimate to be trusted at the edges of the range
+    }
+    const double tolerance = (5 * std::pow(10.0, -digits) + 1e-15) * std::fabs(exact);
+    return std::fabs(read - exact) <= tolerance;
+}
+
+// What the rules expect of one datum read in turn, or nothing when it passes.
+bool Judge(const std::string& text, const FloatReading& reading, double largest,
+           ConcentrationRefusal aboveLargest, const Outcome& outcome, const chemistry::StockFromLabel& result,
+           const std::string& context) {
+    auto untouched = [&] {
+        FUZZ_EXPECT(result.lines.empty() && result.concentrationDecimal.empty(),
+                    context + ": a result after " + Shown(text));
+    };
+    if (text.empty()) {
+        FUZZ_EXPECT(
+            outcome.ending == Outcome::Returned && outcome.refusal == ConcentrationRefusal::EmptyDatum,
+            context + ": " + Shown(text) + " is empty");
+    } else if (!reading.accepted) {
+        FUZZ_EXPECT(outcome.ending == Outcome::ConvertError && outcome.message == fuzz::FloatMessage(text),
+                    context + " ends with " + Shown(outcome.message));
+    } else if (reading.beyondDouble) {
+        FUZZ_EXPECT(
+            outcome.ending == Outcome::Overflow && outcome.message == "Floating point overflow",
+            context + ": " + Shown(text) + " beyond the 64-bit range, ends with " + Shown(outcome.message));
+    } else if (reading.value <= 0) {
+        FUZZ_EXPECT(
+            outcome.ending == Outcome::Returned && outcome.refusal == ConcentrationRefusal::NotPositive,
+            context + ": " + Shown(text) + " is not positive");
+    } else if (reading.value > largest) {
+        FUZZ_EXPECT(outcome.ending == Outcome::Returned && outcome.refusal == aboveLargest,
+                    context + ": " + Shown(text) + " is above " + std::to_string(largest));
+    } else {
+        return false;
+    }
+    untouched();
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) {
+        return 0;
+    }
+    const std::string separator = fuzz::SeparatorFor(data[0]);
+    const int p = data[1] % 10 + 1;
+    const std::vector<std::string> texts = fuzz::Fields(fuzz::Text(data + 2, size - 2), 3);
+    const std::string& w = texts[0];
+    const std::string& d = texts[1];
+    const std::string& M = texts[2];
+    const std::string context = "w " + Shown(w) + ", d " + Shown(d) + ", M " + Shown(M) + ", p " +
+                                std::to_string(p) + ", separator " + Shown(separator);
+
+    chemistry::SetDecimalSeparator(separator);
+    chemistry::StockFromLabel result;
+    Outcome outcome;
+    try {
+        outcome.refusal = chemistry::ComputeStockFromLabel(w, d, M, p, result);
+    } catch (const chemistry::EConvertError& refused) {
+        outcome.ending = Outcome::ConvertError;
+        outcome.message = refused.message();
+    } catch (const chemistry::EOverflow& overflow) {
+        outcome.ending = Outcome::Overflow;
+        outcome.message = overflow.message();
+    }
+
+    chemistry::SetDecimalSeparator(separator);
+    const FloatReading wRead = fuzz::ReadFloat(w);
+    const FloatReading dRead = fuzz::ReadFloat(d);
+    const FloatReading mRead = fuzz::ReadFloat(M);
+    if (Judge(w, wRead, chemistry::kLargestMassPercent, ConcentrationRefusal::PercentAbove100, outcome,
+              result, context) ||
+        Judge(d, dRead, chemistry::kLargestDensity, ConcentrationRefusal::ImplausibleDensity, outcome, result,
+              context) ||
+        Judge(M, mRead, HUGE_VAL, ConcentrationRefusal::None, outcome, result, context)) {
+        return 0;
+    }
+
+    // Cm0 is at most 100 x 25 x 10 = 25000 g/L: only C0 can leave the range.
+    const double massConcentration = wRead.value * dRead.value * 10;
+    const double logConcentration = std::log10(massConcentration) - std::log10(mRead.value);
+    if (outcome.ending == Outcome::Overflow) {
+        FUZZ_EXPECT(outcome.message == "Floating point overflow" && logConcentration > 307,
+                    context + ": overflow for C0 of about 1E" + std::to_string(logConcentration));
+        FUZZ_EXPECT(result.lines.empty(), context + ": a result with the overflow");
+        return 0;
+    }
+    FUZZ_EXPECT(outcome.ending == Outcome::Returned && outcome.refusal == ConcentrationRefusal::None,
+                context + " refused or failed with " + Shown(outcome.message));
+    FUZZ_EXPECT(logConcentration < 309,
+                context + ": no overflow for C0 of about 1E" + std::to_string(logConcentration));
+
+    chemistry::SetDecimalSeparator(separator);
+    const double concentration = massConcentration / mRead.value;
+    const double molarScientific = fuzz::ReadBack(result.concentrationScientific);
+    const double massScientific = fuzz::ReadBack(result.massConcentrationScientific);
+    FUZZ_EXPECT(RoundsTo(molarScientific, concentration, p),
+                context + ": C0 " + Shown(result.concentrationScientific));
+    FUZZ_EXPECT(RoundsTo(massScientific, massConcentration, p),
+                context + ": Cm0 " + Shown(result.massConcentrationScientific));
+    FUZZ_EXPECT(fuzz::ReadBack(result.concentrationDecimal) == molarScientific,
+                context + ": " + Shown(result.concentrationDecimal) + " and " +
+                    Shown(result.concentrationScientific));
+    FUZZ_EXPECT(fuzz::ReadBack(result.massConcentrationDecimal) == massScientific,
+                context + ": " + Shown(result.massConcentrationDecimal) + " and " +
+                    Shown(result.massConcentrationScientific));
+
+    const std::vector<std::string>& lines = result.lines;
+    const bool concentrated = wRead.value >= chemistry::kConcentratedMassPercent;
+    FUZZ_EXPECT(lines.size() == (concentrated ? 23u : 21u),
+                context + ": " + std::to_string(lines.size()) + " lines");
+    FUZZ_EXPECT(lines[3] == "le pourcentage massique w = " + w + " %",
+                context + ": line 4 " + Shown(lines[3]));
+    FUZZ_EXPECT(lines[4] == "la densité d = " + d, context + ": line 5 " + Shown(lines[4]));
+    FUZZ_EXPECT(lines[6] == "M = " + M + " g/mol", context + ": line 7 " + Shown(lines[6]));
+    FUZZ_EXPECT(lines[20] == "ou C0 = " + result.concentrationDecimal + " mol/L en notation décimale",
+                context + ": line 21 " + Shown(lines[20]));
+    return 0;
+}

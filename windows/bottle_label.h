@@ -1,0 +1,107 @@
+// The dialog "à partir de l'étiquette du flacon": the user copies the mass
+// percent w and the density d from the label of a stock solution's bottle,
+// types the molar mass M of the solute (or has the molar-mass window compute
+// it, "calculer M"), and reads the concentration C0 of the stock solution and
+// its mass concentration Cm0, to the p significant figures of the window that
+// asked, with the reasoning in a small memo. "utiliser" hands C0 and the
+// reasoning back to that window; "annuler" (or Escape, or the close box)
+// hands back nothing.
+//
+// How to use it (the dilution window):
+//   auto* label = app.CreateForm<BottleLabelDialog>();   // created once, hidden
+//   label->setMolarMassWindow(form1);                     // "calculer M"
+//   if (const auto result = label->Ask(SpinEdit6->CommitValue())) {
+//       Edit61->setText(result->concentration);           // C0, to p figures
+//       ... append result->lines to the help memo ...
+//   }
+//
+// The dialog holds no chemistry: "calculer C0 et Cm0" runs
+// chemistry::ComputeStockFromLabel, whose refusals it shows in a plain message
+// box. An unreadable datum or "Floating point overflow" reaches the
+// application's default error display. "utiliser" is enabled only while the
+// results shown are those of the data in the boxes and of the current p:
+// typing into a datum (or "calculer M" bringing a molar mass back) and every
+// new Ask clear them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "windows/form.h"
+#include "windows/form_link.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// What "utiliser" hands back.
+struct BottleLabelResult {
+    QString concentration;  // C0 in mol/L, decimal notation to p figures, for the C0 box
+    QStringList lines;      // the reasoning, to append to the caller's help memo
+};
+
+class BottleLabelDialog : public windows::Form {
+    Q_OBJECT
+
+public:
+    BottleLabelDialog();
+
+    static windows::FormDesign Design();
+
+    // The molar-mass window that "calculer M" opens; its result box "Edit9"
+    // holds the total brought back into M.
+    void setMolarMassWindow(windows::FormLink form) { molarMassWindow_ = std::move(form); }
+
+    // Shows the dialog modally with results to p figures (1 to 10); returns
+    // the accepted result on "utiliser", nothing otherwise. The data typed
+    // stay for the next Ask.
+    std::optional<BottleLabelResult> Ask(int p);
+
+    // Handlers of the buttons.
+    void OnComputeMolarMass();  // "calculer M": the molar-mass window, modally
+    void OnCompute();           // "calculer C0 et Cm0"
+    void OnUse();               // "utiliser": ends the dialog with the result
+    void OnCancel();            // "annuler": ends it with nothing
+
+    QLabel* introduction;
+    QLabel* massPercentLabel;
+    QLineEdit* massPercent;  // w, in %
+    QLabel* percentUnit;
+    QLabel* densityLabel;
+    QLineEdit* density;  // d, no unit (or g/mL, kg/L)
+    QLabel* molarMassLabel;
+    QLineEdit* molarMass;  // M, in g/mol
+    QLabel* molarMassUnit;
+    QPushButton* computeMolarMass;
+    QLabel* figures;  // the p of the results
+    QPushButton* compute;
+    QGroupBox* results;
+    QLabel* concentrationLabel;
+    QLineEdit* concentrationScientific;  // C0, mol/L
+    QLabel* concentrationOr;
+    QLineEdit* concentrationDecimal;
+    QLabel* concentrationUnit;
+    QLabel* massConcentrationLabel;
+    QLineEdit* massConcentrationScientific;  // Cm0, g/L
+    QLabel* massConcentrationOr;
+    QLineEdit* massConcentrationDecimal;
+    QLabel* massConcentrationUnit;
+    QGroupBox* reasoningBox;
+    QPlainTextEdit* reasoning;
+    QPushButton* use;
+    QPushButton* cancel;
+
+    // The number of figures of the results, as the last Ask gave it.
+    int significantFigures() const { return p_; }
+
+private:
+    // The results no longer match the data: empties them and disables "utiliser".
+    void ForgetResult();
+
+    windows::FormLink molarMassWindow_;
+    int p_ = 2;
+    std::optional<BottleLabelResult> result_;
+};
