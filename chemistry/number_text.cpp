@@ -373,6 +373,41 @@ std::string FormatShortest(double value, std::string_view separator) {
     return FormatGeneral(value, 15, 0, separator);
 }
 
+std::string FormatDecimalFigures(double value, int precision) {
+    return FormatDecimalFigures(value, precision, SeparatorSetting());
+}
+
+std::string FormatDecimalFigures(double value, int precision, std::string_view separator) {
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    const int p = std::clamp(precision, 1, 18);
+    const DecimalForm form = ToDecimalForm(value, p, kUnlimitedDecimals);
+    const int n = form.exponent;
+    if (n > 6) {
+        // 10^6 or more once rounded: the scientific boxes' text.
+        return p == 1 ? FormatPattern(value, "#.E+") : FormatExponent(value, p, 2, separator);
+    }
+    // The p figures, with the zeros that carry them; zero is "0" followed by
+    // p - 1 zeros, the point after the first.
+    const std::string digits = PrecisionDigits(form, p);
+    const int integerDigits = form.digits.empty() ? 1 : n;
+    std::string text = form.negative ? "-" : "";
+    if (integerDigits >= p) {
+        text += digits;
+        text.append(static_cast<std::size_t>(integerDigits - p), '0');
+    } else if (integerDigits > 0) {
+        text += digits.substr(0, static_cast<std::size_t>(integerDigits));
+        text += separator;
+        text += digits.substr(static_cast<std::size_t>(integerDigits));
+    } else {
+        text += '0';
+        text += separator;
+        text.append(static_cast<std::size_t>(-integerDigits), '0');
+        text += digits;
+    }
+    return text;
+}
+
 std::string FormatInteger(std::int32_t value) {
     char buffer[16];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -14,6 +14,7 @@
 //   FormatFixed(99.95, 6, 1)     -> "100.0"      FormatFixed(1234567, 6, 1) -> "1.23457E6"
 //   FormatExponent(7.488, 3, 2)  -> "7.49E+00"   FormatExponent(0, 2, 2)    -> "0.0E+00"
 //   FormatPattern(0.96, "#.E+")  -> "1E+0"       FormatShortest(1.0 / 3)    -> "0.333333333333333"
+//   FormatDecimalFigures(0.01, 2) -> "0.010"     FormatDecimalFigures(500, 2) -> "500"
 #pragma once
 
 #include <cstdint>
@@ -69,6 +70,27 @@ std::string FormatPattern(double value, std::string_view pattern);
 // FormatGeneral(value, 15, 0).
 std::string FormatShortest(double value);
 std::string FormatShortest(double value, std::string_view separator);
+
+// Exactly `precision` significant figures (limited to 1 to 18), as a pupil
+// writes a measured quantity: the rounding of ToDecimalForm (18 digits, then
+// half away from zero), then
+//   - below 10^6 after rounding, decimal notation, the trailing zeros that
+//     carry the figures kept after the separator; when the figures end left
+//     of the separator, the integer is written plainly, with no separator;
+//     small values are written with their leading zeros, however many;
+//   - from 10^6 upwards after rounding, the text of the scientific boxes:
+//     FormatExponent(value, precision, 2), and for precision 1, which
+//     FormatExponent cannot write, FormatPattern(value, "#.E+");
+//   - zero: "0", then for precision 2 and more the separator and
+//     precision - 1 zeros (as FormatExponent writes zero).
+//   FormatDecimalFigures(0.01, 2)    -> "0.010"     FormatDecimalFigures(1, 2)        -> "1.0"
+//   FormatDecimalFigures(25, 3)      -> "25.0"      FormatDecimalFigures(0.0001, 2)   -> "0.00010"
+//   FormatDecimalFigures(500, 2)     -> "500"       FormatDecimalFigures(9.96, 2)     -> "10"
+//   FormatDecimalFigures(99.96, 3)   -> "100"       FormatDecimalFigures(0.0995, 2)   -> "0.10"
+//   FormatDecimalFigures(12, 1)      -> "10"        FormatDecimalFigures(999999.4, 6) -> "999999"
+//   FormatDecimalFigures(999999.5, 6) -> "1.00000E+06"  FormatDecimalFigures(2.5e6, 1) -> "3E+6"
+std::string FormatDecimalFigures(double value, int precision);
+std::string FormatDecimalFigures(double value, int precision, std::string_view separator);
 
 std::string FormatInteger(std::int32_t value);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "chemistry/errors.h"
+#include "chemistry/significant_figures.h"
 #include "chemistry/tests/extended_print.h"
 #include "chemistry/tests/scoped_separator.h"
 
@@ -185,6 +187,157 @@ TEST(FormatPattern, OneDigitScientific) {
         SetDecimalSeparator(separator);
         for (const FormatCase& c : cases) {
             EXPECT_EQ(FormatPattern(c.value, "#.E+"), c.text) << c.value;
+        }
+    }
+}
+
+// The separator written in place of each "." of a text.
+std::string WithSeparator(const std::string& text, const std::string& separator) {
+    std::string result;
+    for (const char c : text) {
+        if (c == '.')
+            result += separator;
+        else
+            result += c;
+    }
+    return result;
+}
+
+TEST(FormatDecimalFigures, ExactlyPFiguresInDecimalNotationBelowAMillion) {
+    const FormatCase cases[] = {
+        // One figure: FormatPattern's rounding, decimal notation.
+        {0.01, 1, "0.01"},
+        {7.488, 1, "7"},
+        {12, 1, "10"},
+        {250, 1, "300"},
+        {0.96, 1, "1"},
+        {9.5, 1, "10"},
+        {0.0003, 1, "0.0003"},
+        {-12, 1, "-10"},
+        // Two figures: the zeros that carry them stay after the separator.
+        {0.01, 2, "0.010"},
+        {1, 2, "1.0"},
+        {0.0001, 2, "0.00010"},
+        {0.012, 2, "0.012"},
+        {0.25, 2, "0.25"},
+        {7.488, 2, "7.5"},
+        {-0.0075, 2, "-0.0075"},
+        // The figures end left of the separator: the integer, plainly.
+        {10, 2, "10"},
+        {24.9, 2, "25"},
+        {500, 2, "500"},
+        {1000, 2, "1000"},
+        {949999, 2, "950000"},
+        // Carries across a power of ten.
+        {9.96, 2, "10"},
+        {0.0995, 2, "0.10"},
+        {99.5, 2, "100"},
+        {0.999, 2, "1.0"},
+        {99.96, 3, "100"},
+        {9.996, 3, "10.0"},
+        {0.09996, 3, "0.100"},
+        // Three figures and more.
+        {25, 3, "25.0"},
+        {0.1, 3, "0.100"},
+        {0.0249, 3, "0.0249"},
+        {2.675, 3, "2.67"},  // stored just below 2.675
+        {1.0 / 3, 3, "0.333"},
+        {1, 4, "1.000"},
+        {249.6, 4, "249.6"},
+        {0.2496, 4, "0.2496"},
+        {1e-10, 5, "0.00000000010000"},
+        {0.00012345, 6, "0.000123450"},
+        {123456.78, 6, "123457"},
+        {999999.4, 6, "999999"},
+        {999999.5, 7, "999999.5"},
+        {0.1, 7, "0.1000000"},
+        {100, 8, "100.00000"},
+        {2.5, 9, "2.50000000"},
+        {1.0 / 3, 10, "0.3333333333"},
+        {10, 10, "10.00000000"},
+        {0.01, 10, "0.01000000000"},
+        {123456.789, 10, "123456.7890"},
+        {3.141592653589793, 10, "3.141592654"},
+        // From a million upwards after rounding: the scientific boxes' text.
+        {999999.5, 6, "1.00000E+06"},
+        {999999, 2, "1.0E+06"},
+        {999999, 1, "1E+6"},
+        {2.5e6, 1, "3E+6"},
+        {1e6, 10, "1.000000000E+06"},
+        {1234567, 4, "1.235E+06"},
+        {1e300, 2, "1.0E+300"},
+        {-1.7976931348623157e308, 3, "-1.80E+308"},
+        // Zero, as FormatExponent writes it: p figures, the first before the separator.
+        {0, 1, "0"},
+        {0, 2, "0.0"},
+        {-0.0, 3, "0.00"},
+        // p is limited to 1 to 18.
+        {7.488, 0, "7"},
+        {1.0 / 3, 25, "0.333333333333333315"},
+    };
+    ScopedSeparator scoped(".");
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " p" << c.precision);
+        EXPECT_EQ(FormatDecimalFigures(c.value, c.precision, "."), c.text);
+        EXPECT_EQ(FormatDecimalFigures(c.value, c.precision), c.text);
+        // A sentinel that no rule writes by itself, and a multi-byte one.
+        for (const std::string separator : {",", "#", "\xd9\xab"}) {
+            EXPECT_EQ(FormatDecimalFigures(c.value, c.precision, separator),
+                      WithSeparator(c.text, separator));
+        }
+    }
+    SetDecimalSeparator(",");
+    EXPECT_EQ(FormatDecimalFigures(0.01, 2), "0,010");
+    EXPECT_EQ(FormatDecimalFigures(1234567, 4), "1,235E+06");
+}
+
+// Against the scientific text of the same p: the same figures, the same value
+// once read back, the count of a pupil's rule gives p back, and the E form
+// only from a million upwards.
+TEST(FormatDecimalFigures, AgreesWithTheScientificTextOverASweep) {
+    std::mt19937_64 random(20260316);
+    std::uniform_real_distribution<double> decade(-9.0, 9.0);
+    std::vector<double> values;
+    for (int i = 0; i < 3000; ++i)
+        values.push_back(std::pow(10.0, decade(random)));
+    // Around each power of ten, where carries change the count of integer digits.
+    for (int k = -8; k <= 8; ++k) {
+        const double power = std::pow(10.0, k);
+        for (const double factor : {0.9999999, 0.99995, 0.9995, 0.995, 0.95, 1.0, 1.0000001, 1.05})
+            values.push_back(power * factor);
+    }
+    for (const double value : values) {
+        for (int p = 1; p <= 10; ++p) {
+            const std::string text = FormatDecimalFigures(value, p, ".");
+            const std::string scientific =
+                p == 1 ? FormatPattern(value, "#.E+") : FormatExponent(value, p, 2, ".");
+            SCOPED_TRACE(testing::Message() << value << " p" << p << " " << scientific << " -> " << text);
+            const std::size_t e = scientific.find('E');
+            std::string figures = scientific.substr(0, e);
+            figures.erase(std::remove(figures.begin(), figures.end(), '.'), figures.end());
+            const int exponent = std::stoi(scientific.substr(e + 1));
+            ASSERT_EQ(static_cast<int>(figures.size()), p);
+            if (exponent >= 6) {
+                EXPECT_EQ(text, scientific);
+                continue;
+            }
+            ASSERT_EQ(text.find('E'), std::string::npos);
+            EXPECT_EQ(ParseFloat(text, "."), ParseFloat(scientific, "."));
+            std::string digits = text;
+            digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+            digits.erase(0, digits.find_first_not_of('0'));
+            if (text.find('.') != std::string::npos) {
+                EXPECT_EQ(digits, figures);
+                EXPECT_NE(text.back(), '.');
+                // The count reads the figures after the point as a 32-bit
+                // integer, which holds any nine of them.
+                if (p <= 9) {
+                    EXPECT_EQ(CountSignificantDigits(text), p);
+                }
+            } else {
+                // An integer: its figures, then the zeros up to the units.
+                EXPECT_EQ(digits, figures + std::string(static_cast<std::size_t>(exponent + 1 - p), '0'));
+            }
         }
     }
 }
