@@ -30,13 +30,14 @@ fi
 
 xvfb_pid=
 wm_pid=
+runtime=$(mktemp -d)  # Qt's XDG_RUNTIME_DIR
 stop_display() {
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     xvfb_pid= wm_pid=
 }
-trap stop_display EXIT
+trap 'stop_display; rm -rf "$runtime"' EXIT
 
 # start_display WIDTHxHEIGHT: a virtual display of that size with a window
 # manager (without one a window cannot be maximised); sets DISPLAY.
@@ -62,7 +63,7 @@ start_display() {
 shoot() {
     echo "docs/$3"
     # The C locale and the same fonts everywhere: the same pixels on every machine.
-    LC_ALL=C.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$1" "$2" "docs/$3"
+    XDG_RUNTIME_DIR=$runtime LC_ALL=C.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$1" "$2" "docs/$3"
 }
 
 start_display 1280x800

@@ -139,6 +139,23 @@ void ScrollSpanIntoView(QScrollBar* bar, int start, int length, int view) {
     bar->setValue(value);
 }
 
+// The application's own colours, every one set, so that the window's teal
+// does not reach the widget that takes it (a scroll bar stays visible).
+QPalette StandardPalette() {
+    const QPalette standard = QApplication::palette();
+    QPalette palette;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            if (r == QPalette::NoRole)
+                continue;
+            palette.setBrush(g, r, standard.brush(g, r));
+        }
+    }
+    return palette;
+}
+
 // What the window frame adds around the client until the window system has
 // told the real margins (on X11, once the window manager has framed it): a
 // title bar and thin borders.
@@ -224,6 +241,8 @@ Form::Form(QWidget* parent)
     scrollArea_->setFocusPolicy(Qt::NoFocus);  // not a stop of the tab cycle
     scrollArea_->setWidgetResizable(true);     // the client fills a larger window
     scrollArea_->setWidget(client_);           // which fills it with the window's colour
+    scrollArea_->horizontalScrollBar()->setPalette(StandardPalette());
+    scrollArea_->verticalScrollBar()->setPalette(StandardPalette());
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         connect(application, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
             if (now && client_->isAncestorOf(now))
@@ -271,8 +290,6 @@ void Form::ApplyDesign(const FormDesign& design) {
             move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
         }
     }
-    if (design.maximized)
-        setWindowState(windowState() | Qt::WindowMaximized);
 
     // The controls made as children of the window go into the client.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -327,6 +344,9 @@ void Form::ApplyDesign(const FormDesign& design) {
         resize(scrolled);
     FitToScreen();
     scrollArea_->setGeometry(rect());
+    // Last: resizing a window takes it out of the maximised state.
+    if (design.maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void Form::ScrollIntoView(QWidget* control) {
@@ -366,10 +386,13 @@ void Form::FitToScreen() {
     const QSize fitted = wanted.boundedTo(room);
     shrunk_ = fitted != wanted;
     if (fitted != size()) {
+        const Qt::WindowStates state = windowState();
         if (fixedSize_)
             setFixedSize(fitted);
         else
-            resize(fitted);  // a maximised window keeps its state: this is its restored size
+            resize(fitted);  // the size it is restored to
+        if (windowState() != state)
+            setWindowState(state);  // a maximised window stays maximised
     }
     if (isMaximized())
         return;

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     windows::Application app(argc, argv, QStringLiteral("Ondrel"));
     const OndrelWindows w = CreateOndrelWindows(app);
 
-    const int settle = 1500;  // the window manager maximises and the windows paint
+    const int settle = 1000;  // the window manager maximises and the windows paint
     const TourStep shoot{settle,
                          [&png] { QCoreApplication::exit(windows::testing::SaveScreen(png) ? 0 : 1); }};
     auto typeFormula = [&w](const char* formula) {

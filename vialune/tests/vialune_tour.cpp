@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     windows::Application app(argc, argv, QString::fromUtf8(kVialuneTitle));
     const VialuneWindows w = CreateVialuneWindows(app);
 
-    const int settle = 1500;  // the window manager maximises and the windows paint
+    const int settle = 1000;  // the window manager maximises and the windows paint
     const TourStep shoot{settle,
                          [&png] { QCoreApplication::exit(windows::testing::SaveScreen(png) ? 0 : 1); }};
     const TourStep molarMass{settle, [&w] { w.Form4->Button44->click(); }};

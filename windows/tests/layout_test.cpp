@@ -6,9 +6,11 @@
 // screen of 1024 x 600, also at a scale factor of 2 (512 x 300), and the
 // second on one of 1920 x 1080 (see CMakeLists.txt).
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -120,6 +122,17 @@ private slots:
         QCOMPARE(ControlsOutOfReach(form.get()).join("; "), QString());
     }
     void at_the_design_size_nothing_added_is_cut_off_data() { AddCaseRows(); }
+
+    // The menu's third button in the font of the other two (the group
+    // box's), and tall enough for its caption: twice the font's height.
+    void the_menu_s_dilution_button_reads_as_an_equal_of_the_other_two() {
+        TForm4 menu;
+        QCOMPARE(menu.Button46->font(), menu.Button43->font());
+        QCOMPARE(menu.Button46->font(), menu.GroupBox41->font());
+        QCOMPARE(menu.Button46->font().pixelSize(), 19);
+        QVERIFY(menu.Button46->font().bold());
+        QVERIFY(menu.Button46->height() >= 2 * menu.Button46->font().pixelSize());
+    }
 
     // A box with a text taller than the screen stays inside the screen; its
     // text scrolls to its last line. A short text needs no scrolling.
