@@ -12,7 +12,7 @@ MolarMassOptions OndrelMolarMassOptions() {
     MolarMassOptions options;
     windows::FormDesign& d = options.design;
     d.caption = QStringLiteral("calcul d'une masse molaire");
-    d.clientSize = {719, 585};
+    d.clientSize = {905, 585};  // as Vialune's, for the formula box (719 before it)
     d.control("Button1").bounds = {40, 48, 449, 25};
     d.control("Edit3").bounds.setWidth(65);
     d.control("Button2").font.reset();  // the window's font

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -15,10 +16,13 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -110,6 +114,53 @@ public:
     }
 };
 
+// The scroll area that holds a window's client. A control that takes the
+// focus is brought into view by the window itself (Form::ScrollIntoView,
+// whole controls); QScrollArea's own Tab handling, which shows only a text
+// box's cursor, is left out.
+class ClientScrollArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+// Scrolls `bar` the least that brings [start, start + length) into a view of
+// `view` pixels, with a few pixels of room on each side when there is space;
+// when the span is longer than the view, its start is shown.
+void ScrollSpanIntoView(QScrollBar* bar, int start, int length, int view) {
+    const int room = std::clamp((view - length) / 2, 0, 8);
+    int value = bar->value();
+    if (start + length + room > value + view)
+        value = start + length + room - view;
+    if (start - room < value)
+        value = start - room;
+    bar->setValue(value);
+}
+
+// The application's own colours, every one set, so that the window's teal
+// does not reach the widget that takes it (a scroll bar stays visible).
+QPalette StandardPalette() {
+    const QPalette standard = QApplication::palette();
+    QPalette palette;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            if (r == QPalette::NoRole)
+                continue;
+            palette.setBrush(g, r, standard.brush(g, r));
+        }
+    }
+    return palette;
+}
+
+// What the window frame adds around the client until the window system has
+// told the real margins (on X11, once the window manager has framed it): a
+// title bar and thin borders.
+constexpr QMargins kFrameAllowance{4, 32, 4, 4};
+
 QAccessibleInterface* FormAccessibleFactory(const QString& /*className*/, QObject* object) {
     if (auto* form = qobject_cast<Form*>(object))
         return new FormAccessible(form);
@@ -179,9 +230,25 @@ ControlDesign& FormDesign::control(const QString& name) {
     return *row;
 }
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+Form::Form(QWidget* parent)
+    : QWidget(parent, Qt::Window), scrollArea_(new ClientScrollArea(this)), client_(new QWidget) {
     static const bool factoryInstalled = (QAccessible::installFactory(FormAccessibleFactory), true);
     Q_UNUSED(factoryInstalled);
+    // Named as Qt names its own inner widgets: they are no controls of the design.
+    scrollArea_->setObjectName(QStringLiteral("qt_form_scrollarea"));
+    client_->setObjectName(QStringLiteral("qt_form_client"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);  // not a stop of the tab cycle
+    scrollArea_->setWidgetResizable(true);     // the client fills a larger window
+    scrollArea_->setWidget(client_);           // which fills it with the window's colour
+    scrollArea_->horizontalScrollBar()->setPalette(StandardPalette());
+    scrollArea_->verticalScrollBar()->setPalette(StandardPalette());
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        connect(application, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && client_->isAncestorOf(now))
+                ScrollIntoView(now);
+        });
+    }
 }
 
 bool Form::isDialog() const {
@@ -207,6 +274,8 @@ void Form::ApplyDesign(const FormDesign& design) {
     // to the window manager: it floats above the program's other windows.
     const Qt::WindowFlags type = design.maximized ? Qt::Window : Qt::Dialog;
     dialogByDesign_ = !design.maximized;
+    designSize_ = design.clientSize;
+    fixedSize_ = design.border == BorderStyle::Dialog;
     if (design.border == BorderStyle::Dialog) {
         setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowCloseButtonHint);
@@ -221,8 +290,12 @@ void Form::ApplyDesign(const FormDesign& design) {
             move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
         }
     }
-    if (design.maximized)
-        setWindowState(windowState() | Qt::WindowMaximized);
+
+    // The controls made as children of the window go into the client.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != scrollArea_ && !child->isWindow())
+            child->setParent(client_);
+    }
 
     std::map<QWidget*, int> orders;
     for (const ControlDesign& row : design.controls) {
@@ -252,9 +325,85 @@ void Form::ApplyDesign(const FormDesign& design) {
     }
 
     std::vector<QWidget*> chain;
-    AppendTabChain(this, orders, chain);
+    AppendTabChain(client_, orders, chain);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+
+    // The scrolled area: the design's client, and every control whole (a
+    // label sized to its text may end beyond it).
+    QRect extent(QPoint(0, 0), design.clientSize);
+    for (const QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        extent |= control->geometry();
+    const QSize scrolled(extent.right() + 1, extent.bottom() + 1);
+    client_->setMinimumSize(scrolled);
+    client_->resize(client_->size().expandedTo(scrolled));
+    // Restored, the window shows all of it where the screen has room (the
+    // solution window's help ends below its design's client area).
+    designSize_ = scrolled;
+    if (!fixedSize_)
+        resize(scrolled);
+    FitToScreen();
+    scrollArea_->setGeometry(rect());
+    // Last: resizing a window takes it out of the maximised state.
+    if (design.maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void Form::ScrollIntoView(QWidget* control) {
+    // A spin box gives its focus to its inner text box: show the spin box.
+    while (control->parentWidget() && control->parentWidget()->focusProxy() == control)
+        control = control->parentWidget();
+    if (!client_->isAncestorOf(control))
+        return;
+    const QRect area(control->mapTo(client_, QPoint(0, 0)), control->size());
+    const QSize view = scrollArea_->viewport()->size();
+    ScrollSpanIntoView(scrollArea_->horizontalScrollBar(), area.x(), area.width(), view.width());
+    ScrollSpanIntoView(scrollArea_->verticalScrollBar(), area.y(), area.height(), view.height());
+}
+
+void Form::setVisible(bool visible) {
+    if (visible && !isVisible())
+        FitToScreen();
+    QWidget::setVisible(visible);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    scrollArea_->setGeometry(rect());
+}
+
+void Form::FitToScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen || designSize_.isEmpty())
+        return;
+    const QRect available = screen->availableGeometry();
+    const QMargins known = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = known.isNull() ? kFrameAllowance : known;
+    const QSize room = available.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+    // A window made smaller for a smaller screen gets its design size back
+    // where there is room; one the user resized keeps its size where it fits.
+    const QSize wanted = fixedSize_ || shrunk_ ? designSize_ : size();
+    const QSize fitted = wanted.boundedTo(room);
+    shrunk_ = fitted != wanted;
+    if (fitted != size()) {
+        const Qt::WindowStates state = windowState();
+        if (fixedSize_)
+            setFixedSize(fitted);
+        else
+            resize(fitted);  // the size it is restored to
+        if (windowState() != state)
+            setWindowState(state);  // a maximised window stays maximised
+    }
+    if (isMaximized())
+        return;
+    // The frame inside the available area, its top first.
+    // (A window's position is that of its frame.)
+    QRect framed(pos(), size().grownBy(frame));
+    framed.moveLeft(
+        std::max(available.left(), std::min(framed.left(), available.right() + 1 - framed.width())));
+    framed.moveTop(
+        std::max(available.top(), std::min(framed.top(), available.bottom() + 1 - framed.height())));
+    move(framed.topLeft());
 }
 
 int Form::ShowModal() {

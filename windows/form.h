@@ -7,6 +7,17 @@
 // order, accessible name). Nothing is anchored: when the window is maximised
 // every control keeps its designed place and size.
 //
+// Small screens: the controls live in a client widget (clientArea()) inside a
+// scroll area (scrollArea()) that fills the window. The client is at least as
+// large as the design's client size and as every control it holds, so
+// positions keep their design values (geometry() of a control is relative to
+// its parent, the client or a group box). Where the window is smaller (a
+// screen of 1024 x 600, a scale factor of 2) its client area scrolls both
+// ways: scroll bars, mouse wheel, Page Up/Page Down, and a control that takes
+// the keyboard focus is scrolled into view. Where everything fits no scroll
+// bar shows. A restored window, and a fixed-size dialog, never exceeds the
+// available area of its screen.
+//
 // How to use it:
 //   class TForm5 : public windows::Form {
 //   public:
@@ -67,6 +78,7 @@
 
 class QEventLoop;
 class QPushButton;
+class QScrollArea;
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -175,11 +187,34 @@ public:
     void setDefaultButton(QPushButton* button);
     void setCancelButton(QPushButton* button);
 
+    // Where the controls are: the client widget, and the scroll area that
+    // shows it.
+    QWidget* clientArea() const { return client_; }
+    QScrollArea* scrollArea() const { return scrollArea_; }
+    // Scrolls the client so that `control` (a control of this window, at any
+    // depth) is in sight, whole when the window is large enough.
+    void ScrollIntoView(QWidget* control);
+
+    // Showing first bounds the restored size to the available area of the
+    // window's screen.
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The restored size: the design's client size, bounded by the available
+    // area of the window's screen less the window frame; the window is moved
+    // back inside that area when it stands outside.
+    void FitToScreen();
+
+    QScrollArea* scrollArea_;
+    QWidget* client_;
+    QSize designSize_{};
+    bool fixedSize_ = false;
+    bool shrunk_ = false;  // made smaller than its design by FitToScreen
     QEventLoop* modalLoop_ = nullptr;
     bool dialogByDesign_ = false;
     int modalResult_ = mrNone;

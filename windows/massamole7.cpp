@@ -25,7 +25,8 @@ FormDesign MolarMassDesign() {
     FormDesign d;
     d.name = QStringLiteral("Form1");
     d.caption = QStringLiteral("calcul d'une masse molaire  ");
-    d.clientSize = {718, 585};
+    // Wide enough for the formula box at the right of the slots (718 before it).
+    d.clientSize = {905, 585};
     d.maximized = true;
     // In creation order. Nothing is anchored: Edit3 keeps its width when the
     // window is maximised, and it is in the tab cycle at its tab order.

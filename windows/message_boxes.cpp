@@ -1,12 +1,16 @@
 #include "windows/message_boxes.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
 #include <algorithm>
 
 #include "chemistry/error_display.h"
@@ -14,10 +18,16 @@
 namespace windows {
 namespace {
 
+// What the window frame adds around a box until the window system has told
+// the real margins: a title bar and thin borders.
+constexpr QMargins kFrameAllowance{4, 32, 4, 4};
+
 // A QMessageBox whose text wraps at half the width of the screen it appears
-// on, where QMessageBox itself wraps at 500 pixels at most. Its icon is named
-// for a screen reader ("erreur", "information"), and its text is its
-// accessible description.
+// on, where QMessageBox itself wraps at 500 pixels at most. It never grows
+// past the available area of its screen: a text too long for it scrolls
+// (scroll bar, mouse wheel, and the arrow and page keys once the text has
+// the focus). Its icon is named for a screen reader ("erreur",
+// "information"), and its text is its accessible description.
 class WrappingMessageBox final : public QMessageBox {
 public:
     // The screen the box appears on, centred; the primary one by default.
@@ -40,8 +50,12 @@ protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         FitTextToHalfTheScreen();
-        if (screen_)
-            move(screen_->availableGeometry().center() - rect().center());
+        if (screen_) {
+            // Centred with its frame (a window's position is its frame's).
+            QRect framed(QPoint(), size().grownBy(FrameMargins()));
+            framed.moveCenter(screen_->availableGeometry().center());
+            move(framed.topLeft());
+        }
     }
     void changeEvent(QEvent* event) override {
         QMessageBox::changeEvent(event);
@@ -73,15 +87,50 @@ private:
             label->fontMetrics().boundingRect(unbounded, Qt::AlignLeft, label->text()).width();
         const int textWidth = std::min(oneLine, screen->geometry().width() / 2);
         const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + 50;
-        const int boxWidth = std::max(besideText + textWidth, titleWidth);
-        const int boxHeight = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(boxWidth)
-                                                            : layout()->totalMinimumSize().height();
-        setFixedSize(boxWidth, boxHeight);
+        const QSize room =
+            screen->availableGeometry().size().shrunkBy(FrameMargins()).expandedTo(QSize(1, 1));
+        int boxWidth = std::min(std::max(besideText + textWidth, titleWidth), room.width());
+        int boxHeight = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(boxWidth)
+                                                      : layout()->totalMinimumSize().height();
+        if (boxHeight > room.height() && !textScroll_ && ScrollText(label))
+            boxWidth =
+                std::min(boxWidth + textScroll_->verticalScrollBar()->sizeHint().width(), room.width());
+        if (textScroll_)
+            boxHeight = room.height();
+        setFixedSize(boxWidth, std::min(boxHeight, room.height()));
         // Fitted: the layout requests made meanwhile would only size it again.
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     }
 
+    QMargins FrameMargins() const {
+        const QMargins known = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        return known.isNull() ? kFrameAllowance : known;
+    }
+
+    // Puts the text into a scroll area, in the label's place; false where
+    // QMessageBox lays itself out otherwise than in a grid.
+    bool ScrollText(QLabel* label) {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        const int index = grid ? grid->indexOf(label) : -1;
+        if (index < 0)
+            return false;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        grid->removeWidget(label);
+        textScroll_ = new QScrollArea(this);
+        textScroll_->setObjectName(QStringLiteral("qt_msgbox_scrollarea"));
+        textScroll_->setFrameShape(QFrame::NoFrame);
+        textScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        textScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        textScroll_->setWidgetResizable(true);
+        textScroll_->setFocusPolicy(Qt::StrongFocus);
+        textScroll_->setWidget(label);
+        grid->addWidget(textScroll_, row, column, rowSpan, columnSpan);
+        return true;
+    }
+
     QPointer<QScreen> screen_;
+    QScrollArea* textScroll_ = nullptr;
 };
 
 // The real boxes: modal for the whole application (every window is disabled

@@ -74,9 +74,10 @@ FormDesign TForm4::Design() {
          .bounds = {24, 40, 569, 97},
          .text = "calculer une masse molaire",
          .tabOrder = 1},
-        // Added below the two original buttons, in the group box's free space.
+        // Added below the two original buttons, in the group box's free space,
+        // tall enough for its caption to breathe as in the other two.
         {.name = "Button46",
-         .bounds = {24, 305, 569, 37},
+         .bounds = {24, 304, 569, 41},
          .text = "préparer une solution par dilution",
          .tabOrder = 2},
         {.name = "GroupBox42",

@@ -18,12 +18,17 @@
 #include <QStringList>
 #include <QTest>
 #include <functional>
+#include <vector>
 
 #include "windows/application.h"
 #include "windows/message_boxes.h"
 
 class QPlainTextEdit;
 class QWidget;
+
+namespace windows {
+class Form;
+}
 
 namespace windows::testing {
 
@@ -67,6 +72,41 @@ QAccessible::Role RoleOf(QWidget* widget);
 
 // The lines of a memo, as the user sees them.
 QStringList MemoLines(const QPlainTextEdit* memo);
+
+// Layout on small and large screens (run on the offscreen platform with a
+// screen configuration such as windows/tests/screen_1024x600.json):
+//   QVERIFY(ShowOn(&form, /*maximised=*/true));
+//   QCOMPARE(ControlsOutOfReach(&form).join("; "), QString());
+// Shows `form` on the primary screen, maximised or in its restored size,
+// active and exposed.
+bool ShowOn(windows::Form* form, bool maximised);
+// The controls of a window's design: every widget of its client area but Qt's own inner ones.
+QList<QWidget*> DesignedControls(const windows::Form* form);
+// Whether `control` is in sight in its window's scrolled view: whole when it
+// fits the view, else its top left corner.
+bool InSight(const windows::Form* form, const QWidget* control);
+// The controls that the scroll bars cannot bring into sight (they stand
+// outside the scrolled area, or the bars stop short of it), each as
+// "Label7 (648,236 249x96)"; also when the window is larger than its screen.
+QStringList ControlsOutOfReach(const windows::Form* form);
+// Tabs `steps` times from the first control of the tab cycle and names each
+// focused control that is not in sight.
+QStringList FocusedControlsOutOfSight(windows::Form* form, int steps);
+// Among `names`, the controls that stand outside their parent or outside the
+// design's client area `clientSize`.
+QStringList ClippedControls(const windows::Form* form, const QStringList& names, QSize clientSize);
+
+// A tour of a program's windows for its screenshots (docs/screenshots.sh):
+// each step runs `delayMs` after the one before it started, also while that
+// one waits in a modal window it opened.
+struct TourStep {
+    int delayMs;
+    std::function<void()> action;
+};
+// Schedules the steps; the event loop runs them.
+void RunTour(std::vector<TourStep> steps);
+// Saves the whole screen, window frames included, to `path` (PNG).
+bool SaveScreen(const QString& path);
 
 }  // namespace windows::testing
 

@@ -1,0 +1,80 @@
+// Takes one screenshot of Vialune for the README, the windows driven as a
+// user drives them: docs/screenshots.sh runs it under a virtual display.
+//
+//   vialune_tour <scene> <file.png>
+//   scenes: menu, solution, dilution, masse-molaire, apropos, formule
+//
+// Exit status 0 when the screenshot is saved, 1 otherwise, 2 on a bad scene.
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdio>
+#include <map>
+
+#include "chemistry/element_table.h"
+#include "vialune/program.h"
+#include "windows/spin_edit.h"
+#include "windows/tests/support/window_test_support.h"
+
+using windows::testing::TourStep;
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: vialune_tour <scene> <file.png>\n");
+        return 2;
+    }
+    const QString scene = QString::fromUtf8(argv[1]);
+    const QString png = QString::fromUtf8(argv[2]);
+    chemistry::FillElementTable();
+    windows::Application app(argc, argv, QString::fromUtf8(kVialuneTitle));
+    const VialuneWindows w = CreateVialuneWindows(app);
+
+    const int settle = 1000;  // the window manager maximises and the windows paint
+    const TourStep shoot{settle,
+                         [&png] { QCoreApplication::exit(windows::testing::SaveScreen(png) ? 0 : 1); }};
+    const TourStep molarMass{settle, [&w] { w.Form4->Button44->click(); }};
+    const std::map<QString, std::vector<TourStep>> scenes{
+        {"menu", {shoot}},
+        {"solution",
+         {{settle, [&w] { w.Form4->Button43->click(); }},
+          {settle,
+           [&w] {
+               w.Form2->Edit21->setText(QStringLiteral("3.0"));
+               w.Form2->Edit22->setText(QStringLiteral("0.01"));
+               w.Form2->Edit23->setText(QStringLiteral("249.6"));
+               w.Form2->SpinEdit3->SetValue(2);
+               w.Form2->Button25->click();
+           }},
+          shoot}},
+        {"dilution",
+         {{settle, [&w] { w.Form4->Button46->click(); }},
+          {settle,
+           [&w] {
+               w.Form6->Edit61->setText(QStringLiteral("0.10"));
+               w.Form6->Edit62->setText(QStringLiteral("0.010"));
+               w.Form6->Edit63->setText(QStringLiteral("0.100"));
+               w.Form6->SpinEdit6->SetValue(2);
+               w.Form6->Button65->click();
+           }},
+          shoot}},
+        {"masse-molaire", {molarMass, shoot}},
+        {"apropos", {molarMass, {settle, [&w] { w.Form1->Button4->click(); }}, shoot}},
+        {"formule",
+         {molarMass,
+          {settle,
+           [&w] {
+               w.Form1->Edit13->setText(QStringLiteral("CH3COOH"));
+               w.Form1->Button5->click();
+           }},
+          shoot}},
+    };
+    const auto found = scenes.find(scene);
+    if (found == scenes.end()) {
+        std::fprintf(stderr, "vialune_tour: unknown scene %s\n", argv[1]);
+        return 2;
+    }
+    windows::testing::RunTour(found->second);
+    w.Form4->ShowAsMainWindow();
+    return app.exec();
+}
