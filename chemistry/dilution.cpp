@@ -23,6 +23,17 @@ const std::string kTooSmall =
 // The single significant digit of the p = 1 results.
 constexpr const char* kOneDigitPattern = "#.E+";
 
+// One line each, after the datum they concern.
+const std::string kLargeVolumeCaution =
+    "attention : V1 est plus grand que 2 L, un volume rare au laboratoire ; vérifiez l'unité : "
+    "V1 est en litres.";
+const std::string kSmallVolumeCaution =
+    "attention : V1 est plus petit que 10 mL, un volume rare au laboratoire ; vérifiez l'unité : "
+    "V1 est en litres.";
+const std::string kStrongStockCaution =
+    "attention : C0 dépasse 20 mol/L, aucune solution mère courante n'est aussi concentrée ; "
+    "vérifiez la valeur et l'unité : C0 est en mol/L.";
+
 double ReadQuantity(const std::string& text) {
     return StoreDouble(ParseFloat(text));
 }
@@ -166,11 +177,19 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
     line(kRule);
     line("vous avez entré la concentration de la solution mère suivante:");
     line("C0 = " + c0 + " mol/L");
+    if (C0 > kLargestUsualConcentration) {
+        line(kStrongStockCaution);
+    }
     line(kRule);
     line("vous avez choisi la concentration de la solution fille suivante:");
     line("C1 = " + c1 + " mol/L");
     line("et le volume de solution fille à préparer suivant:");
     line("V1 = " + v1 + " L");
+    if (V1ml > kLargestUsualVolumeMl) {
+        line(kLargeVolumeCaution);
+    } else if (V1ml < kSmallestUsualVolumeMl) {
+        line(kSmallVolumeCaution);
+    }
     line(kRule);
     line("pendant une dilution, la quantité de matière de soluté ne change pas (n = C x V):");
     line("toute celle prélevée dans la solution mère se retrouve dans la solution fille.");

@@ -212,6 +212,52 @@ TEST(ComputeDilution, TheBenchStepNamesV0ByItsDecimalText) {
     }
 }
 
+TEST(ComputeDilution, UnusualQuantitiesAddACautionAfterTheirDatum) {
+    const std::string largeVolume =
+        "attention : V1 est plus grand que 2 L, un volume rare au laboratoire ; vérifiez l'unité : V1 est "
+        "en litres.";
+    const std::string smallVolume =
+        "attention : V1 est plus petit que 10 mL, un volume rare au laboratoire ; vérifiez l'unité : V1 "
+        "est en litres.";
+    const std::string strongStock =
+        "attention : C0 dépasse 20 mol/L, aucune solution mère courante n'est aussi concentrée ; vérifiez "
+        "la valeur et l'unité : C0 est en mol/L.";
+    struct Case {
+        const char* why;
+        const char* C0;
+        const char* C1;
+        const char* V1;
+        // Each caution with the beginning of the datum line it follows.
+        std::vector<std::pair<std::string, std::string>> cautions;
+    } const cases[] = {
+        {"usual data", "0.10", "0.010", "0.100", {}},
+        {"2 L, the largest usual volume", "1", "0.1", "2", {}},
+        {"just above 2 L", "1", "0.1", "2.001", {{"V1 = ", largeVolume}}},
+        {"250 typed for 250 mL", "1", "0.1", "250", {{"V1 = ", largeVolume}}},
+        // 10 mL typed as 0.010 L: V0 = 1 mL, still measurable.
+        {"10 mL, the smallest usual volume", "1", "0.1", "0.010", {}},
+        {"just below 10 mL", "1", "0.1", "0.0099", {{"V1 = ", smallVolume}}},
+        {"20 mol/L, the strongest usual stock", "20", "1", "0.1", {}},
+        {"just above 20 mol/L", "20.01", "1", "0.1", {{"C0 = ", strongStock}}},
+        {"a concentration typed in mmol/L", "100", "10", "0.1", {{"C0 = ", strongStock}}},
+        {"both", "100", "1", "5", {{"C0 = ", strongStock}, {"V1 = ", largeVolume}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ScopedSeparator scoped(".");
+        Recorder recorder;
+        // A caution never refuses: the results come as usual.
+        ASSERT_EQ(ComputeDilution(c.C0, c.C1, c.V1, 2, recorder.Output()), DilutionRefusal::None);
+        EXPECT_EQ(recorder.results.size(), 5u);
+        std::vector<std::pair<std::string, std::string>> cautions;
+        for (std::size_t i = 1; i < recorder.lines.size(); ++i) {
+            if (recorder.lines[i].starts_with("attention"))
+                cautions.emplace_back(recorder.lines[i - 1].substr(0, 5), recorder.lines[i]);
+        }
+        EXPECT_EQ(cautions, c.cautions);
+    }
+}
+
 // ---- Glassware -----------------------------------------------------------------
 
 struct GlasswareCase {
