@@ -1,6 +1,5 @@
 #include "chemistry/dilution.h"
 
-#include <cmath>
 #include <iterator>
 #include <optional>
 
@@ -65,9 +64,10 @@ Rounded RoundToFigures(double x, int p) {
 }
 
 // The value to 15 significant figures, so that 1e-4 L x 1000 is 0.1 mL even
-// when the product is one unit of the last place away from it.
+// when the product is one unit of the last place away from it. Only compared,
+// never shown: a rounding past the top of the 64-bit range is infinity.
 double ToFifteenFigures(double x) {
-    return ReadQuantity(FormatShortest(x));
+    return ParseFloat(FormatShortest(x)).ToDouble();
 }
 
 // The standard pipette that the rounded volume (its scientific text, in mL)
@@ -104,6 +104,14 @@ struct FlaskChange {
     int flaskMl = 0;
 };
 
+// Whether flask a lies strictly closer to the target than flask b. Compared
+// with their midpoint, exact for these small volumes, rather than with the
+// distances, which round alike (or are all infinite) for a huge target.
+bool Closer(int a, int b, double targetMl) {
+    const double midpoint = (a + b) / 2.0;
+    return a < b ? targetMl < midpoint : a > b && targetMl > midpoint;
+}
+
 std::optional<FlaskChange> StandardFlaskFor(double C0, double C1, double F, double targetMl) {
     // Every pipette holds 1 mL or more, so V1' >= F: far beyond the largest
     // flask none can serve (and Vp x C0 / C1 might leave the 64-bit range).
@@ -118,7 +126,7 @@ std::optional<FlaskChange> StandardFlaskFor(double C0, double C1, double F, doub
             if (flask != standard) {
                 continue;
             }
-            if (!best || std::abs(standard - targetMl) < std::abs(best->flaskMl - targetMl)) {
+            if (!best || Closer(standard, best->flaskMl, targetMl)) {
                 best = FlaskChange{pipette, standard};
             }
         }
@@ -152,7 +160,8 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
     const double V0 = StoreDouble(Extended(C1) * V1 / C0);
     const double V0ml = StoreDouble(Extended(V0) * 1000);
     const double F = StoreDouble(Extended(C0) / C1);
-    const double V1ml = ToFifteenFigures(StoreDouble(Extended(V1) * 1000));
+    const double V1mlExact = StoreDouble(Extended(V1) * 1000);
+    const double V1ml = ToFifteenFigures(V1mlExact);
     if (ToFifteenFigures(V0ml) < kSmallestMeasurableMl) {
         return DilutionRefusal::TooSmallToMeasure;
     }
@@ -170,7 +179,7 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
     const std::string& c1 = targetConcentrationText;
     const std::string& v1 = targetVolumeText;
     const std::string v0Ml = millilitres.decimal + " mL";
-    const std::string v1Ml = FormatShortest(V1ml) + " mL";
+    const std::string v1Ml = FormatShortest(V1mlExact) + " mL";
     auto line = output.appendLine;
 
     line("voici le détail des calculs effectués par l'ordinateur");

@@ -79,11 +79,15 @@ inline constexpr double kLargestUsualConcentration = 20;  // mol/L
 // Glassware: V0 rounded to p figures, in mL, names a standard pipette when it
 // equals one; otherwise the transcript suggests a graduated pipette or a
 // burette and, when one exists, a standard flask V1' = Vp x C0 / C1 (to 15
-// figures) that a standard pipette Vp would serve, the one closest to V1. V1
-// (to 15 figures) is said to be a standard flask or not.
+// figures) that a standard pipette Vp would serve, the one closest to V1
+// however large (the smaller on a tie). V1 (to 15 figures) is said to be a
+// standard flask or not.
 //
 // Throws EConvertError for an unreadable datum and EOverflow for a datum or a
-// result beyond the 64-bit range, in both cases before anything is delivered.
+// result (V0 in L or mL, V1 in mL, F) beyond the 64-bit range, in both cases
+// before anything is delivered. What only reads a rounded text back (the
+// pipette, the flasks, the 0.1 mL limit, the cautions) never fails: a result
+// that exists at the top of the range is delivered.
 DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
                                 const std::string& targetConcentrationText,
                                 const std::string& targetVolumeText, int p, const DilutionOutput& output);

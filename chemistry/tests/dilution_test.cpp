@@ -106,6 +106,12 @@ TEST(ComputeDilution, ResultTextsToPFigures) {
         // 0.1 x 20000 / 2 = 1000 L = 10^6 mL.
         {"a million mL", ".", "2", "0.1", "20000", 2, "1.0E+03", "1.0E+06", "1000", "1.0E+06", "20"},
         {"a million mL, one figure", ".", "2", "0.1", "20000", 1, "1E+3", "1E+6", "1000", "1E+6", "20"},
+        // Results at the top of the 64-bit range whose texts round past it
+        // ("1.8E+308" reads back beyond it) are delivered all the same.
+        {"F at the top of the 64-bit range", ".", "1.7976931348623157e308", "1", "1e305", 2, "5.6E-04",
+         "5.6E-01", "0.00056", "0.56", "1.8E+308"},
+        {"V0 in mL at the top of the 64-bit range", ".", "1.01", "1", "1.7976931348623157e305", 2, "1.8E+305",
+         "1.8E+308", "1.8E+305", "1.8E+308", "1.0"},
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -346,6 +352,21 @@ TEST(ComputeDilution, GlasswareAtTheEdgesOfTheStandardSets) {
         // would leave the 64-bit range; V0 = 1e-7 x 1.2e305 / 1e300 = 12 mL.
         {"a factor near the 64-bit limit", "1e300", "1e-7", "1.2e305", 2,
          {noPipetteFor + "12 mL" + graduated, noFlaskFor + "1.2E308 mL" + standardFlasks}},
+        // However large V1, the flask proposed is the closest, the largest a
+        // pipette serves. F = 5: flasks 25, 50, 100, 250 and 500 mL; 10^23 mL
+        // is as far from each once rounded.
+        {"a huge V1", "1", "0.2", "1e20", 2,
+         {noPipetteFor + "2.0E+22 mL" + graduated,
+          "ou bien préparez V1 = 500 mL (fiole jaugée de 500 mL) : il faudra prélever 100 mL avec une "
+          "pipette jaugée de 100 mL.",
+          noFlaskFor + "1E23 mL" + standardFlasks}},
+        // V1 in mL at the top of the 64-bit range: to 15 figures it leaves
+        // it, which only the comparisons see. F = 2: flasks 50, 100 and 200 mL.
+        {"V1 in mL at the top of the 64-bit range", "2", "1", "1.7976931348623157e305", 2,
+         {noPipetteFor + "9.0E+307 mL" + graduated,
+          "ou bien préparez V1 = 200 mL (fiole jaugée de 200 mL) : il faudra prélever 100 mL avec une "
+          "pipette jaugée de 100 mL.",
+          noFlaskFor + "1.79769313486232E308 mL" + standardFlasks}},
     };
     // clang-format on
     for (const GlasswareCase& c : cases) {
@@ -424,9 +445,8 @@ TEST(ComputeDilution, UnreadableDataAndOverflowsThrowBeforeAnythingIsDelivered) 
         {"a datum beyond the 64-bit range", ".", "1e400", "1", "1", "Floating point overflow"},
         // F = 1e300 / 1e-10 = 1e310, beyond the 64-bit range (V0 = 1e-310 L is a tiny number).
         {"a factor beyond the 64-bit range", ".", "1e300", "1e-10", "1", "Floating point overflow"},
-        // V1 x 1000 lies at the top of the 64-bit range: in mL to 15 figures it leaves it.
-        {"a volume in mL at the top of the 64-bit range", ".", "2", "1", "1.7976931348623157e305",
-         "Floating point overflow"},
+        // V1 in mL, which the transcript shows, does not exist as a 64-bit value.
+        {"a volume in mL beyond the 64-bit range", ".", "2", "1", "1e306", "Floating point overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
