@@ -1,6 +1,5 @@
 #include "chemistry/dilution.h"
 
-#include <cmath>
 #include <iterator>
 #include <optional>
 
@@ -22,6 +21,17 @@ const std::string kTooSmall =
 
 // The single significant digit of the p = 1 results.
 constexpr const char* kOneDigitPattern = "#.E+";
+
+// One line each, after the datum they concern.
+const std::string kLargeVolumeCaution =
+    "attention : V1 est plus grand que 2 L, un volume rare au laboratoire ; vérifiez l'unité : "
+    "V1 est en litres.";
+const std::string kSmallVolumeCaution =
+    "attention : V1 est plus petit que 10 mL, un volume rare au laboratoire ; vérifiez l'unité : "
+    "V1 est en litres.";
+const std::string kStrongStockCaution =
+    "attention : C0 dépasse 20 mol/L, aucune solution mère courante n'est aussi concentrée ; "
+    "vérifiez la valeur et l'unité : C0 est en mol/L.";
 
 double ReadQuantity(const std::string& text) {
     return StoreDouble(ParseFloat(text));
@@ -54,9 +64,10 @@ Rounded RoundToFigures(double x, int p) {
 }
 
 // The value to 15 significant figures, so that 1e-4 L x 1000 is 0.1 mL even
-// when the product is one unit of the last place away from it.
+// when the product is one unit of the last place away from it. Only compared,
+// never shown: a rounding past the top of the 64-bit range is infinity.
 double ToFifteenFigures(double x) {
-    return ReadQuantity(FormatShortest(x));
+    return ParseFloat(FormatShortest(x)).ToDouble();
 }
 
 // The standard pipette that the rounded volume (its scientific text, in mL)
@@ -93,6 +104,14 @@ struct FlaskChange {
     int flaskMl = 0;
 };
 
+// Whether flask a lies strictly closer to the target than flask b. Compared
+// with their midpoint, exact for these small volumes, rather than with the
+// distances, which round alike (or are all infinite) for a huge target.
+bool Closer(int a, int b, double targetMl) {
+    const double midpoint = (a + b) / 2.0;
+    return a < b ? targetMl < midpoint : a > b && targetMl > midpoint;
+}
+
 std::optional<FlaskChange> StandardFlaskFor(double C0, double C1, double F, double targetMl) {
     // Every pipette holds 1 mL or more, so V1' >= F: far beyond the largest
     // flask none can serve (and Vp x C0 / C1 might leave the 64-bit range).
@@ -107,7 +126,7 @@ std::optional<FlaskChange> StandardFlaskFor(double C0, double C1, double F, doub
             if (flask != standard) {
                 continue;
             }
-            if (!best || std::abs(standard - targetMl) < std::abs(best->flaskMl - targetMl)) {
+            if (!best || Closer(standard, best->flaskMl, targetMl)) {
                 best = FlaskChange{pipette, standard};
             }
         }
@@ -141,7 +160,8 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
     const double V0 = StoreDouble(Extended(C1) * V1 / C0);
     const double V0ml = StoreDouble(Extended(V0) * 1000);
     const double F = StoreDouble(Extended(C0) / C1);
-    const double V1ml = ToFifteenFigures(StoreDouble(Extended(V1) * 1000));
+    const double V1mlExact = StoreDouble(Extended(V1) * 1000);
+    const double V1ml = ToFifteenFigures(V1mlExact);
     if (ToFifteenFigures(V0ml) < kSmallestMeasurableMl) {
         return DilutionRefusal::TooSmallToMeasure;
     }
@@ -159,18 +179,26 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
     const std::string& c1 = targetConcentrationText;
     const std::string& v1 = targetVolumeText;
     const std::string v0Ml = millilitres.decimal + " mL";
-    const std::string v1Ml = FormatShortest(V1ml) + " mL";
+    const std::string v1Ml = FormatShortest(V1mlExact) + " mL";
     auto line = output.appendLine;
 
     line("voici le détail des calculs effectués par l'ordinateur");
     line(kRule);
     line("vous avez entré la concentration de la solution mère suivante:");
     line("C0 = " + c0 + " mol/L");
+    if (C0 > kLargestUsualConcentration) {
+        line(kStrongStockCaution);
+    }
     line(kRule);
     line("vous avez choisi la concentration de la solution fille suivante:");
     line("C1 = " + c1 + " mol/L");
     line("et le volume de solution fille à préparer suivant:");
     line("V1 = " + v1 + " L");
+    if (V1ml > kLargestUsualVolumeMl) {
+        line(kLargeVolumeCaution);
+    } else if (V1ml < kSmallestUsualVolumeMl) {
+        line(kSmallVolumeCaution);
+    }
     line(kRule);
     line("pendant une dilution, la quantité de matière de soluté ne change pas (n = C x V):");
     line("toute celle prélevée dans la solution mère se retrouve dans la solution fille.");

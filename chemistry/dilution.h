@@ -55,6 +55,12 @@ inline constexpr int kStandardFlasksMl[] = {25, 50, 100, 200, 250, 500, 1000};
 // The smallest volume measured at the bench, in mL.
 inline constexpr double kSmallestMeasurableMl = 0.1;
 
+// Beyond these the data are computed all the same, but the transcript adds a
+// caution: the volume was perhaps typed in mL, the concentration in another unit.
+inline constexpr double kSmallestUsualVolumeMl = 10;
+inline constexpr double kLargestUsualVolumeMl = 2000;
+inline constexpr double kLargestUsualConcentration = 20;  // mol/L
+
 // Reads C0, C1 and V1 (in this order) with ParseFloat and the separator in
 // force; a datum that is empty, or reads as zero or less, refuses the
 // dilution there. Then C1 >= C0 refuses it, V0 = (C1 x V1) / C0 and
@@ -67,14 +73,21 @@ inline constexpr double kSmallestMeasurableMl = 0.1;
 // ("#.E+"); decimal FormatDecimalFigures(x, p) ("0.010", "25.0", "500"; E form
 // from 10^6 up). The bench steps and the glassware name V0 by its decimal text.
 //
+// Cautions, one line each after the datum concerned, never a refusal: V1 (to
+// 15 figures) above 2 L or below 10 mL, C0 above 20 mol/L.
+//
 // Glassware: V0 rounded to p figures, in mL, names a standard pipette when it
 // equals one; otherwise the transcript suggests a graduated pipette or a
 // burette and, when one exists, a standard flask V1' = Vp x C0 / C1 (to 15
-// figures) that a standard pipette Vp would serve, the one closest to V1. V1
-// (to 15 figures) is said to be a standard flask or not.
+// figures) that a standard pipette Vp would serve, the one closest to V1
+// however large (the smaller on a tie). V1 (to 15 figures) is said to be a
+// standard flask or not.
 //
 // Throws EConvertError for an unreadable datum and EOverflow for a datum or a
-// result beyond the 64-bit range, in both cases before anything is delivered.
+// result (V0 in L or mL, V1 in mL, F) beyond the 64-bit range, in both cases
+// before anything is delivered. What only reads a rounded text back (the
+// pipette, the flasks, the 0.1 mL limit, the cautions) never fails: a result
+// that exists at the top of the range is delivered.
 DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
                                 const std::string& targetConcentrationText,
                                 const std::string& targetVolumeText, int p, const DilutionOutput& output);

@@ -106,6 +106,12 @@ TEST(ComputeDilution, ResultTextsToPFigures) {
         // 0.1 x 20000 / 2 = 1000 L = 10^6 mL.
         {"a million mL", ".", "2", "0.1", "20000", 2, "1.0E+03", "1.0E+06", "1000", "1.0E+06", "20"},
         {"a million mL, one figure", ".", "2", "0.1", "20000", 1, "1E+3", "1E+6", "1000", "1E+6", "20"},
+        // Results at the top of the 64-bit range whose texts round past it
+        // ("1.8E+308" reads back beyond it) are delivered all the same.
+        {"F at the top of the 64-bit range", ".", "1.7976931348623157e308", "1", "1e305", 2, "5.6E-04",
+         "5.6E-01", "0.00056", "0.56", "1.8E+308"},
+        {"V0 in mL at the top of the 64-bit range", ".", "1.01", "1", "1.7976931348623157e305", 2, "1.8E+305",
+         "1.8E+308", "1.8E+305", "1.8E+308", "1.0"},
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -212,6 +218,52 @@ TEST(ComputeDilution, TheBenchStepNamesV0ByItsDecimalText) {
     }
 }
 
+TEST(ComputeDilution, UnusualQuantitiesAddACautionAfterTheirDatum) {
+    const std::string largeVolume =
+        "attention : V1 est plus grand que 2 L, un volume rare au laboratoire ; vérifiez l'unité : V1 est "
+        "en litres.";
+    const std::string smallVolume =
+        "attention : V1 est plus petit que 10 mL, un volume rare au laboratoire ; vérifiez l'unité : V1 "
+        "est en litres.";
+    const std::string strongStock =
+        "attention : C0 dépasse 20 mol/L, aucune solution mère courante n'est aussi concentrée ; vérifiez "
+        "la valeur et l'unité : C0 est en mol/L.";
+    struct Case {
+        const char* why;
+        const char* C0;
+        const char* C1;
+        const char* V1;
+        // Each caution with the beginning of the datum line it follows.
+        std::vector<std::pair<std::string, std::string>> cautions;
+    } const cases[] = {
+        {"usual data", "0.10", "0.010", "0.100", {}},
+        {"2 L, the largest usual volume", "1", "0.1", "2", {}},
+        {"just above 2 L", "1", "0.1", "2.001", {{"V1 = ", largeVolume}}},
+        {"250 typed for 250 mL", "1", "0.1", "250", {{"V1 = ", largeVolume}}},
+        // 10 mL typed as 0.010 L: V0 = 1 mL, still measurable.
+        {"10 mL, the smallest usual volume", "1", "0.1", "0.010", {}},
+        {"just below 10 mL", "1", "0.1", "0.0099", {{"V1 = ", smallVolume}}},
+        {"20 mol/L, the strongest usual stock", "20", "1", "0.1", {}},
+        {"just above 20 mol/L", "20.01", "1", "0.1", {{"C0 = ", strongStock}}},
+        {"a concentration typed in mmol/L", "100", "10", "0.1", {{"C0 = ", strongStock}}},
+        {"both", "100", "1", "5", {{"C0 = ", strongStock}, {"V1 = ", largeVolume}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ScopedSeparator scoped(".");
+        Recorder recorder;
+        // A caution never refuses: the results come as usual.
+        ASSERT_EQ(ComputeDilution(c.C0, c.C1, c.V1, 2, recorder.Output()), DilutionRefusal::None);
+        EXPECT_EQ(recorder.results.size(), 5u);
+        std::vector<std::pair<std::string, std::string>> cautions;
+        for (std::size_t i = 1; i < recorder.lines.size(); ++i) {
+            if (recorder.lines[i].starts_with("attention"))
+                cautions.emplace_back(recorder.lines[i - 1].substr(0, 5), recorder.lines[i]);
+        }
+        EXPECT_EQ(cautions, c.cautions);
+    }
+}
+
 // ---- Glassware -----------------------------------------------------------------
 
 struct GlasswareCase {
@@ -300,6 +352,21 @@ TEST(ComputeDilution, GlasswareAtTheEdgesOfTheStandardSets) {
         // would leave the 64-bit range; V0 = 1e-7 x 1.2e305 / 1e300 = 12 mL.
         {"a factor near the 64-bit limit", "1e300", "1e-7", "1.2e305", 2,
          {noPipetteFor + "12 mL" + graduated, noFlaskFor + "1.2E308 mL" + standardFlasks}},
+        // However large V1, the flask proposed is the closest, the largest a
+        // pipette serves. F = 5: flasks 25, 50, 100, 250 and 500 mL; 10^23 mL
+        // is as far from each once rounded.
+        {"a huge V1", "1", "0.2", "1e20", 2,
+         {noPipetteFor + "2.0E+22 mL" + graduated,
+          "ou bien préparez V1 = 500 mL (fiole jaugée de 500 mL) : il faudra prélever 100 mL avec une "
+          "pipette jaugée de 100 mL.",
+          noFlaskFor + "1E23 mL" + standardFlasks}},
+        // V1 in mL at the top of the 64-bit range: to 15 figures it leaves
+        // it, which only the comparisons see. F = 2: flasks 50, 100 and 200 mL.
+        {"V1 in mL at the top of the 64-bit range", "2", "1", "1.7976931348623157e305", 2,
+         {noPipetteFor + "9.0E+307 mL" + graduated,
+          "ou bien préparez V1 = 200 mL (fiole jaugée de 200 mL) : il faudra prélever 100 mL avec une "
+          "pipette jaugée de 100 mL.",
+          noFlaskFor + "1.79769313486232E308 mL" + standardFlasks}},
     };
     // clang-format on
     for (const GlasswareCase& c : cases) {
@@ -378,9 +445,8 @@ TEST(ComputeDilution, UnreadableDataAndOverflowsThrowBeforeAnythingIsDelivered) 
         {"a datum beyond the 64-bit range", ".", "1e400", "1", "1", "Floating point overflow"},
         // F = 1e300 / 1e-10 = 1e310, beyond the 64-bit range (V0 = 1e-310 L is a tiny number).
         {"a factor beyond the 64-bit range", ".", "1e300", "1e-10", "1", "Floating point overflow"},
-        // V1 x 1000 lies at the top of the 64-bit range: in mL to 15 figures it leaves it.
-        {"a volume in mL at the top of the 64-bit range", ".", "2", "1", "1.7976931348623157e305",
-         "Floating point overflow"},
+        // V1 in mL, which the transcript shows, does not exist as a 64-bit value.
+        {"a volume in mL beyond the 64-bit range", ".", "2", "1", "1e306", "Floating point overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -191,8 +191,10 @@ private slots:
         Click(Form().Button65);
         QVERIFY(boxes.messages().isEmpty());
         QCOMPARE(Results(), results);
-        QCOMPARE(MemoLines(Form().aide).mid(TForm6::HelpText().size()),
-                 TranscriptOf(data[0], data[1], data[2], p));
+        const QStringList added = MemoLines(Form().aide).mid(TForm6::HelpText().size());
+        QCOMPARE(added, TranscriptOf(data[0], data[1], data[2], p));
+        QCOMPARE(added.filter(QStringLiteral("vérifiez l'unité : V1 est en litres")).size(),
+                 data[2] == "250" ? 1 : 0);
     }
     void valider_fills_the_five_boxes_and_appends_the_transcript_data() {
         QTest::addColumn<QString>("separator");
@@ -203,6 +205,9 @@ private slots:
                                            << QStringList{"1E-2", "1E+1", "0.01", "10", "10"};
         QTest::newRow("12 mL, p 2") << "." << QStringList{"0.5", "0.02", "0.3"} << 2
                                     << QStringList{"1.2E-02", "1.2E+01", "0.012", "12", "25"};
+        // 250 typed for 250 mL: computed all the same, with a caution in the memo.
+        QTest::newRow("V1 typed in mL") << "." << QStringList{"1", "0.1", "250"} << 2
+                                        << QStringList{"2.5E+01", "2.5E+04", "25", "25000", "10"};
         QTest::newRow("comma") << "," << QStringList{"0,5", "0,02", "0,3"} << 3
                                << QStringList{"1,20E-02", "1,20E+01", "0,0120", "12,0", "25,0"};
     }
