@@ -11,6 +11,7 @@ PACKAGES=(
     xvfb xauth matchbox-window-manager imagemagick
     qt6-translations-l10n  # Qt's own texts (context menus) in the user's language
     librsvg2-bin dpkg-dev fakeroot file lintian appstream desktop-file-utils  # icons, the package, its checks
+    devscripts  # hardening-check, on the packaged programs
     clang libclang-rt-14-dev  # the fuzz targets
 )
 
