@@ -4,6 +4,7 @@
 
 #include "chemistry/element_table.h"
 #include "windows/command_line.h"
+#include "windows/platform_start.h"
 
 #include "ondrel/ondrel_icon.xpm"
 
@@ -52,18 +53,20 @@ int RunOndrel(int& argc, char** argv, const std::function<void()>& beforeFirstWi
     const windows::CommandLine commandLine{
         .program = QStringLiteral("ondrel"),
         .version = QStringLiteral("Ondrel 3.0"),  // as its About window says
-        .description = QStringLiteral("Calcul d'une masse molaire, pour les élèves."),
+        .description =
+            QStringLiteral("Calcul d'une masse molaire, pour les élèves : la formule se saisit case par\n"
+                           "case, ou se tape en texte dans la case « formule » (CuSO4·5H2O, Ca(OH)2), que\n"
+                           "« remplir les cases » range dans les cases."),
     };
     if (const auto exitCode = windows::AnswerCommandLine(argc, argv, commandLine))
         return *exitCode;
 
     chemistry::FillElementTable();                                           // before any window exists
     QApplication::setDesktopFileName(QStringLiteral("org.vialune.Ondrel"));  // its menu entry and icon
-    windows::Application app(argc, argv, QStringLiteral("Ondrel"));
-    if (const auto exitCode = windows::RefuseUnknownArguments(app.arguments(), commandLine))
-        return *exitCode;
+    // A platform that cannot start (no display...) ends the program here, with exit code 1.
+    const auto app = windows::StartApplication(argc, argv, QStringLiteral("Ondrel"), commandLine.program);
     if (beforeFirstWindow)
         beforeFirstWindow();
-    CreateOndrelWindows(app);
-    return app.Run();
+    CreateOndrelWindows(*app);
+    return app->Run();
 }

@@ -12,6 +12,7 @@ PACKAGES=(
     poppler-utils  # pdfinfo, pdffonts, pdftotext, pdftoppm: the printed sheet's checks
     qt6-translations-l10n  # Qt's own texts (context menus) in the user's language
     librsvg2-bin dpkg-dev fakeroot file lintian appstream desktop-file-utils  # icons, the package, its checks
+    devscripts  # hardening-check, on the packaged programs
     clang libclang-rt-14-dev  # the fuzz targets
     emscripten chromium  # the web edition: the core in WebAssembly, its pages tested in a browser
 )

@@ -4,6 +4,7 @@
 
 #include "chemistry/element_table.h"
 #include "windows/command_line.h"
+#include "windows/platform_start.h"
 
 #include "vialune/vialune_icon.xpm"
 
@@ -46,20 +47,26 @@ int RunVialune(int& argc, char** argv, const std::function<void()>& beforeFirstW
     const windows::CommandLine commandLine{
         .program = QStringLiteral("vialune"),
         .version = QString::fromUtf8(kVialuneTitle),
-        .description =
-            QStringLiteral("Utilitaire de chimie pour le laboratoire d'enseignement : calcul d'une masse "
-                           "molaire et préparation d'une solution de concentration donnée."),
+        .description = QStringLiteral(
+            "Utilitaire de chimie pour le laboratoire d'enseignement, trois outils :\n"
+            "  - calculer une masse molaire : la formule se saisit case par case, ou se tape\n"
+            "    en texte dans la case « formule » (CuSO4·5H2O, Ca(OH)2), que « remplir les\n"
+            "    cases » range dans les cases ;\n"
+            "  - préparer une solution de concentration donnée : la masse de solide à peser ;\n"
+            "  - préparer une solution par dilution : le volume de solution mère à prélever,\n"
+            "    V0 = C1 × V1 / C0, le facteur de dilution F = C0 / C1 et la verrerie à\n"
+            "    utiliser (pipette et fiole jaugées)."),
     };
     if (const auto exitCode = windows::AnswerCommandLine(argc, argv, commandLine))
         return *exitCode;
 
     chemistry::FillElementTable();                                            // before any window exists
     QApplication::setDesktopFileName(QStringLiteral("org.vialune.Vialune"));  // its menu entry and icon
-    windows::Application app(argc, argv, QString::fromUtf8(kVialuneTitle));
-    if (const auto exitCode = windows::RefuseUnknownArguments(app.arguments(), commandLine))
-        return *exitCode;
+    // A platform that cannot start (no display...) ends the program here, with exit code 1.
+    const auto app =
+        windows::StartApplication(argc, argv, QString::fromUtf8(kVialuneTitle), commandLine.program);
     if (beforeFirstWindow)
         beforeFirstWindow();
-    CreateVialuneWindows(app);
-    return app.Run();
+    CreateVialuneWindows(*app);
+    return app->Run();
 }

@@ -39,9 +39,11 @@ struct VialuneWindows {
 // so only the menu is built before it is first painted.
 VialuneWindows CreateVialuneWindows(windows::Application& app);
 
-// The program's main(): answers --help and --version, else fills the element
-// table, creates the application and the windows as above, and runs until the
-// main window is closed. `beforeFirstWindow`, when given, runs once the
-// application object exists and before any window is created (the start-up
-// probe uses it to watch for the first paint).
+// The program's main(): answers --help and --version, refuses any other
+// option or argument (exit code 1), else fills the element table, creates the
+// application (a platform that cannot start, as without a display, ends the
+// program with a French message and exit code 1) and the windows as above,
+// and runs until the main window is closed. `beforeFirstWindow`, when given,
+// runs once the application object exists and before any window is created
+// (the start-up probe uses it to watch for the first paint).
 int RunVialune(int& argc, char** argv, const std::function<void()>& beforeFirstWindow = {});

@@ -17,6 +17,7 @@ namespace windows {
 void LaunchCalculator();
 
 // Calculator programs of the usual desktops, in the order they are tried.
+// The package recommends their packages, in the same order (packaging/Package.cmake).
 const QStringList& KnownCalculators();
 
 // The full path of the calculator LaunchCalculator starts, or an empty text.

@@ -37,6 +37,9 @@ expect_field Depends 'fonts-liberation2'
 expect_field Depends 'fonts-dejavu-core'
 expect_field Depends 'fonts-urw-base35'
 expect_field Recommends 'qt6-translations-l10n'
+# A desktop calculator for the calculator buttons: the programs they try
+# (windows/calculator.cpp), in the same order.
+expect_field Recommends 'gnome-calculator \| kcalc \| mate-calc \| galculator \| qalculate-qt \| qalculate-gtk \| speedcrunch \| x11-apps'
 
 "$lintian" --display-info --fail-on error,warning "$deb" || failed=1
 exit $failed

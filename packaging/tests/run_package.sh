@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: MIT
 # The Debian package's content, extracted into a temporary folder, is what
 # a desktop program installs, and its programs run from there: they answer
-# --version and --help with no display, refuse an unknown option, and start
-# offscreen and stay up until they are closed.
-#   run_package.sh PACKAGE_DIR APPSTREAMCLI
+# --version and --help with no display, refuse an unknown option or argument
+# and say in French that there is no display, all with exit status 1 and no
+# core dump, start offscreen and stay up until they are closed, and carry
+# Debian's hardening (hardening-check).
+#   run_package.sh PACKAGE_DIR APPSTREAMCLI HARDENING_CHECK
 set -euo pipefail
-package_dir=$1 appstreamcli=$2
+package_dir=$1 appstreamcli=$2 hardening_check=$3
 
 root=$(mktemp -d)
 pids=()
@@ -65,6 +67,52 @@ check_command_line() {  # PROGRAM VERSION
     out=$(QT_QPA_PLATFORM=offscreen "$program" --bogus 2>&1) || status=$?
     [ $status -eq 1 ] || fail "$1 --bogus: exit status $status, not 1"
     grep -q "^$1 : option inconnue « --bogus »$" <<<"$out" || fail "$1 --bogus: $out"
+
+    # Without a display, each ends with exit status 1 and its French message,
+    # never a signal or a core: the refusals come before Qt looks for a display.
+    local refused_option="^$1 : option inconnue « --bogus »$"
+    local refused_argument="^$1 : argument inattendu « extra »$"
+    local no_display="^$1 : aucun affichage graphique : ni DISPLAY ni WAYLAND_DISPLAY n'est défini\.$"
+    local no_platform="^$1 : plateforme graphique « junk » introuvable ; plateformes disponibles : .*offscreen"
+    expect_failure "$1 --bogus" "$refused_option" /dev/null without_display "$program" --bogus
+    expect_failure "$1 -platform offscreen --bogus" "$refused_option" \
+        /dev/null without_display "$program" -platform offscreen --bogus
+    expect_failure "$1 extra" "$refused_argument" /dev/null without_display "$program" extra
+    expect_failure "$1 -style Fusion extra" "$refused_argument" /dev/null without_display "$program" -style Fusion extra
+    expect_failure "$1 (no display)" "$no_display" /dev/null without_display "$program"
+    expect_failure "$1 -reverse (no display)" "$no_display" /dev/null without_display "$program" -reverse
+    expect_failure "$1 -platform junk" "$no_platform" /dev/null without_display "$program" -platform junk
+    expect_failure "QT_QPA_PLATFORM=junk $1" "$no_platform" /dev/null without_display env QT_QPA_PLATFORM=junk "$program"
+
+    # An answer that cannot be written is a failure: a full device, a closed output.
+    expect_failure "$1 --version >/dev/full" "^$1 : impossible d'écrire la version sur la sortie standard : " \
+        /dev/full without_display "$program" --version
+    expect_failure "$1 --help >/dev/full" "^$1 : impossible d'écrire l'aide sur la sortie standard : " \
+        /dev/full without_display "$program" --help
+    status=0
+    without_display "$program" --version >&- 2>/dev/null || status=$?
+    [ $status -eq 1 ] || fail "$1 --version with standard output closed: exit status $status, not 1"
+    status=0
+    without_display "$program" --help >&- 2>&- || status=$?
+    [ $status -eq 1 ] || fail "$1 --help with both outputs closed: exit status $status, not 1"
+}
+
+# expect_failure NAME PATTERN OUTPUT COMMAND...: COMMAND, run in an empty
+# folder with core dumps allowed and its standard output sent to OUTPUT, ends
+# with exit status 1 (not a signal), leaves no core file, and writes a line
+# matching PATTERN on standard error.
+expect_failure() {
+    local name=$1 pattern=$2 output=$3 status=0 dir err
+    shift 3
+    dir=$(mktemp -d "$root/run.XXXXXX")
+    (cd "$dir" && { ulimit -c unlimited 2>/dev/null || true; } && "$@" >"$output" 2>"$dir/stderr") || status=$?
+    err=$(cat "$dir/stderr")
+    [ $status -eq 1 ] || fail "$name: exit status $status, not 1: $err"
+    grep -Eq "$pattern" <<<"$err" || fail "$name: no line matching '$pattern' on standard error: $err"
+    if compgen -G "$dir/core*" >/dev/null; then
+        fail "$name left a core file"
+    fi
+    rm -rf "$dir"
 }
 check_command_line vialune "Vialune 1.7"
 check_command_line ondrel "Ondrel 3.0"
@@ -91,6 +139,41 @@ for i in "${!programs[@]}"; do
     fi
 done
 pids=()
+
+# Debian's hardening in both programs, as hardening-check reads it. Two of
+# its checks look for marks that a program cannot always carry, however it
+# is built; there the protection is looked for in the code itself:
+# - control-flow protection marks a program only when every object linked
+#   into it is marked, and the C library's start-up files of Debian 12
+#   (Scrt1.o, crti.o) are not (hardening-check gives "no" for /usr/bin/ls
+#   there too); then the program must hold the endbr64 landing pads that
+#   -fcf-protection puts at the entry of its functions;
+# - FORTIFY checks a call to the C library only where the size of the
+#   destination is known when compiling; the copies C++'s strings and
+#   containers make (memcpy, memmove, memset) go through the compiler's
+#   builtins, which FORTIFY never reaches. A program whose only calls it
+#   could check are those three is not a program built without FORTIFY.
+scrt1=$(gcc -print-file-name=Scrt1.o 2>/dev/null || true)
+for program in vialune ondrel; do
+    binary=$root/usr/bin/$program skip=()
+    if [ -f "$scrt1" ] && ! readelf -n "$scrt1" | grep -q 'x86 feature: IBT, SHSTK' &&
+        readelf -h "$binary" | grep -q 'X86-64'; then
+        skip+=(--nocfprotection)
+        # grep -c reads to the end: with grep -q, objdump would die of SIGPIPE under pipefail.
+        pads=$(objdump -d --no-show-raw-insn "$binary" | grep -c 'endbr64' || true)
+        [ "$pads" -gt 0 ] || fail "$program: no endbr64 in its code: not built with -fcf-protection"
+    fi
+    report=$("$hardening_check" --verbose "$binary" 2>&1) || true
+    if grep -q 'Fortify Source functions: no, only unprotected functions found' <<<"$report"; then
+        unprotected=$(sed -n 's/^\tunprotected: //p' <<<"$report" | sort -u | tr '\n' ' ')
+        if [[ -n $unprotected && -z $(tr ' ' '\n' <<<"$unprotected" | grep -Evx 'memcpy|memmove|memset|') ]]; then
+            skip+=(--nofortify)
+        fi
+    fi
+    if ! "$hardening_check" "${skip[@]}" "$binary"; then
+        fail "$program: hardening-check ${skip[*]}: $report"
+    fi
+done
 
 [ $failed -eq 0 ] && echo "the packaged programs run"
 exit $failed
