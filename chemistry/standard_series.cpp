@@ -1,0 +1,393 @@
+#include "chemistry/standard_series.h"
+
+#include <cmath>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "chemistry/dilution.h"
+#include "chemistry/errors.h"
+#include "chemistry/number_text.h"
+#include "chemistry/significant_figures.h"
+
+namespace chemistry {
+namespace {
+
+const std::string kRule(55, '_');
+
+// The separator of the French prose of the messages, whatever the one in force.
+constexpr std::string_view kProseSeparator = ",";
+
+// Blanks and ";" separate the numbers of a list.
+constexpr std::string_view kListSeparators = "; \t\r\n";
+
+// TEMPORARY until FormatDecimalFigures is in number_text.h: p significant
+// figures in decimal notation, trailing zeros kept, E form from 10^6.
+std::string FormatDecimalFigures(double value, int precision) {
+    if (std::abs(value) >= 1e6) {
+        return FormatExponent(value, precision, 2);
+    }
+    const DecimalForm form = ToDecimalForm(value, precision, kUnlimitedDecimals);
+    std::string digits = form.digits;
+    if (digits.empty()) {
+        return "0";
+    }
+    const int N = form.exponent;
+    if (static_cast<int>(digits.size()) < precision) {
+        digits.append(static_cast<std::size_t>(precision) - digits.size(), '0');
+    }
+    std::string text = form.negative ? "-" : "";
+    if (N >= static_cast<int>(digits.size())) {
+        return text + digits + std::string(static_cast<std::size_t>(N) - digits.size(), '0');
+    }
+    if (N > 0) {
+        return text + digits.substr(0, static_cast<std::size_t>(N)) + DecimalSeparator() +
+               digits.substr(static_cast<std::size_t>(N));
+    }
+    return text + "0" + DecimalSeparator() + std::string(static_cast<std::size_t>(-N), '0') + digits;
+}
+
+double ReadQuantity(std::string_view text) {
+    return StoreDouble(ParseFloat(text));
+}
+
+// A datum as typed: empty or not above zero refuses; unreadable throws.
+std::optional<SeriesRefusal> ReadDatum(const std::string& text, double& value) {
+    if (text.empty()) {
+        return SeriesRefusal::EmptyDatum;
+    }
+    value = ReadQuantity(text);
+    if (value <= 0) {
+        return SeriesRefusal::NotPositive;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string_view> SplitList(std::string_view text) {
+    std::vector<std::string_view> items;
+    std::size_t start = text.find_first_not_of(kListSeparators);
+    while (start != std::string_view::npos) {
+        const std::size_t end = text.find_first_of(kListSeparators, start);
+        items.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+        start = text.find_first_not_of(kListSeparators, end);
+    }
+    return items;
+}
+
+// The listed concentrations, in the order typed; an item ParseFloat refuses
+// refuses the list, one beyond the 64-bit range throws EOverflow.
+std::optional<SeriesRefusal> ReadList(const std::string& text, int count, std::vector<double>& values) {
+    const std::vector<std::string_view> items = SplitList(text);
+    if (items.empty()) {
+        return SeriesRefusal::EmptyDatum;
+    }
+    for (const std::string_view item : items) {
+        Extended read;
+        try {
+            read = ParseFloat(item);
+        } catch (const EConvertError&) {
+            return SeriesRefusal::UnreadableList;
+        }
+        const double value = StoreDouble(read);
+        if (value <= 0) {
+            return SeriesRefusal::NotPositive;
+        }
+        values.push_back(value);
+    }
+    if (static_cast<int>(values.size()) != count) {
+        return SeriesRefusal::CountMismatch;
+    }
+    return std::nullopt;
+}
+
+// n concentrations evenly spaced from the lowest to the highest, both kept as read.
+std::optional<SeriesRefusal> ReadRange(const SeriesData& data, std::vector<double>& values) {
+    double lowest = 0;
+    double highest = 0;
+    if (const auto refusal = ReadDatum(data.lowestConcentration, lowest)) {
+        return *refusal;
+    }
+    if (const auto refusal = ReadDatum(data.highestConcentration, highest)) {
+        return *refusal;
+    }
+    if (lowest >= highest) {
+        return SeriesRefusal::RangeNotIncreasing;
+    }
+    const Extended step = (Extended(highest) - lowest) / (data.count - 1);
+    values.push_back(lowest);
+    for (int i = 1; i < data.count - 1; ++i) {
+        values.push_back(StoreDouble(Extended(lowest) + step * i));
+    }
+    values.push_back(highest);
+    return std::nullopt;
+}
+
+// The value to 15 significant figures, so that 1e-4 L x 1000 is 0.1 mL even
+// when the product is one unit of the last place away from it.
+double ToFifteenFigures(double x) {
+    return ReadQuantity(FormatShortest(x));
+}
+
+// A value rounded to p significant figures: its text and the number it stands for.
+struct Rounded {
+    std::string text;
+    DecimalForm form;
+    double value = 0;
+};
+
+Rounded RoundToFigures(double x, int p) {
+    Rounded r;
+    r.text = FormatDecimalFigures(x, p);
+    r.form = ToDecimalForm(x, p, kUnlimitedDecimals);
+    r.value = StoreDouble(ParseFloat("0." + r.form.digits + "E" + std::to_string(r.form.exponent), "."));
+    return r;
+}
+
+// Digits after the decimal point of a rounded value (0 for a whole number).
+int DecimalPlaces(const DecimalForm& form) {
+    const int places = static_cast<int>(form.digits.size()) - form.exponent;
+    return places > 0 ? places : 0;
+}
+
+// Whether the burette, read to kBuretteReadingMl, measures the rounded volume:
+// a whole number of tenths, or of hundredths ending in 5.
+bool BuretteReads(const Rounded& millilitres) {
+    static_assert(kBuretteReadingMl == 0.05, "the test below is written for a reading of 0.05 mL");
+    const int places = DecimalPlaces(millilitres.form);
+    return places <= 1 || (places == 2 && millilitres.form.digits.back() == '5');
+}
+
+template <std::size_t N>
+bool IsStandard(double volumeMl, const int (&standard)[N]) {
+    for (int v : standard) {
+        if (volumeMl == v) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Millilitres(int volume) {
+    return FormatInteger(volume) + " mL";
+}
+
+// "25, 50, 100, 200, 250, 500 ou 1000 mL"
+std::string StandardFlaskList() {
+    std::string list;
+    for (std::size_t i = 0; i < std::size(kStandardFlasksMl); ++i) {
+        if (i > 0) {
+            list += i + 1 == std::size(kStandardFlasksMl) ? " ou " : ", ";
+        }
+        list += FormatInteger(kStandardFlasksMl[i]);
+    }
+    return list + " mL";
+}
+
+// One standard, computed before anything is delivered.
+struct Standard {
+    SeriesStandard row;
+    double V0 = 0;  // L
+    std::string litres;
+    std::string glasswareLine;
+};
+
+}  // namespace
+
+SeriesRefusal ComputeSeries(const SeriesData& data, int p, const SeriesOutput& output) {
+    double C0 = 0;
+    double Vf = 0;
+    if (const auto refusal = ReadDatum(data.stockConcentration, C0)) {
+        return *refusal;
+    }
+    if (const auto refusal = ReadDatum(data.flaskVolume, Vf)) {
+        return *refusal;
+    }
+    const int n = data.count;
+    if (n < kSeriesMinStandards || n > kSeriesMaxStandards) {
+        return SeriesRefusal::CountOutOfRange;
+    }
+    std::vector<double> C;
+    const auto refusal =
+        data.spacing == SeriesSpacing::Listed ? ReadList(data.concentrationList, n, C) : ReadRange(data, C);
+    if (refusal) {
+        return *refusal;
+    }
+    for (const double c : C) {
+        if (c >= C0) {
+            return SeriesRefusal::NotADilution;
+        }
+    }
+
+    // In extended precision, one rounding when stored. Whatever can overflow
+    // is computed before the first delivery.
+    const double VfMl = ToFifteenFigures(StoreDouble(Extended(Vf) * 1000));
+    const std::string vfMl = FormatShortest(VfMl) + " mL";
+    const std::string readingMl = FormatShortest(kBuretteReadingMl) + " mL";
+    const std::string& c0 = data.stockConcentration;
+    const std::string& vf = data.flaskVolume;
+    std::vector<Standard> standards;
+    Extended totalLitres = 0;
+    for (int i = 0; i < n; ++i) {
+        Standard s;
+        s.V0 = StoreDouble(Extended(C[i]) * Vf / C0);
+        const double V0ml = StoreDouble(Extended(s.V0) * 1000);
+        const double F = StoreDouble(Extended(C0) / C[i]);
+        if (ToFifteenFigures(V0ml) < kSmallestMeasurableMl) {
+            return SeriesRefusal::TooSmallToMeasure;
+        }
+        totalLitres += s.V0;
+
+        const Rounded millilitres = RoundToFigures(V0ml, p);
+        SeriesStandard& row = s.row;
+        row.index = i + 1;
+        row.concentration = FormatDecimalFigures(C[i], p);
+        row.stockMillilitres = millilitres.text;
+        row.factor = FormatDecimalFigures(F, p);
+        s.litres = FormatDecimalFigures(s.V0, p);
+
+        const std::string which =
+            "solution " + FormatInteger(row.index) + " : V0 = " + millilitres.text + " mL : ";
+        if (IsStandard(millilitres.value, kStandardPipettesMl)) {
+            row.glassware = SeriesGlassware::VolumetricPipette;
+            row.pipetteMl = static_cast<int>(millilitres.value);
+            row.glasswareText = "pipette jaugée de " + Millilitres(row.pipetteMl);
+            s.glasswareLine = which + "une " + row.glasswareText + ".";
+        } else if (millilitres.value > kBuretteMl) {
+            row.glassware = SeriesGlassware::GraduatedPipette;
+            row.glasswareText = "pipette graduée";
+            s.glasswareLine = which +
+                              "aucune pipette jaugée standard ne le donne, et il dépasse la burette de " +
+                              Millilitres(kBuretteMl) + " : une pipette graduée.";
+        } else if (BuretteReads(millilitres)) {
+            row.glassware = SeriesGlassware::Burette;
+            row.glasswareText = "burette de " + Millilitres(kBuretteMl);
+            s.glasswareLine = which + "aucune pipette jaugée standard ne le donne ; la burette graduée de " +
+                              Millilitres(kBuretteMl) + ", lue à " + readingMl + " près, le donne.";
+        } else {
+            row.glassware = SeriesGlassware::GraduatedPipette;
+            row.glasswareText = "pipette graduée";
+            s.glasswareLine = which + "aucune pipette jaugée standard ne le donne, et la burette, lue à " +
+                              readingMl + " près, ne le donne pas : une pipette graduée.";
+        }
+        if (ToFifteenFigures(V0ml) < kImpreciseBelowMl) {
+            row.caution = SeriesCaution::Imprecise;
+        } else if (millilitres.value >= VfMl) {
+            row.caution = SeriesCaution::ReachesFlask;
+        }
+        standards.push_back(std::move(s));
+    }
+    const double usedMl = StoreDouble(StoreDouble(totalLitres) * Extended(1000));
+    const double neededMl = StoreDouble(Extended(usedMl) * (100 + kStockMarginPercent) / 100);
+
+    for (const Standard& s : standards) {
+        output.putStandard(s.row);
+    }
+    const std::string used = FormatDecimalFigures(usedMl, p);
+    const std::string needed = FormatDecimalFigures(neededMl, p);
+    output.putStock(used, needed);
+
+    auto line = output.appendLine;
+    line("voici le détail des calculs effectués par l'ordinateur");
+    line(kRule);
+    line("vous avez entré la concentration de la solution mère suivante:");
+    line("C0 = " + c0 + " mol/L");
+    line("et le volume de chaque solution étalon suivant:");
+    line("Vf = " + vf + " L");
+    if (data.spacing == SeriesSpacing::Listed) {
+        line("vous avez choisi " + FormatInteger(n) + " solutions étalons de concentrations (en mol/L):");
+        line(data.concentrationList);
+    } else {
+        line("vous avez choisi " + FormatInteger(n) +
+             " solutions étalons de concentrations régulièrement espacées, de:");
+        line("C = " + data.lowestConcentration + " mol/L à C = " + data.highestConcentration + " mol/L");
+    }
+    line(kRule);
+    line("pour chaque solution étalon, la quantité de matière de soluté ne change pas (n = C x V):");
+    line("toute celle prélevée dans la solution mère se retrouve dans la fiole jaugée.");
+    line("C0 x V0 = C x Vf");
+    line("le volume de solution mère à prélever est donc donné par: V0 = C x Vf / C0");
+    line("et le facteur de dilution par: F = C0 / C = Vf / V0");
+    line(kRule);
+    for (const Standard& s : standards) {
+        const SeriesStandard& row = s.row;
+        line("solution " + FormatInteger(row.index) + " : V0 = " + row.concentration + " mol/L x " + vf +
+             " L / " + c0 + " mol/L = " + s.litres + " L = " + row.stockMillilitres + " mL ; F = " + c0 +
+             " / " + row.concentration + " = " + row.factor);
+    }
+    line("vous pouvez utiliser la calculatrice de Windows pour vérifier les calculs");
+    line(kRule);
+    line("verrerie à utiliser:");
+    for (const Standard& s : standards) {
+        line(s.glasswareLine);
+    }
+    if (IsStandard(VfMl, kStandardFlasksMl)) {
+        line("pour préparer chaque solution étalon, Vf = " + vfMl + " : " + FormatInteger(n) +
+             " fioles jaugées de " + vfMl + ", une par solution.");
+    } else {
+        line("aucune fiole jaugée standard ne contient Vf = " + vfMl + " : choisissez si possible " +
+             StandardFlaskList() + ".");
+    }
+    line(kRule);
+    const SeriesStandard& first = standards.front().row;
+    line("au laboratoire, pour chaque solution étalon (ici la solution 1):");
+    line(
+        "1. verser un peu de solution mère dans un bécher propre et sec (ne jamais pipeter dans le flacon);");
+    line("2. prélever V0 = " + first.stockMillilitres + " mL de solution mère (" + first.glasswareText +
+         ") et les verser dans la fiole jaugée de Vf = " + vfMl + ";");
+    line("3. compléter avec de l'eau distillée jusqu'au trait de jauge;");
+    line("4. boucher et retourner plusieurs fois la fiole pour homogénéiser la solution;");
+    line("5. écrire sur la fiole le numéro de la solution et sa concentration C = " + first.concentration +
+         " mol/L.");
+    line(kRule);
+    line("volume de solution mère utilisé pour toute la gamme : " + used + " mL");
+    line("avec une marge de " + FormatInteger(kStockMarginPercent) + " % : prévoir " + needed +
+         " mL de solution mère dans le bécher.");
+    for (const Standard& s : standards) {
+        const SeriesStandard& row = s.row;
+        const std::string which =
+            "attention : solution " + FormatInteger(row.index) + " : V0 = " + row.stockMillilitres + " mL ";
+        if (row.caution == SeriesCaution::Imprecise) {
+            line(which + "est inférieur à " + FormatShortest(kImpreciseBelowMl) +
+                 " mL : il sera mesuré avec peu de précision. Préparez un plus grand volume Vf, ou diluez "
+                 "d'abord la solution mère.");
+        } else if (row.caution == SeriesCaution::ReachesFlask) {
+            line(which + "atteint Vf = " + vfMl + " à " + FormatInteger(p) +
+                 " chiffres significatifs : cette solution ne se distingue pas de la solution mère.");
+        }
+    }
+    return SeriesRefusal::None;
+}
+
+std::string SeriesRefusalMessage(SeriesRefusal refusal) {
+    switch (refusal) {
+        case SeriesRefusal::None:
+            break;
+        case SeriesRefusal::EmptyDatum:
+            return kNotANumber;
+        case SeriesRefusal::NotPositive:
+            return kNotPositive;
+        case SeriesRefusal::CountOutOfRange:
+            return "le nombre de solutions étalons doit être compris entre " +
+                   FormatInteger(kSeriesMinStandards) + " et " + FormatInteger(kSeriesMaxStandards) + ".";
+        case SeriesRefusal::UnreadableList:
+            return "la liste des concentrations contient un élément qui n'est pas un nombre : séparez les "
+                   "concentrations par des points-virgules (;) ou des espaces, et écrivez-les avec le "
+                   "séparateur décimal en vigueur.";
+        case SeriesRefusal::CountMismatch:
+            return "la liste doit contenir autant de concentrations que de solutions étalons demandées (n).";
+        case SeriesRefusal::RangeNotIncreasing:
+            return "la concentration la plus basse doit être plus petite que la concentration la plus haute.";
+        case SeriesRefusal::NotADilution:
+            return "chaque concentration de la gamme doit être plus petite que la concentration C0 de la "
+                   "solution mère : une dilution ne peut pas augmenter la concentration.";
+        case SeriesRefusal::TooSmallToMeasure:
+            return "le volume de solution mère à prélever pour une solution de la gamme est inférieur à " +
+                   FormatShortest(kSmallestMeasurableMl, kProseSeparator) +
+                   " mL : il est trop petit pour être mesuré au laboratoire. Préparez un plus grand volume "
+                   "Vf, ou diluez d'abord la solution mère.";
+    }
+    return {};
+}
+
+}  // namespace chemistry
