@@ -22,32 +22,6 @@ constexpr std::string_view kProseSeparator = ",";
 // Blanks and ";" separate the numbers of a list.
 constexpr std::string_view kListSeparators = "; \t\r\n";
 
-// TEMPORARY until FormatDecimalFigures is in number_text.h: p significant
-// figures in decimal notation, trailing zeros kept, E form from 10^6.
-std::string FormatDecimalFigures(double value, int precision) {
-    if (std::abs(value) >= 1e6) {
-        return FormatExponent(value, precision, 2);
-    }
-    const DecimalForm form = ToDecimalForm(value, precision, kUnlimitedDecimals);
-    std::string digits = form.digits;
-    if (digits.empty()) {
-        return "0";
-    }
-    const int N = form.exponent;
-    if (static_cast<int>(digits.size()) < precision) {
-        digits.append(static_cast<std::size_t>(precision) - digits.size(), '0');
-    }
-    std::string text = form.negative ? "-" : "";
-    if (N >= static_cast<int>(digits.size())) {
-        return text + digits + std::string(static_cast<std::size_t>(N) - digits.size(), '0');
-    }
-    if (N > 0) {
-        return text + digits.substr(0, static_cast<std::size_t>(N)) + DecimalSeparator() +
-               digits.substr(static_cast<std::size_t>(N));
-    }
-    return text + "0" + DecimalSeparator() + std::string(static_cast<std::size_t>(-N), '0') + digits;
-}
-
 double ReadQuantity(std::string_view text) {
     return StoreDouble(ParseFloat(text));
 }
