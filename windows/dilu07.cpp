@@ -240,6 +240,12 @@ FormDesign TForm6::Design() {
          .text = "Quitter",
          .font = Font(19),
          .tabOrder = 11},
+        // Added in the free row under "préparation d'une nouvelle dilution".
+        {.name = "Button67",
+         .bounds = {32, 62, 545, 30},
+         .text = "préparer une gamme de solutions",
+         .font = bold19,
+         .tabOrder = 12},
     };
     return d;
 }
@@ -282,6 +288,7 @@ TForm6::TForm6() {
     Button64 = windows::MakeControl<QPushButton>(this, "Button64");
     Button63 = windows::MakeControl<QPushButton>(this, "Button63");
     Button62 = windows::MakeControl<QPushButton>(this, "Button62");
+    Button67 = windows::MakeControl<QPushButton>(this, "Button67");
 
     // The check reads C1 as the solution's concentration, V1 as its volume
     // and C0 as the third datum: it checks p, C1, V1, C0 positive, in this
@@ -295,6 +302,7 @@ TForm6::TForm6() {
               .resetText = ResetText(),
               .checkButton = Button61,
               .resetButton = Button64,
+              .companionButton = Button67,
               .calculatorButton = Button66,
               .aboutButton = Button63,
               .quitButton = Button62},

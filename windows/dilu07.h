@@ -9,6 +9,7 @@
 // How to use it:
 //   auto* form6 = app.CreateForm<TForm6>();   // created once, hidden
 //   form6->setAboutWindow(form5);              // "à propos"
+//   form6->setSeriesWindow(series);            // "préparer une gamme de solutions"
 //   form6->ShowModal();                        // from the main menu
 //
 // The window holds no chemistry: " valider les données" runs
@@ -54,10 +55,14 @@ public:
     // The lines of the help memo after a reset.
     static const QStringList& ResetText();
 
+    // "préparer une gamme de solutions" opens it.
+    void setSeriesWindow(windows::FormLink form) { setCompanionWindow(std::move(form)); }
+
     // " valider les données": the calculation. The other buttons are the
     // base's: "vérifier " (Button61), "préparation d'une nouvelle dilution"
     // (Button64, mazero, which empties the eight boxes), the calculator
-    // (Button66), "à propos" (Button63) and "Quitter" (Button62).
+    // (Button66), "à propos" (Button63), "Quitter" (Button62) and the series
+    // window (Button67).
     void Button65Click();
 
     QLabel* Label61;
@@ -97,4 +102,5 @@ public:
     QPushButton* Button64;
     QPushButton* Button63;
     QPushButton* Button62;
+    QPushButton* Button67;  // "préparer une gamme de solutions"
 };
