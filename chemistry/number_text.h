@@ -79,8 +79,8 @@ std::string FormatShortest(double value, std::string_view separator);
 //     of the separator, the integer is written plainly, with no separator;
 //     small values are written with their leading zeros, however many;
 //   - from 10^6 upwards after rounding, the text of the scientific boxes:
-//     FormatExponent(value, precision, 2), and for precision 1, which
-//     FormatExponent cannot write, FormatPattern(value, "#.E+");
+//     FormatExponent(value, precision, 2), and for precision 1 (which
+//     FormatExponent writes with two figures) FormatPattern(value, "#.E+");
 //   - zero: "0", then for precision 2 and more the separator and
 //     precision - 1 zeros (as FormatExponent writes zero).
 //   FormatDecimalFigures(0.01, 2)    -> "0.010"     FormatDecimalFigures(1, 2)        -> "1.0"
