@@ -140,15 +140,18 @@ void CheckSignificantFigures(SignificantFiguresWindow& window) {
     // Each check reads its box at that moment: a reset by an earlier one
     // leaves the boxes empty.
     verif(FormatInteger(window.SignificantFigures()), window);
-    verif(window.ConcentrationText(), window);
-    verif(window.VolumeText(), window);
-    verif(window.MolarMassText(), window);
+    for (int i = 0; i < window.DataCount(); ++i) {
+        verif(window.DataText(i), window);
+    }
 
-    // Counted in this order: a datum beyond the 64-bit range stops the check there.
-    const std::int32_t volumeDigits = CountSignificantDigits(window.VolumeText());
-    const std::int32_t concentrationDigits = CountSignificantDigits(window.ConcentrationText());
-    const std::int32_t molarMassDigits = CountSignificantDigits(window.MolarMassText());
-    const std::int32_t k = std::min({volumeDigits, concentrationDigits, molarMassDigits});
+    // Every count is taken before anything is shown, and the only failure,
+    // a datum beyond the 64-bit range, stops the check at that datum with the
+    // same EOverflow whichever it is: the order of the counts shows nowhere.
+    std::int32_t k = 0;
+    for (int i = 0; i < window.DataCount(); ++i) {
+        const std::int32_t digits = CountSignificantDigits(window.DataText(i));
+        k = i == 0 ? digits : std::min(k, digits);
+    }
 
     if (k == window.SignificantFigures()) {
         window.ShowMessage(kCorrect);

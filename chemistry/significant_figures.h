@@ -1,6 +1,7 @@
-// The check of the number p of significant figures chosen in the solution
-// window: p is correct when it equals the smallest count of significant
-// digits among the volume, the concentration and the molar mass as typed.
+// The check of the number p of significant figures chosen in a window: p is
+// correct when it equals the smallest count of significant digits among the
+// window's data as typed (the solution window's volume, concentration and
+// molar mass).
 //
 //   CountSignificantDigits("249.6")   -> 4    CountSignificantDigits("0.010")  -> 2
 //   CountSignificantDigits("100")     -> 3    CountSignificantDigits("2.50e3") -> 2
@@ -13,28 +14,31 @@
 
 namespace chemistry {
 
-// What the check needs of the solution window.
+// What the check needs of a window with data boxes: the texts it judges p
+// against, p itself, the two message boxes, the window's reset and the
+// emptying of the data boxes.
 class SignificantFiguresWindow {
 public:
     virtual ~SignificantFiguresWindow() = default;
 
-    // Current texts of the data boxes.
-    virtual std::string VolumeText() const = 0;         // Edit21
-    virtual std::string ConcentrationText() const = 0;  // Edit22
-    virtual std::string MolarMassText() const = 0;      // Edit23
+    // The data the check reads, in the order verif checks them; the counts
+    // are taken in the same order. Each text is read when it is needed, so a
+    // reset by an earlier verif is seen by the later reads.
+    virtual int DataCount() const = 0;
+    virtual std::string DataText(int index) const = 0;  // 0 to DataCount() - 1
 
-    // p, the value of SpinEdit3.
+    // p, the value of the window's spin edit.
     virtual int SignificantFigures() const = 0;
-    // Sets SpinEdit3's value; the window brings it into 1 to 10.
+    // Sets the spin edit's value; the window brings it into 1 to 10.
     virtual void SetSignificantFigures(int p) = 0;
 
     // Modal boxes with one "OK" button; each returns when dismissed.
     virtual void ShowMessage(const std::string& text) = 0;      // the plain message box
     virtual void ShowInformation(const std::string& text) = 0;  // caption "Information"
 
-    // The window's reset: empties its seven boxes and rewrites the help memo.
+    // The window's reset: empties its boxes and rewrites the help memo.
     virtual void mazero() = 0;
-    // Empties Edit21, Edit22 and Edit23, in this order.
+    // Empties the data boxes, in the window's order.
     virtual void EmptyDataBoxes() = 0;
 };
 
@@ -56,11 +60,10 @@ std::int32_t CountSignificantDigits(const std::string& text);
 void verif(const std::string& text, SignificantFiguresWindow& window);
 
 // The "vérifier " button: makes "." the process-wide decimal separator for
-// good, runs verif on p, the concentration, the volume and the molar mass,
-// counts the significant digits of the volume, concentration and molar mass
-// as they stand then, and judges p against the smallest count k: correct;
-// k = 0 (the long message, then the three data boxes emptied); otherwise
-// p is set to k and the message names k.
+// good, runs verif on p and then on each datum in the window's order, counts
+// the significant digits of the data as they stand then, and judges p against
+// the smallest count k: correct; k = 0 (the long message, then the data boxes
+// emptied); otherwise p is set to k and the message names k.
 // EOverflow from counting a datum beyond the 64-bit range leaves it, with no
 // verdict and no box emptied.
 void CheckSignificantFigures(SignificantFiguresWindow& window);

@@ -30,9 +30,15 @@ VialuneWindows CreateVialuneWindows(windows::Application& app) {
         form->setAboutWindow(about);
         return form;
     });
-    created.Form6 = windows::Deferred<TForm6>([&app, about] {
+    created.Series = windows::Deferred<StandardSeriesForm>([&app, about] {
+        auto* form = app.CreateForm<StandardSeriesForm>();
+        form->setAboutWindow(about);
+        return form;
+    });
+    created.Form6 = windows::Deferred<TForm6>([&app, about, series = created.Series] {
         auto* form = app.CreateForm<TForm6>();
         form->setAboutWindow(about);
+        form->setSeriesWindow(series);
         return form;
     });
 

@@ -9,8 +9,6 @@
 #include "chemistry/solution.h"
 #include "labels/CLabels.h"
 #include "windows/application.h"
-#include "windows/calculator.h"
-#include "windows/message_boxes.h"
 #include "windows/spin_edit.h"
 
 using windows::Font;
@@ -282,25 +280,24 @@ TForm2::TForm2() {
     SpinEdit3 = windows::MakeControl<windows::TSpinEdit>(GroupBox3, "SpinEdit3");
     Button1 = windows::MakeControl<QPushButton>(GroupBox3, "Button1");
 
-    // Segment fonts of the two unit labels; their captions use only the small one.
-    for (labels::TZtSymbLabel* unit : {ZtSymbLabel1, ZtSymbLabel3})
-        SetUnitSegmentFonts(unit);
-    // The help memo has no length limit: every line a calculation appends is
-    // kept, and each press scrolls to the newest.
-    aide->setReadOnly(true);
-    aide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SpinEdit3->SetRange(1, 10);
-
-    ApplyDesign(Design());
-    SpinEdit3->SetValue(2);
+    // The check counts the volume, concentration and molar mass, after
+    // checking the concentration first.
+    Assemble({.checkedData = {Edit22, Edit21, Edit23},
+              .dataBoxes = {Edit21, Edit22, Edit23},
+              .resultBoxes = {Edit24, Edit25, Edit26, Edit27},
+              .memo = aide,
+              .figures = SpinEdit3,
+              .units = {ZtSymbLabel1, ZtSymbLabel3},
+              .resetText = ResetText(),
+              .checkButton = Button1,
+              .resetButton = Button31,
+              .companionButton = Button21,
+              .calculatorButton = Button52,
+              .aboutButton = Button23,
+              .quitButton = Button22},
+             Design());
 
     windows::OnClick(Button25, [this] { Button25Click(); });
-    windows::OnClick(Button1, [this] { Button1Click(); });
-    windows::OnClick(Button31, [this] { Button31Click(); });
-    windows::OnClick(Button21, [this] { Button21Click(); });
-    windows::OnClick(Button52, [this] { Button52Click(); });
-    windows::OnClick(Button23, [this] { Button23Click(); });
-    windows::OnClick(Button22, [this] { Button22Click(); });
 }
 
 void TForm2::Button25Click() {
@@ -333,86 +330,4 @@ void TForm2::Button25Click() {
     // An unreadable datum or an overflow propagates to the application's
     // default error display; what was delivered before it stays.
     chemistry::ComputeSoluteMass(Text(Edit21), Text(Edit22), Text(Edit23), SpinEdit3->CommitValue(), output);
-}
-
-void TForm2::Button1Click() {
-    chemistry::CheckSignificantFigures(*this);
-}
-
-void TForm2::Button31Click() {
-    mazero();
-}
-
-void TForm2::Button21Click() {
-    if (windows::Form* window = molarMassWindow_.get())
-        window->ShowModal();
-}
-
-void TForm2::Button52Click() {
-    windows::LaunchCalculator();
-}
-
-void TForm2::Button23Click() {
-    if (windows::Form* window = aboutWindow_.get())
-        window->ShowModal();
-}
-
-void TForm2::Button22Click() {
-    close();
-}
-
-void TForm2::mazero() {
-    for (QLineEdit* box : {Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit27})
-        box->clear();
-    windows::MemoAppender append(aide);
-    append.Clear();
-    for (const QString& line : ResetText())
-        append(line);
-}
-
-void TForm2::verif(const QString& text) {
-    chemistry::verif(text.toStdString(), *this);
-}
-
-std::string TForm2::VolumeText() const {
-    return Text(Edit21);
-}
-
-std::string TForm2::ConcentrationText() const {
-    return Text(Edit22);
-}
-
-std::string TForm2::MolarMassText() const {
-    return Text(Edit23);
-}
-
-int TForm2::SignificantFigures() const {
-    // The check reads p twice; each time the box shows what it reads.
-    return SpinEdit3->CommitValue();
-}
-
-void TForm2::SetSignificantFigures(int p) {
-    SpinEdit3->SetValue(p);
-}
-
-void TForm2::ShowMessage(const std::string& text) {
-    windows::ShowMessage(QString::fromStdString(text));
-}
-
-void TForm2::ShowInformation(const std::string& text) {
-    windows::ShowInformation(QString::fromStdString(text));
-}
-
-void TForm2::EmptyDataBoxes() {
-    for (QLineEdit* box : {Edit21, Edit22, Edit23})
-        box->clear();
-}
-
-void SetUnitSegmentFonts(labels::TZtSymbLabel* unit) {
-    unit->SetSmallFont(windows::MakeFont(FontSpec{.family = "Small Fonts", .height = 8}));
-    unit->SetSmallFontColor(windows::clWindowText);
-    unit->SetStrongFont(windows::MakeFont(FontSpec{.height = 11}));
-    unit->SetStrongFontColor(windows::clRed);
-    unit->SetSymbolFont(windows::MakeFont(FontSpec{.family = "Symbol", .height = 11}));
-    unit->SetSymbolFontColor(windows::clWindowText);
 }

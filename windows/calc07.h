@@ -13,16 +13,18 @@
 //
 // The window holds no chemistry: " valider les données" runs
 // chemistry::ComputeSoluteMass and "vérifier " chemistry::CheckSignificantFigures
-// on this window. A failure neither of them catches (an unreadable datum,
-// "Floating point overflow") reaches the application's default error display.
+// on this window (see windows::SolutionForm, which owns the handlers the
+// solution windows share). A failure neither of them catches (an unreadable
+// datum, "Floating point overflow") reaches the application's default error
+// display.
 #pragma once
 
 #include <QStringList>
 #include <string>
 
-#include "chemistry/significant_figures.h"
 #include "windows/form.h"
 #include "windows/form_link.h"
+#include "windows/solution_form.h"
 
 class QGroupBox;
 class QLabel;
@@ -37,7 +39,7 @@ namespace windows {
 class TSpinEdit;
 }
 
-class TForm2 : public windows::Form, private chemistry::SignificantFiguresWindow {
+class TForm2 : public windows::SolutionForm {
     Q_OBJECT
 
 public:
@@ -49,24 +51,15 @@ public:
     // The six lines of the help memo after a reset.
     static const QStringList& ResetText();
 
-    void setMolarMassWindow(windows::FormLink form) { molarMassWindow_ = std::move(form); }
-    void setAboutWindow(windows::FormLink form) { aboutWindow_ = std::move(form); }
+    // "utiliser le calculateur de masse molaire" opens it.
+    void setMolarMassWindow(windows::FormLink form) { setCompanionWindow(std::move(form)); }
 
-    // Handlers of the buttons.
-    void Button25Click();  // " valider les données": the calculation
-    void Button1Click();   // "vérifier ": the check of p
-    void Button31Click();  // "préparation d'une nouvelle solution": mazero
-    void Button21Click();  // the molar-mass window, modally
-    void Button52Click();  // the system calculator
-    void Button23Click();  // "à propos": the About window, modally
-    void Button22Click();  // "Quitter": close the window
-
-    // Empties the seven boxes and puts the six reset lines into the help memo;
-    // p keeps its value.
-    void mazero() override;
-    // Judges whether `text` is a positive number; reports by message boxes
-    // and may reset the window (mazero).
-    void verif(const QString& text);
+    // " valider les données": the calculation. The other buttons are the
+    // base's: "vérifier " (Button1), "préparation d'une nouvelle solution"
+    // (Button31, mazero, which empties the seven boxes), the molar-mass window
+    // (Button21), the calculator (Button52), "à propos" (Button23) and
+    // "Quitter" (Button22).
+    void Button25Click();
 
     QLabel* Label22;
     QLabel* Label26;
@@ -103,23 +96,4 @@ public:
     QGroupBox* GroupBox3;
     windows::TSpinEdit* SpinEdit3;  // p
     QPushButton* Button1;
-
-private:
-    // What the check of p reads and does in this window.
-    std::string VolumeText() const override;
-    std::string ConcentrationText() const override;
-    std::string MolarMassText() const override;
-    int SignificantFigures() const override;
-    void SetSignificantFigures(int p) override;
-    void ShowMessage(const std::string& text) override;
-    void ShowInformation(const std::string& text) override;
-    void EmptyDataBoxes() override;
-
-    windows::FormLink molarMassWindow_;
-    windows::FormLink aboutWindow_;
 };
-
-// The segment fonts of a unit label such as mol.L⁻¹, as the solution windows
-// draw them: small segments in "Small Fonts" 8, the strong one red, symbols in
-// "Symbol".
-void SetUnitSegmentFonts(labels::TZtSymbLabel* unit);

@@ -9,8 +9,6 @@
 #include "chemistry/dilution.h"
 #include "labels/CLabels.h"
 #include "windows/application.h"
-#include "windows/calc07.h"
-#include "windows/calculator.h"
 #include "windows/message_boxes.h"
 #include "windows/spin_edit.h"
 
@@ -242,6 +240,12 @@ FormDesign TForm6::Design() {
          .text = "Quitter",
          .font = Font(19),
          .tabOrder = 11},
+        // Added in the free row under "préparation d'une nouvelle dilution".
+        {.name = "Button67",
+         .bounds = {32, 62, 545, 30},
+         .text = "préparer une gamme de solutions",
+         .font = bold19,
+         .tabOrder = 12},
     };
     return d;
 }
@@ -284,24 +288,27 @@ TForm6::TForm6() {
     Button64 = windows::MakeControl<QPushButton>(this, "Button64");
     Button63 = windows::MakeControl<QPushButton>(this, "Button63");
     Button62 = windows::MakeControl<QPushButton>(this, "Button62");
+    Button67 = windows::MakeControl<QPushButton>(this, "Button67");
 
-    // The same segment fonts as the solution window's unit labels.
-    for (labels::TZtSymbLabel* unit : {ZtSymbLabel61, ZtSymbLabel62})
-        SetUnitSegmentFonts(unit);
-    // The help memo keeps every line a calculation appends.
-    aide->setReadOnly(true);
-    aide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SpinEdit6->SetRange(1, 10);
-
-    ApplyDesign(Design());
-    SpinEdit6->SetValue(2);
+    // The check reads C1 as the solution's concentration, V1 as its volume
+    // and C0 as the third datum: it checks p, C1, V1, C0 positive, in this
+    // order, and judges p against the smallest count.
+    Assemble({.checkedData = {Edit62, Edit63, Edit61},
+              .dataBoxes = {Edit61, Edit62, Edit63},
+              .resultBoxes = {Edit64, Edit65, Edit66, Edit67, Edit68},
+              .memo = aide,
+              .figures = SpinEdit6,
+              .units = {ZtSymbLabel61, ZtSymbLabel62},
+              .resetText = ResetText(),
+              .checkButton = Button61,
+              .resetButton = Button64,
+              .companionButton = Button67,
+              .calculatorButton = Button66,
+              .aboutButton = Button63,
+              .quitButton = Button62},
+             Design());
 
     windows::OnClick(Button65, [this] { Button65Click(); });
-    windows::OnClick(Button61, [this] { Button61Click(); });
-    windows::OnClick(Button64, [this] { Button64Click(); });
-    windows::OnClick(Button66, [this] { Button66Click(); });
-    windows::OnClick(Button63, [this] { Button63Click(); });
-    windows::OnClick(Button62, [this] { Button62Click(); });
 }
 
 void TForm6::Button65Click() {
@@ -342,80 +349,11 @@ void TForm6::Button65Click() {
         refusal = chemistry::ComputeDilution(Text(Edit61), Text(Edit62), Text(Edit63),
                                              SpinEdit6->CommitValue(), output);
     } catch (...) {
-        EmptyResultBoxes();
+        EmptyResults();
         throw;
     }
     if (refusal != chemistry::DilutionRefusal::None) {
-        EmptyResultBoxes();
+        EmptyResults();
         windows::ShowMessage(QString::fromStdString(chemistry::RefusalMessage(refusal)));
     }
-}
-
-void TForm6::Button61Click() {
-    chemistry::CheckSignificantFigures(*this);
-}
-
-void TForm6::Button64Click() {
-    mazero();
-}
-
-void TForm6::Button66Click() {
-    windows::LaunchCalculator();
-}
-
-void TForm6::Button63Click() {
-    if (windows::Form* window = aboutWindow_.get())
-        window->ShowModal();
-}
-
-void TForm6::Button62Click() {
-    close();
-}
-
-void TForm6::mazero() {
-    for (QLineEdit* box : {Edit61, Edit62, Edit63, Edit64, Edit65, Edit66, Edit67, Edit68})
-        box->clear();
-    windows::MemoAppender append(aide);
-    append.Clear();
-    for (const QString& line : ResetText())
-        append(line);
-}
-
-std::string TForm6::VolumeText() const {
-    return Text(Edit63);
-}
-
-std::string TForm6::ConcentrationText() const {
-    return Text(Edit62);
-}
-
-std::string TForm6::MolarMassText() const {
-    return Text(Edit61);
-}
-
-int TForm6::SignificantFigures() const {
-    // The check reads p twice; each time the box shows what it reads.
-    return SpinEdit6->CommitValue();
-}
-
-void TForm6::SetSignificantFigures(int p) {
-    SpinEdit6->SetValue(p);
-}
-
-void TForm6::ShowMessage(const std::string& text) {
-    windows::ShowMessage(QString::fromStdString(text));
-}
-
-void TForm6::ShowInformation(const std::string& text) {
-    windows::ShowInformation(QString::fromStdString(text));
-}
-
-void TForm6::EmptyResultBoxes() {
-    for (QLineEdit* box : {Edit64, Edit65, Edit66, Edit67, Edit68})
-        box->clear();
-}
-
-void TForm6::EmptyDataBoxes() {
-    for (QLineEdit* box : {Edit61, Edit62, Edit63})
-        box->clear();
 }

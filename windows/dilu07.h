@@ -9,13 +9,15 @@
 // How to use it:
 //   auto* form6 = app.CreateForm<TForm6>();   // created once, hidden
 //   form6->setAboutWindow(form5);              // "à propos"
+//   form6->setSeriesWindow(series);            // "préparer une gamme de solutions"
 //   form6->ShowModal();                        // from the main menu
 //
 // The window holds no chemistry: " valider les données" runs
 // chemistry::ComputeDilution, whose refusals it shows in a plain message box
 // (after emptying the result boxes, as it does before a failure's message),
 // and "vérifier " runs chemistry::CheckSignificantFigures, the solution
-// window's check, on C0, C1 and V1 (see the private section). A failure
+// window's check, on C1, V1 and C0 (windows::SolutionForm owns it and the
+// other handlers the solution windows share). A failure
 // neither of them catches (an unreadable datum, "Floating point overflow")
 // reaches the application's default error display.
 #pragma once
@@ -23,9 +25,9 @@
 #include <QStringList>
 #include <string>
 
-#include "chemistry/significant_figures.h"
 #include "windows/form.h"
 #include "windows/form_link.h"
+#include "windows/solution_form.h"
 
 class QGroupBox;
 class QLabel;
@@ -40,7 +42,7 @@ namespace windows {
 class TSpinEdit;
 }
 
-class TForm6 : public windows::Form, private chemistry::SignificantFiguresWindow {
+class TForm6 : public windows::SolutionForm {
     Q_OBJECT
 
 public:
@@ -53,19 +55,15 @@ public:
     // The lines of the help memo after a reset.
     static const QStringList& ResetText();
 
-    void setAboutWindow(windows::FormLink form) { aboutWindow_ = std::move(form); }
+    // "préparer une gamme de solutions" opens it.
+    void setSeriesWindow(windows::FormLink form) { setCompanionWindow(std::move(form)); }
 
-    // Handlers of the buttons.
-    void Button65Click();  // " valider les données": the calculation
-    void Button61Click();  // "vérifier ": the check of p
-    void Button64Click();  // "préparation d'une nouvelle dilution": mazero
-    void Button66Click();  // the system calculator
-    void Button63Click();  // "à propos": the About window, modally
-    void Button62Click();  // "Quitter": close the window
-
-    // Empties the eight boxes and puts the reset lines into the help memo;
-    // p keeps its value.
-    void mazero() override;
+    // " valider les données": the calculation. The other buttons are the
+    // base's: "vérifier " (Button61), "préparation d'une nouvelle dilution"
+    // (Button64, mazero, which empties the eight boxes), the calculator
+    // (Button66), "à propos" (Button63), "Quitter" (Button62) and the series
+    // window (Button67).
+    void Button65Click();
 
     QLabel* Label61;
     QLabel* Label62;
@@ -104,23 +102,5 @@ public:
     QPushButton* Button64;
     QPushButton* Button63;
     QPushButton* Button62;
-
-private:
-    // The solution window's check read on this window: the concentration to
-    // prepare stands for the solution's concentration, the volume to prepare
-    // for its volume, and the stock concentration for the third datum. So
-    // "vérifier " checks p, C1, V1, C0 positive, in this order, counts V1, C1,
-    // C0, and judges p against the smallest count.
-    std::string VolumeText() const override;         // V1
-    std::string ConcentrationText() const override;  // C1
-    std::string MolarMassText() const override;      // C0
-    int SignificantFigures() const override;
-    void SetSignificantFigures(int p) override;
-    void ShowMessage(const std::string& text) override;
-    void ShowInformation(const std::string& text) override;
-    void EmptyDataBoxes() override;
-    // Empties the five result boxes (V0 and F).
-    void EmptyResultBoxes();
-
-    windows::FormLink aboutWindow_;
+    QPushButton* Button67;  // "préparer une gamme de solutions"
 };

@@ -154,7 +154,9 @@ TEST(CountSignificantDigits, ValueBeyondTheDoubleRangeOverflows) {
 
 // ---- verif and CheckSignificantFigures against a recording window -------------
 
-// A solution window that records every message and change, in order.
+// A solution window that records every message and change, in order; its
+// data are checked in the solution window's order: the concentration, the
+// volume, the molar mass.
 class RecordingWindow : public SignificantFiguresWindow {
 public:
     std::string volume = "0";
@@ -163,9 +165,11 @@ public:
     int p = 2;
     std::vector<std::string> events;
 
-    std::string VolumeText() const override { return volume; }
-    std::string ConcentrationText() const override { return concentration; }
-    std::string MolarMassText() const override { return molarMass; }
+    int DataCount() const override { return 3; }
+    std::string DataText(int index) const override {
+        const std::string* data[] = {&concentration, &volume, &molarMass};
+        return *data[index];
+    }
     int SignificantFigures() const override { return p; }
     void SetSignificantFigures(int value) override {
         events.push_back("p := " + std::to_string(value));

@@ -43,6 +43,7 @@ private slots:
         QVERIFY(windows_.Form1.ifBuilt() == nullptr);
         QVERIFY(windows_.Form5.ifBuilt() == nullptr);
         QVERIFY(windows_.Form6.ifBuilt() == nullptr);
+        QVERIFY(windows_.Series.ifBuilt() == nullptr);
         TForm1* molarMass = windows_.Form1;
         QVERIFY(molarMass != nullptr);
         QCOMPARE(windows_.Form1.ifBuilt(), molarMass);
@@ -69,8 +70,9 @@ private slots:
 
     // With the fonts the install step brings, every caption fits its control.
     void no_caption_is_cut_in_any_window() {
-        for (windows::Form* form : std::initializer_list<windows::Form*>{
-                 windows_.Form4, windows_.Form2, windows_.Form1, windows_.Form5, windows_.Form6}) {
+        for (windows::Form* form :
+             std::initializer_list<windows::Form*>{windows_.Form4, windows_.Form2, windows_.Form1,
+                                                   windows_.Form5, windows_.Form6, windows_.Series}) {
             for (QWidget* control : form->findChildren<QWidget*>()) {
                 const QString where = form->objectName() + "." + control->objectName();
                 const QFontMetrics metrics(control->font());
@@ -158,6 +160,37 @@ private slots:
         });
         windows_.Form4->Button46->click();
         QCOMPARE(shown, QStringLiteral("10 mL, F = 10"));
+        windows_.Form4->hide();
+    }
+
+    // Menu -> dilution window -> series window, the example, and back;
+    // the series window is built on first use and linked by the program.
+    void the_series_window_opens_from_the_dilution_window_and_plans_a_series() {
+        MessageRecorder boxes;
+        QStringList opened;
+        QString stock;
+        WhenModalShown([&](QWidget* dilution) {
+            opened.append(dilution->objectName());
+            WhenModalShown([&](QWidget* series) {
+                opened.append(series->objectName());
+                StandardSeriesForm* form = windows_.Series;
+                form->stockConcentration->setText("0.0100");
+                form->flaskVolume->setText("0.0500");
+                form->lowestConcentration->setText("0.0010");
+                form->highestConcentration->setText("0.0050");
+                form->validateButton->click();
+                stock = form->stockUsed->text() + " / " + form->stockNeeded->text();
+                form->quitButton->click();
+            });
+            windows_.Form6->Button67->click();  // "préparer une gamme de solutions"
+            windows_.Form6->Button62->click();  // "Quitter"
+        });
+        windows_.Form4->ShowAsMainWindow();
+        windows_.Form4->Button46->click();
+        QCOMPARE(opened, (QStringList{"Form6", "StandardSeriesForm"}));
+        QCOMPARE(stock, QStringLiteral("75 / 90"));
+        QVERIFY(boxes.messages().isEmpty());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
         windows_.Form4->hide();
     }
 

@@ -1,0 +1,114 @@
+// The series window: a series of standard solutions ("gamme d'étalonnage")
+// made from one stock solution. The user types the concentration C0 of the
+// stock, the volume Vf of every standard (one volumetric flask for all) and
+// the number n of standards, gives the concentrations either evenly spaced
+// from the lowest to the highest or as a list, chooses p, may have p judged
+// ("vérifier "), and reads a table of the standards (number, C, V0 in mL, F,
+// glassware) and the stock the series uses; the help memo receives the
+// reasoning, the bench steps and the cautions.
+//
+// How to use it:
+//   auto* series = app.CreateForm<StandardSeriesForm>();   // created once, hidden
+//   series->setAboutWindow(form5);                           // "à propos"
+//   form6->setSeriesWindow(series);                          // opened from the dilution window
+//
+// The window holds no chemistry: " valider les données" runs
+// chemistry::ComputeSeries, whose refusals it shows in a plain message box,
+// and "vérifier " runs chemistry::CheckSignificantFigures on C0, Vf and the
+// concentrations. Before either a refusal or a failure is shown the table and
+// the stock boxes are already empty, so no result stands beside data it does
+// not belong to. A failure (an unreadable datum, "Floating point overflow")
+// reaches the application's default error display.
+#pragma once
+
+#include <QStringList>
+#include <string>
+
+#include "chemistry/standard_series.h"
+#include "windows/form.h"
+#include "windows/form_link.h"
+#include "windows/solution_form.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace labels {
+class TZtSymbLabel;
+}
+namespace windows {
+class TSpinEdit;
+}
+
+class StandardSeriesForm : public windows::SolutionForm {
+    Q_OBJECT
+
+public:
+    StandardSeriesForm();
+
+    static windows::FormDesign Design();
+    // The lines the help memo holds when the window is first shown: what a
+    // series is, the relations, a worked example.
+    static const QStringList& HelpText();
+    // The lines of the help memo after a reset.
+    static const QStringList& ResetText();
+    // The headings of the table's columns.
+    static const QStringList& TableHeadings();
+
+    // " valider les données": the calculation.
+    void OnValidate();
+
+    // The spacing the user chose.
+    chemistry::SeriesSpacing Spacing() const;
+
+    QLabel* stockLabel;
+    QLineEdit* stockConcentration;  // C0, mol/L
+    labels::TZtSymbLabel* stockUnit;
+    QLabel* stockUnitOr;
+    QLabel* stockUnitText;
+    QLabel* flaskLabel;
+    QLineEdit* flaskVolume;  // Vf, L
+    QLabel* flaskUnit;
+    QLabel* countLabel;
+    windows::TSpinEdit* standardCount;  // n
+    QGroupBox* concentrationsGroup;
+    QRadioButton* evenSpacing;
+    QLineEdit* lowestConcentration;
+    QLabel* toLabel;
+    QLineEdit* highestConcentration;
+    QRadioButton* listedSpacing;
+    QLineEdit* concentrationList;
+    QGroupBox* figuresGroup;
+    QPushButton* checkButton;     // "vérifier "
+    windows::TSpinEdit* figures;  // p
+    QPushButton* calculatorButton;
+    QPushButton* validateButton;
+    QGroupBox* standardsGroup;
+    QTableWidget* standardsTable;
+    QLabel* stockUsedLabel;
+    QLineEdit* stockUsed;  // mL
+    QLabel* stockUsedUnit;
+    QLabel* stockNeededLabel;
+    QLineEdit* stockNeeded;  // mL, with the margin
+    QLabel* stockNeededUnit;
+    QGroupBox* helpGroup;
+    QPlainTextEdit* aide;
+    QPushButton* resetButton;  // "préparation d'une nouvelle gamme"
+    QPushButton* aboutButton;
+    QPushButton* quitButton;
+
+protected:
+    // Empties the table and the two stock boxes.
+    void EmptyResults() override;
+    // "vérifier " reads C0, Vf, then the lowest and the highest concentration,
+    // or each number of the list (an empty list is one empty datum).
+    int DataCount() const override;
+    std::string DataText(int index) const override;
+
+private:
+    QStringList CheckedTexts() const;
+};

@@ -1,0 +1,127 @@
+// What the solution windows share: the data boxes that "vérifier " judges p
+// against, the result boxes, the help memo, the spin edit of p, the unit
+// labels, and the buttons every one of them has: "vérifier ", the reset,
+// the window it opens, the system calculator, "à propos" and "Quitter".
+// Each window keeps its layout table, its help text, its constructor and the
+// handler of its " valider les données".
+//
+// How to use it (a window's constructor):
+//   class TForm6 : public windows::SolutionForm { ... };
+//   TForm6::TForm6() {
+//       Edit61 = windows::MakeControl<QLineEdit>(this, "Edit61");
+//       ...                                       // every control of the table
+//       Assemble({.checkedData = {Edit62, Edit63, Edit61},
+//                 .dataBoxes = {Edit61, Edit62, Edit63},
+//                 .resultBoxes = {Edit64, Edit65, Edit66, Edit67, Edit68},
+//                 .memo = aide, .figures = SpinEdit6, .units = {ZtSymbLabel61, ZtSymbLabel62},
+//                 .resetText = ResetText(),
+//                 .checkButton = Button61, .resetButton = Button64, .calculatorButton = Button66,
+//                 .aboutButton = Button63, .quitButton = Button62},
+//                Design());
+//       windows::OnClick(Button65, [this] { Button65Click(); });   // its own calculation
+//   }
+//
+// Assemble gives the memo and p their behaviour, applies the layout, sets p
+// to 2 and connects the shared buttons. "vérifier " runs
+// chemistry::CheckSignificantFigures on this window; a failure no handler
+// catches reaches the application's default error display.
+#pragma once
+
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "chemistry/significant_figures.h"
+#include "windows/form.h"
+#include "windows/form_link.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace labels {
+class TZtSymbLabel;
+}
+
+namespace windows {
+
+class TSpinEdit;
+
+// The segment fonts of a unit label such as mol.L⁻¹, as the solution windows
+// draw them: small segments in "Small Fonts" 8, the strong one red, symbols in
+// "Symbol".
+void SetUnitSegmentFonts(labels::TZtSymbLabel* unit);
+
+class SolutionForm : public Form, private chemistry::SignificantFiguresWindow {
+    Q_OBJECT
+
+public:
+    // The window that the opening button shows modally (the molar-mass
+    // window from the solution window); none when not set.
+    void setCompanionWindow(FormLink form) { companionWindow_ = std::move(form); }
+    // The About window of "à propos".
+    void setAboutWindow(FormLink form) { aboutWindow_ = std::move(form); }
+
+    // Handlers of the shared buttons.
+    void OnCheckFigures();   // "vérifier ": the check of p against the data
+    void OnReset();          // the reset button: mazero
+    void OnOpenCompanion();  // the companion window, modally
+    void OnCalculator();     // the system calculator
+    void OnAbout();          // "à propos": the About window, modally
+    void OnQuit();           // "Quitter": close the window
+
+    // Empties the data boxes, then the results, and puts the reset lines into
+    // the help memo; p keeps its value.
+    void mazero() override;
+    // Judges whether `text` is a positive number; reports by message boxes
+    // and may reset the window (mazero).
+    void verif(const QString& text);
+
+protected:
+    struct Parts {
+        // The data "vérifier " checks positive and counts, in that order.
+        std::vector<QLineEdit*> checkedData;
+        // The data boxes, in the order the reset and the check empty them.
+        std::vector<QLineEdit*> dataBoxes;
+        // The result boxes, in the order the reset empties them.
+        std::vector<QLineEdit*> resultBoxes;
+        QPlainTextEdit* memo = nullptr;  // the help memo, read-only
+        TSpinEdit* figures = nullptr;    // p, 1 to 10
+        std::vector<labels::TZtSymbLabel*> units;
+        QStringList resetText;  // the memo's lines after a reset
+        QPushButton* checkButton = nullptr;
+        QPushButton* resetButton = nullptr;
+        QPushButton* companionButton = nullptr;  // may stay null
+        QPushButton* calculatorButton = nullptr;
+        QPushButton* aboutButton = nullptr;
+        QPushButton* quitButton = nullptr;
+    };
+
+    // The shared part of a constructor, once every control exists: the unit
+    // labels' segment fonts, the memo read-only with its scroll bar, p's
+    // range 1 to 10, then the layout, then p = 2 and the shared buttons.
+    void Assemble(Parts parts, const FormDesign& design);
+
+    // Empties the results, so that none stands beside data it does not
+    // belong to; called by mazero.
+    virtual void EmptyResults();
+
+    // What the check reads: by default the checked data boxes.
+    int DataCount() const override;
+    std::string DataText(int index) const override;
+    void EmptyDataBoxes() override;
+
+    const Parts& parts() const { return parts_; }
+
+private:
+    int SignificantFigures() const override;
+    void SetSignificantFigures(int p) override;
+    void ShowMessage(const std::string& text) override;
+    void ShowInformation(const std::string& text) override;
+
+    Parts parts_;
+    FormLink companionWindow_;
+    FormLink aboutWindow_;
+};
+
+}  // namespace windows
