@@ -35,12 +35,20 @@ VialuneWindows CreateVialuneWindows(windows::Application& app) {
         form->setAboutWindow(about);
         return form;
     });
-    created.Form6 = windows::Deferred<TForm6>([&app, about, series = created.Series] {
-        auto* form = app.CreateForm<TForm6>();
-        form->setAboutWindow(about);
-        form->setSeriesWindow(series);
-        return form;
+    created.BottleLabel = windows::Deferred<BottleLabelDialog>([&app, molarMass] {
+        auto* dialog = app.CreateForm<BottleLabelDialog>();
+        dialog->setMolarMassWindow(molarMass);
+        return dialog;
     });
+    created.Form6 = windows::Deferred<TForm6>(
+        [&app, about, molarMass, series = created.Series, label = created.BottleLabel] {
+            auto* form = app.CreateForm<TForm6>();
+            form->setAboutWindow(about);
+            form->setSeriesWindow(series);
+            form->setBottleLabelDialog(label);
+            form->setMolarMassWindow(molarMass);
+            return form;
+        });
 
     created.Form4->setMolarMassWindow(created.Form1);
     created.Form4->setSolutionWindow(created.Form2);

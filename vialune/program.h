@@ -12,6 +12,7 @@
 
 #include "windows/application.h"
 #include "windows/apropos7.h"
+#include "windows/bottle_label.h"
 #include "windows/calc07.h"
 #include "windows/dilu07.h"
 #include "windows/form_link.h"
@@ -26,17 +27,18 @@ inline constexpr char kVialuneTitle[] = "Vialune 1.7";
 QIcon VialuneIcon();
 
 struct VialuneWindows {
-    TForm4* Form4;                                 // the main menu, the main window
-    windows::Deferred<TForm2> Form2;               // solution preparation
-    windows::Deferred<TForm1> Form1;               // molar mass, in Vialune's layout
-    windows::Deferred<TForm5> Form5;               // the About window of all three
-    windows::Deferred<TForm6> Form6;               // solution preparation by dilution
-    windows::Deferred<StandardSeriesForm> Series;  // a series of standards, from the dilution window
+    TForm4* Form4;                                     // the main menu, the main window
+    windows::Deferred<TForm2> Form2;                   // solution preparation
+    windows::Deferred<TForm1> Form1;                   // molar mass, in Vialune's layout
+    windows::Deferred<TForm5> Form5;                   // the About window of all three
+    windows::Deferred<TForm6> Form6;                   // solution preparation by dilution
+    windows::Deferred<StandardSeriesForm> Series;      // a series of standards, from the dilution window
+    windows::Deferred<BottleLabelDialog> BottleLabel;  // C0 from a bottle's label, from the dilution window
 };
 
 // Creates the main menu, hidden and owned by `app`, links each button that
 // opens another window to it, and gives the application its icon. The other
-// five windows are built, hidden and owned by `app` as well, the first time
+// six windows are built, hidden and owned by `app` as well, the first time
 // they are opened or used through the returned links, and kept from then on;
 // so only the menu is built before it is first painted.
 VialuneWindows CreateVialuneWindows(windows::Application& app);

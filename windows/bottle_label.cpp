@@ -43,6 +43,16 @@ bool IsPositiveNumber(const QString& text) {
 
 }  // namespace
 
+void BringBackMolarMass(const windows::FormLink& molarMassWindow, QLineEdit* molarMass) {
+    windows::Form* window = molarMassWindow.get();
+    if (!window)
+        return;
+    window->ShowModal();
+    const auto* total = window->findChild<QLineEdit*>(kMolarMassTotal);
+    if (total && IsPositiveNumber(total->text()))
+        molarMass->setText(total->text());
+}
+
 FormDesign BottleLabelDialog::Design() {
     const auto bold19 = Font(19, true);
     const QString scientificHint = QStringLiteral("AFFICHE le résultat en Notation scientifique");
@@ -219,13 +229,7 @@ std::optional<BottleLabelResult> BottleLabelDialog::Ask(int p) {
 }
 
 void BottleLabelDialog::OnComputeMolarMass() {
-    windows::Form* window = molarMassWindow_.get();
-    if (!window)
-        return;
-    window->ShowModal();
-    const auto* total = window->findChild<QLineEdit*>(kMolarMassTotal);
-    if (total && IsPositiveNumber(total->text()))
-        molarMass->setText(total->text());
+    BringBackMolarMass(molarMassWindow_, molarMass);
 }
 
 void BottleLabelDialog::OnCompute() {

@@ -37,6 +37,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+// Shows the molar-mass window modally; once it is closed, the total its
+// result box "Edit9" shows is copied into `molarMass` when it is a positive
+// number (its "0.0" after a reset is no molar mass). Nothing for an empty link.
+void BringBackMolarMass(const windows::FormLink& molarMassWindow, QLineEdit* molarMass);
+
 // What "utiliser" hands back.
 struct BottleLabelResult {
     QString concentration;  // C0 in mol/L, decimal notation to p figures, for the C0 box

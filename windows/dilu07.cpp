@@ -1,12 +1,15 @@
 #include "windows/dilu07.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "chemistry/dilution.h"
+#include "chemistry/number_text.h"
 #include "labels/CLabels.h"
 #include "windows/application.h"
 #include "windows/message_boxes.h"
@@ -16,6 +19,25 @@ using windows::Font;
 using windows::FontSpec;
 using windows::FormDesign;
 using windows::Text;
+
+namespace {
+
+// The unit labels and the names of C0 and C1 in each unit.
+struct UnitTexts {
+    QString symbol;  // the label with the superscript
+    QString symbolName;
+    QString plain;  // the label after "ou", as the choice shows it
+};
+const UnitTexts& TextsOf(int item) {
+    static const UnitTexts molePerLitre{"$mol.L$>-$>1", "mol.L-1", "mol/L"};
+    static const UnitTexts gramPerLitre{"$g.L$>-$>1", "g.L-1", "g/L"};
+    return item == TForm6::kGramPerLitreItem ? gramPerLitre : molePerLitre;
+}
+
+const QString kStockName = QStringLiteral("concentration de la solution mère C0 (%1)");
+const QString kDilutedName = QStringLiteral("concentration de la solution fille C1 (%1)");
+
+}  // namespace
 
 const QStringList& TForm6::HelpText() {
     static const QStringList lines{
@@ -83,7 +105,9 @@ FormDesign TForm6::Design() {
     FormDesign d;
     d.name = QStringLiteral("Form6");
     d.caption = QStringLiteral("préparation d'une solution par dilution");
-    d.clientSize = {798, 697};
+    // Wider than the original 798: the unit choices, the bottle's label and
+    // M stand right of C0 and C1.
+    d.clientSize = {1000, 697};
     d.maximized = true;
     // In creation order, the data first. The tab cycle follows the reading
     // order, starting at the first datum: the data, "vérifier " and p, the
@@ -246,6 +270,37 @@ FormDesign TForm6::Design() {
          .text = "préparer une gamme de solutions",
          .font = bold19,
          .tabOrder = 12},
+        // Right of C0 and C1, after the other controls in the tab cycle.
+        {.name = "stockUnit",
+         .bounds = {648, 100, 84, 32},
+         .font = bold19,
+         .tabOrder = 13,
+         .accessibleName = "unité de la concentration C0"},
+        {.name = "bottleLabel",
+         .bounds = {740, 100, 252, 32},
+         .text = "à partir de l'étiquette du flacon",
+         .hint = "calculer C0 avec le pourcentage massique et la densité lus sur l'étiquette du flacon",
+         .font = Font(16, true),
+         .tabOrder = 14},
+        {.name = "dilutedUnit",
+         .bounds = {648, 140, 84, 32},
+         .font = bold19,
+         .tabOrder = 15,
+         .accessibleName = "unité de la concentration C1"},
+        {.name = "molarMassLabel", .bounds = {740, 144, 32, 24}, .text = "M =", .font = Font(19)},
+        {.name = "molarMass",
+         .bounds = {776, 140, 72, 32},
+         .hint = "masse molaire du soluté, pour une concentration en g/L",
+         .font = Font(19),
+         .tabOrder = 16,
+         .accessibleName = "masse molaire du soluté M (g/mol)"},
+        {.name = "molarMassUnit", .bounds = {852, 144, 52, 24}, .text = "g/mol", .font = bold19},
+        {.name = "computeMolarMass",
+         .bounds = {908, 140, 84, 32},
+         .text = "calculer M",
+         .hint = "utiliser le calculateur de masse molaire; son résultat est reporté dans M",
+         .font = Font(16, true),
+         .tabOrder = 17},
     };
     return d;
 }
@@ -289,6 +344,15 @@ TForm6::TForm6() {
     Button63 = windows::MakeControl<QPushButton>(this, "Button63");
     Button62 = windows::MakeControl<QPushButton>(this, "Button62");
     Button67 = windows::MakeControl<QPushButton>(this, "Button67");
+    stockUnit = windows::MakeControl<QComboBox>(this, "stockUnit");
+    bottleLabel = windows::MakeControl<QPushButton>(this, "bottleLabel");
+    dilutedUnit = windows::MakeControl<QComboBox>(this, "dilutedUnit");
+    molarMassLabel = windows::MakeControl<QLabel>(this, "molarMassLabel");
+    molarMass = windows::MakeControl<QLineEdit>(this, "molarMass");
+    molarMassUnit = windows::MakeControl<QLabel>(this, "molarMassUnit");
+    computeMolarMass = windows::MakeControl<QPushButton>(this, "computeMolarMass");
+    for (QComboBox* unit : {stockUnit, dilutedUnit})
+        unit->addItems({TextsOf(kMolePerLitreItem).plain, TextsOf(kGramPerLitreItem).plain});
 
     // The check reads C1 as the solution's concentration, V1 as its volume
     // and C0 as the third datum: it checks p, C1, V1, C0 positive, in this
@@ -309,11 +373,77 @@ TForm6::TForm6() {
              Design());
 
     windows::OnClick(Button65, [this] { Button65Click(); });
+    windows::OnClick(bottleLabel, [this] { OnBottleLabel(); });
+    windows::OnClick(computeMolarMass, [this] { OnComputeMolarMass(); });
+    for (QComboBox* unit : {stockUnit, dilutedUnit})
+        connect(unit, &QComboBox::currentIndexChanged, this, [this] { ShowUnits(); });
+    ShowUnits();
+}
+
+void TForm6::ShowUnits() {
+    const UnitTexts& stock = TextsOf(stockUnit->currentIndex());
+    const UnitTexts& diluted = TextsOf(dilutedUnit->currentIndex());
+    ZtSymbLabel61->setText(stock.symbol);
+    ZtSymbLabel61->setAccessibleName(stock.symbolName);
+    Label66->setText(stock.plain);
+    Edit61->setAccessibleName(kStockName.arg(stock.plain));
+    ZtSymbLabel62->setText(diluted.symbol);
+    ZtSymbLabel62->setAccessibleName(diluted.symbolName);
+    Label67->setText(diluted.plain);
+    Edit62->setAccessibleName(kDilutedName.arg(diluted.plain));
+    const bool massNeeded =
+        stockUnit->currentIndex() == kGramPerLitreItem || dilutedUnit->currentIndex() == kGramPerLitreItem;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{molarMassLabel, molarMass, molarMassUnit, computeMolarMass})
+        control->setEnabled(massNeeded);
+}
+
+void TForm6::OnBottleLabel() {
+    BottleLabelDialog* dialog = bottleLabel_.get();
+    if (!dialog)
+        return;
+    const auto result = dialog->Ask(SpinEdit6->CommitValue());
+    if (!result)
+        return;
+    // The dialog gives C0 in mol/L.
+    stockUnit->setCurrentIndex(kMolePerLitreItem);
+    Edit61->setText(result->concentration);
+    windows::MemoAppender append(aide);
+    for (const QString& line : result->lines)
+        append(line);
+}
+
+void TForm6::OnComputeMolarMass() {
+    BringBackMolarMass(molarMassWindow_, molarMass);
+}
+
+chemistry::ConcentrationRefusal TForm6::InMolePerLitre(const QLineEdit* box, const QComboBox* unit,
+                                                       const std::string& name, std::string& text,
+                                                       std::vector<std::string>& lines) const {
+    text = Text(box);
+    if (unit->currentIndex() != kGramPerLitreItem)
+        return chemistry::ConcentrationRefusal::None;
+    chemistry::ConvertedConcentration converted;
+    const chemistry::ConcentrationRefusal refusal = chemistry::ConvertConcentration(
+        text, chemistry::ConcentrationUnit::GramPerLitre, Text(molarMass), name, converted);
+    if (refusal != chemistry::ConcentrationRefusal::None)
+        return refusal;
+    // The conversion's line quotes C to 15 figures: that is the datum the dilution reads.
+    text = chemistry::FormatShortest(converted.concentration);
+    lines.insert(lines.end(), converted.lines.begin(), converted.lines.end());
+    return chemistry::ConcentrationRefusal::None;
 }
 
 void TForm6::Button65Click() {
     // The transcript's lines, in the memo as they come; one scroll at the end.
     windows::MemoAppender append(aide);
+    // The lines of a conversion from g/L go in just before the dilution's
+    // first line, so that a refusal or a failure adds nothing to the memo.
+    std::vector<std::string> conversionLines;
+    auto appendConversion = [&append, &conversionLines] {
+        for (const std::string& line : std::exchange(conversionLines, {}))
+            append(QString::fromStdString(line));
+    };
     const chemistry::DilutionOutput output{
         .putResult =
             [this](chemistry::DilutionText which, const std::string& text) {
@@ -337,23 +467,41 @@ void TForm6::Button65Click() {
                 }
                 box->setText(QString::fromStdString(text));
             },
-        .appendLine = [&append](const std::string& line) { append(QString::fromStdString(line)); },
+        .appendLine =
+            [&append, &appendConversion](const std::string& line) {
+                appendConversion();
+                append(QString::fromStdString(line));
+            },
     };
     // p is read as the box shows it, also when the focus never left the box.
     // An unreadable datum or an overflow propagates to the application's
     // default error display; nothing has been delivered then. On a failure as
     // on a refusal, the results of the previous calculation are emptied before
     // the message, so that none stands beside data it does not belong to.
+    // A concentration in g/L is converted first, C0 then C1, and refused in
+    // the same way.
+    chemistry::ConcentrationRefusal conversionRefusal = chemistry::ConcentrationRefusal::None;
     chemistry::DilutionRefusal refusal = chemistry::DilutionRefusal::None;
     try {
-        refusal = chemistry::ComputeDilution(Text(Edit61), Text(Edit62), Text(Edit63),
-                                             SpinEdit6->CommitValue(), output);
+        std::string stock;
+        std::string diluted;
+        conversionRefusal = InMolePerLitre(Edit61, stockUnit, "C0", stock, conversionLines);
+        if (conversionRefusal == chemistry::ConcentrationRefusal::None)
+            conversionRefusal = InMolePerLitre(Edit62, dilutedUnit, "C1", diluted, conversionLines);
+        if (conversionRefusal == chemistry::ConcentrationRefusal::None)
+            refusal =
+                chemistry::ComputeDilution(stock, diluted, Text(Edit63), SpinEdit6->CommitValue(), output);
     } catch (...) {
         EmptyResults();
         throw;
     }
-    if (refusal != chemistry::DilutionRefusal::None) {
+    if (conversionRefusal != chemistry::ConcentrationRefusal::None) {
+        EmptyResults();
+        windows::ShowMessage(QString::fromStdString(chemistry::RefusalMessage(conversionRefusal)));
+    } else if (refusal != chemistry::DilutionRefusal::None) {
         EmptyResults();
         windows::ShowMessage(QString::fromStdString(chemistry::RefusalMessage(refusal)));
+    } else {
+        appendConversion();  // already done by the dilution's first line
     }
 }

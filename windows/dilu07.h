@@ -10,6 +10,8 @@
 //   auto* form6 = app.CreateForm<TForm6>();   // created once, hidden
 //   form6->setAboutWindow(form5);              // "à propos"
 //   form6->setSeriesWindow(series);            // "préparer une gamme de solutions"
+//   form6->setBottleLabelDialog(label);        // "à partir de l'étiquette du flacon"
+//   form6->setMolarMassWindow(form1);          // "calculer M", for a concentration in g/L
 //   form6->ShowModal();                        // from the main menu
 //
 // The window holds no chemistry: " valider les données" runs
@@ -20,15 +22,29 @@
 // other handlers the solution windows share). A failure
 // neither of them catches (an unreadable datum, "Floating point overflow")
 // reaches the application's default error display.
+//
+// C0 and C1 are each read in mol/L or in g/L, as the unit choice beside the
+// box says (mol/L at first). A concentration in g/L is converted once into
+// mol/L with the molar mass M of the solute (chemistry::ConvertConcentration,
+// whose refusals show as the dilution's do), and the dilution reads the
+// converted value; the memo then gets the conversion's lines before the
+// dilution's. M and "calculer M" are enabled only while a g/L is chosen.
+// "à partir de l'étiquette du flacon" asks the bottle-label dialog for C0, to
+// the window's p; on "utiliser" C0 goes into its box, in mol/L, and the
+// dialog's reasoning into the memo.
 #pragma once
 
 #include <QStringList>
 #include <string>
+#include <vector>
 
+#include "chemistry/commercial_solution.h"
+#include "windows/bottle_label.h"
 #include "windows/form.h"
 #include "windows/form_link.h"
 #include "windows/solution_form.h"
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -57,6 +73,12 @@ public:
 
     // "préparer une gamme de solutions" opens it.
     void setSeriesWindow(windows::FormLink form) { setCompanionWindow(std::move(form)); }
+    // "à partir de l'étiquette du flacon" asks it for C0.
+    void setBottleLabelDialog(windows::Deferred<BottleLabelDialog> dialog) {
+        bottleLabel_ = std::move(dialog);
+    }
+    // "calculer M" opens it; its total comes back into M.
+    void setMolarMassWindow(windows::FormLink form) { molarMassWindow_ = std::move(form); }
 
     // " valider les données": the calculation. The other buttons are the
     // base's: "vérifier " (Button61), "préparation d'une nouvelle dilution"
@@ -64,6 +86,13 @@ public:
     // (Button66), "à propos" (Button63), "Quitter" (Button62) and the series
     // window (Button67).
     void Button65Click();
+    // "à partir de l'étiquette du flacon": C0 from the bottle's label.
+    void OnBottleLabel();
+    // "calculer M": the molar-mass window, modally.
+    void OnComputeMolarMass();
+
+    // The items of the unit choices, in this order.
+    enum UnitItem { kMolePerLitreItem = 0, kGramPerLitreItem = 1 };
 
     QLabel* Label61;
     QLabel* Label62;
@@ -102,5 +131,25 @@ public:
     QPushButton* Button64;
     QPushButton* Button63;
     QPushButton* Button62;
-    QPushButton* Button67;  // "préparer une gamme de solutions"
+    QPushButton* Button67;          // "préparer une gamme de solutions"
+    QComboBox* stockUnit;           // C0 in mol/L or g/L
+    QPushButton* bottleLabel;       // "à partir de l'étiquette du flacon"
+    QComboBox* dilutedUnit;         // C1 in mol/L or g/L
+    QLabel* molarMassLabel;         // "M ="
+    QLineEdit* molarMass;           // M, g/mol, for a concentration in g/L
+    QLabel* molarMassUnit;          // "g/mol"
+    QPushButton* computeMolarMass;  // "calculer M"
+
+private:
+    // The unit labels and the box's name follow the unit chosen for C0 or C1;
+    // M is enabled while either is in g/L.
+    void ShowUnits();
+    // The text of `box` as the dilution reads it, in mol/L: as typed, or for
+    // g/L converted with M, its lines appended to `lines`.
+    chemistry::ConcentrationRefusal InMolePerLitre(const QLineEdit* box, const QComboBox* unit,
+                                                   const std::string& name, std::string& text,
+                                                   std::vector<std::string>& lines) const;
+
+    windows::Deferred<BottleLabelDialog> bottleLabel_;
+    windows::FormLink molarMassWindow_;
 };

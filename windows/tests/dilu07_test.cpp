@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,11 +15,15 @@
 #include <memory>
 #include <string>
 
+#include "chemistry/commercial_solution.h"
 #include "chemistry/dilution.h"
+#include "chemistry/element_table.h"
 #include "chemistry/number_text.h"
 #include "labels/CLabels.h"
 #include "windows/apropos7.h"
+#include "windows/bottle_label.h"
 #include "windows/dilu07.h"
+#include "windows/massamole7.h"
 #include "windows/spin_edit.h"
 #include "windows/tests/support/window_test_support.h"
 
@@ -62,6 +67,30 @@ QStringList TranscriptOf(const QString& C0, const QString& C1, const QString& V1
     return lines;
 }
 
+// The lines of the conversion of `text`, typed in g/L, into mol/L with M.
+QStringList ConversionOf(const QString& text, const QString& M, const std::string& name) {
+    chemistry::ConvertedConcentration converted;
+    chemistry::ConvertConcentration(text.toStdString(), chemistry::ConcentrationUnit::GramPerLitre,
+                                    M.toStdString(), name, converted);
+    QStringList lines;
+    for (const std::string& line : converted.lines)
+        lines.append(QString::fromStdString(line));
+    return lines;
+}
+
+// The reasoning of the bottle-label dialog for these data.
+QStringList ReasoningOf(const QString& w, const QString& d, const QString& M, int p) {
+    chemistry::StockFromLabel stock;
+    chemistry::ComputeStockFromLabel(w.toStdString(), d.toStdString(), M.toStdString(), p, stock);
+    QStringList lines;
+    for (const std::string& line : stock.lines)
+        lines.append(QString::fromStdString(line));
+    return lines;
+}
+
+constexpr int kMolePerLitre = TForm6::kMolePerLitreItem;
+constexpr int kGramPerLitre = TForm6::kGramPerLitreItem;
+
 }  // namespace
 
 class Dilu07Test : public QObject {
@@ -89,7 +118,9 @@ private:
     // After a calculation, new data that are refused or fail: the five
     // results are emptied before the message shows, so no earlier result
     // stands beside them; the data and the memo stay.
-    void CalculateThenPressValiderOn(const QStringList& data, MessageRecorder& boxes) {
+    // The data may be read in g/L (`units`, of C0 and C1) with the molar mass M.
+    void CalculateThenPressValiderOn(const QStringList& data, MessageRecorder& boxes,
+                                     const QList<int>& units = {}, const QString& M = {}) {
         SetData("0.10", "0.010", "0.100", 2);
         Click(Form().Button65);
         QCOMPARE(Results(), (QStringList{"1.0E-02", "1.0E+01", "0.010", "10", "10"}));
@@ -97,6 +128,11 @@ private:
         boxes.onShow = [this](const ModalMessage&) { resultsWhenShown_.append(Results()); };
         memoBefore_ = MemoLines(Form().aide);
         SetData(data[0], data[1], data[2], 2);
+        if (!units.isEmpty()) {
+            Form().stockUnit->setCurrentIndex(units[0]);
+            Form().dilutedUnit->setCurrentIndex(units[1]);
+            Form().molarMass->setText(M);
+        }
         Click(Form().Button65);
     }
     QList<QStringList> resultsWhenShown_;
@@ -109,6 +145,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { chemistry::FillElementTable(); }
     void init() {
         chemistry::SetDecimalSeparator(".");
         form_ = std::make_unique<TForm6>();
@@ -150,33 +187,45 @@ private slots:
         for (QWidget* control : Form().findChildren<QWidget*>()) {
             const bool named = qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
                                qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QGroupBox*>(control) ||
-                               qobject_cast<QAbstractSpinBox*>(control);
-            if (!named || control->objectName().startsWith("qt_"))
-                continue;  // the spin box's inner line edit speaks through the spin box
+                               qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control);
+            if (!named || control->objectName().startsWith("qt_") || control->objectName().isEmpty())
+                continue;  // the spin box's and the unit choices' inner parts speak through them
             QVERIFY2(!control->accessibleName().trimmed().isEmpty(), qPrintable(control->objectName()));
             names.append(control->accessibleName());
         }
-        QCOMPARE(names.size(), 21);  // 8 edit boxes, 7 buttons, the memo, 4 group boxes, the spin edit
+        // 9 edit boxes, 9 buttons, the memo, 4 group boxes, the spin edit, the 2 unit choices
+        QCOMPARE(names.size(), 26);
         names.removeDuplicates();
-        QCOMPARE(names.size(), 21);
+        QCOMPARE(names.size(), 26);
     }
 
     void tab_follows_the_reading_order_from_the_first_datum() {
         // A shown window starts on the first datum.
         QVERIFY(ShowActive());
         QTRY_COMPARE(QApplication::focusWidget(), Form().Edit61);
-        const QList<QWidget*> cycle = TabCycle(Form().Edit61, 17);
-        const QList<QWidget*> expected{Form().Edit61,    Form().Edit62,   Form().Edit63,   Form().Button61,
+        const QList<QWidget*> existing{Form().Edit61,    Form().Edit62,   Form().Edit63,   Form().Button61,
                                        Form().SpinEdit6, Form().Button66, Form().Button65, Form().Edit64,
                                        Form().Edit65,    Form().Edit66,   Form().Edit67,   Form().Edit68,
                                        Form().aide,      Form().Button64, Form().Button63, Form().Button62,
-                                       Form().Button67,  Form().Edit61};
-        QCOMPARE(cycle.size(), expected.size());
-        for (qsizetype i = 0; i < expected.size(); ++i) {
-            QWidget* reached = cycle[i];
-            if (reached && reached->parentWidget() == Form().SpinEdit6)
-                reached = Form().SpinEdit6;
-            QVERIFY2(reached == expected[i], qPrintable(QString::number(i)));
+                                       Form().Button67};
+        // The controls right of C0 and C1 come after them; M and "calculer M"
+        // only while a g/L is chosen.
+        const QList<QWidget*> withMolePerLitre =
+            existing +
+            QList<QWidget*>{Form().stockUnit, Form().bottleLabel, Form().dilutedUnit, Form().Edit61};
+        const QList<QWidget*> withGramPerLitre =
+            existing + QList<QWidget*>{Form().stockUnit, Form().bottleLabel,      Form().dilutedUnit,
+                                       Form().molarMass, Form().computeMolarMass, Form().Edit61};
+        for (const QList<QWidget*>& expected : {withMolePerLitre, withGramPerLitre}) {
+            Form().dilutedUnit->setCurrentIndex(expected == withGramPerLitre ? kGramPerLitre : kMolePerLitre);
+            const QList<QWidget*> cycle = TabCycle(Form().Edit61, int(expected.size()) - 1);
+            QCOMPARE(cycle.size(), expected.size());
+            for (qsizetype i = 0; i < expected.size(); ++i) {
+                QWidget* reached = cycle[i];
+                if (reached && reached->parentWidget() == Form().SpinEdit6)
+                    reached = Form().SpinEdit6;
+                QVERIFY2(reached == expected[i], qPrintable(QString::number(i)));
+            }
         }
     }
 
@@ -401,6 +450,246 @@ private slots:
         Form().ShowModal();
         QCOMPARE(DataBoxes(), (QStringList{"0.5", "0.02", "0.3"}));
         QCOMPARE(Results(), (QStringList{"1.20E-02", "1.20E+01", "0.0120", "12.0", "25.0"}));
+        QCOMPARE(MemoLines(Form().aide), memo);
+    }
+
+    // The unit labels beside C0 and C1 and the boxes' names follow the unit
+    // chosen; M and "calculer M" are enabled while either is in g/L.
+    void the_unit_choices_set_the_unit_labels_and_enable_m() {
+        QList<QWidget*> massControls{Form().molarMassLabel, Form().molarMass, Form().molarMassUnit,
+                                     Form().computeMolarMass};
+        auto massEnabled = [&massControls] {
+            QList<bool> enabled;
+            for (QWidget* control : massControls)
+                enabled.append(control->isEnabled());
+            return enabled;
+        };
+        QCOMPARE(Form().stockUnit->currentText(), QStringLiteral("mol/L"));
+        QCOMPARE(Form().dilutedUnit->currentText(), QStringLiteral("mol/L"));
+        QCOMPARE(massEnabled(), QList<bool>(4, false));
+
+        Form().stockUnit->setCurrentIndex(kGramPerLitre);
+        QCOMPARE(Form().stockUnit->currentText(), QStringLiteral("g/L"));
+        QCOMPARE(Form().ZtSymbLabel61->text(), QStringLiteral("$g.L$>-$>1"));
+        QCOMPARE(Form().Label66->text(), QStringLiteral("g/L"));
+        QCOMPARE(Form().Edit61->accessibleName(),
+                 QStringLiteral("concentration de la solution mère C0 (g/L)"));
+        QCOMPARE(Form().ZtSymbLabel62->text(), QStringLiteral("$mol.L$>-$>1"));
+        QCOMPARE(Form().Label67->text(), QStringLiteral("mol/L"));
+        QCOMPARE(massEnabled(), QList<bool>(4, true));
+
+        Form().dilutedUnit->setCurrentIndex(kGramPerLitre);
+        Form().stockUnit->setCurrentIndex(kMolePerLitre);
+        QCOMPARE(Form().ZtSymbLabel61->text(), QStringLiteral("$mol.L$>-$>1"));
+        QCOMPARE(Form().Label66->text(), QStringLiteral("mol/L"));
+        QCOMPARE(Form().Edit61->accessibleName(),
+                 QStringLiteral("concentration de la solution mère C0 (mol/L)"));
+        QCOMPARE(Form().Label67->text(), QStringLiteral("g/L"));
+        QCOMPARE(Form().Edit62->accessibleName(),
+                 QStringLiteral("concentration de la solution fille C1 (g/L)"));
+        QCOMPARE(massEnabled(), QList<bool>(4, true));
+
+        Form().dilutedUnit->setCurrentIndex(kMolePerLitre);
+        QCOMPARE(massEnabled(), QList<bool>(4, false));
+    }
+
+    // A concentration read in g/L gives the V0 of its equivalent in mol/L;
+    // the memo gets the conversion's lines, then the dilution's of the
+    // converted value.
+    void a_concentration_in_g_per_l_gives_the_v0_of_its_equivalent_in_mol_per_l() {
+        QFETCH(QString, separator);
+        QFETCH(QStringList, typed);  // C0, C1, V1 as typed
+        QFETCH(QList<int>, units);   // of C0 and C1
+        QFETCH(QString, M);
+        QFETCH(QStringList, equivalent);  // C0, C1 in mol/L, as the conversion writes them
+        QFETCH(int, p);
+        chemistry::SetDecimalSeparator(separator.toStdString());
+        MessageRecorder boxes;
+        // The equivalent first, in mol/L.
+        SetData(equivalent[0], equivalent[1], typed[2], p);
+        Click(Form().Button65);
+        const QStringList inMolePerLitre = Results();
+        QVERIFY(!inMolePerLitre.contains(""));
+
+        const QStringList memoBefore = MemoLines(Form().aide);
+        SetData(typed[0], typed[1], typed[2], p);
+        Form().stockUnit->setCurrentIndex(units[0]);
+        Form().dilutedUnit->setCurrentIndex(units[1]);
+        Form().molarMass->setText(M);
+        Click(Form().Button65);
+        QVERIFY(boxes.messages().isEmpty());
+        QCOMPARE(Results(), inMolePerLitre);
+        QStringList expected;
+        if (units[0] == kGramPerLitre)
+            expected += ConversionOf(typed[0], M, "C0");
+        if (units[1] == kGramPerLitre)
+            expected += ConversionOf(typed[1], M, "C1");
+        expected += TranscriptOf(equivalent[0], equivalent[1], typed[2], p);
+        QCOMPARE(MemoLines(Form().aide).mid(memoBefore.size()), expected);
+        QCOMPARE(DataBoxes(), typed);
+    }
+    void a_concentration_in_g_per_l_gives_the_v0_of_its_equivalent_in_mol_per_l_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QList<int>>("units");
+        QTest::addColumn<QString>("M");
+        QTest::addColumn<QStringList>("equivalent");
+        QTest::addColumn<int>("p");
+        // HCl, M = 36.5 g/mol: 365 g/L = 10 mol/L, 3.65 g/L = 0.1 mol/L.
+        QTest::newRow("C0 in g/L") << "." << QStringList{"365", "0.100", "0.1000"}
+                                   << QList{kGramPerLitre, kMolePerLitre} << "36.5"
+                                   << QStringList{"10", "0.100"} << 3;
+        QTest::newRow("C1 in g/L") << "." << QStringList{"1.00", "3.65", "0.100"}
+                                   << QList{kMolePerLitre, kGramPerLitre} << "36.5"
+                                   << QStringList{"1.00", "0.1"} << 3;
+        QTest::newRow("both in g/L") << "." << QStringList{"365", "3.65", "0.250"}
+                                     << QList{kGramPerLitre, kGramPerLitre} << "36.5"
+                                     << QStringList{"10", "0.1"} << 2;
+        // NaCl, M = 58.5 g/mol: 117 g/L = 2 mol/L.
+        QTest::newRow("comma") << "," << QStringList{"117", "0,200", "0,500"}
+                               << QList{kGramPerLitre, kMolePerLitre} << "58,5" << QStringList{"2", "0,200"}
+                               << 3;
+    }
+
+    // The conversion's lines say which unit was typed, then convert once.
+    void the_memo_says_the_concentration_was_typed_in_g_per_l_and_converts_it() {
+        MessageRecorder boxes;
+        SetData("365", "0.100", "0.1000", 3);
+        Form().stockUnit->setCurrentIndex(kGramPerLitre);
+        Form().molarMass->setText("36.5");
+        const qsizetype before = MemoLines(Form().aide).size();
+        Click(Form().Button65);
+        const QStringList added = MemoLines(Form().aide).mid(before, 2);
+        QCOMPARE(added, (QStringList{
+                            "vous avez entré la concentration C0 en g/L: Cm0 = 365 g/L",
+                            "avec la masse molaire M = 36.5 g/mol, elle vaut en mol/L: C0 = Cm0 / M = "
+                            "365 g/L / 36.5 g/mol = 10 mol/L",
+                        }));
+        QCOMPARE(Form().Edit67->text(), QStringLiteral("1.00"));  // 0.100 x 100.0 mL / 10
+    }
+
+    // A g/L without a usable M, or a g/L that is no positive number, is
+    // refused like a dilution: the results emptied before the message, the
+    // data and the memo kept. An unreadable M reaches the error display.
+    void a_g_per_l_without_a_usable_m_is_refused() {
+        QFETCH(QStringList, data);  // C0, C1, V1
+        QFETCH(QList<int>, units);
+        QFETCH(QString, M);
+        QFETCH(ModalMessage, shown);
+        MessageRecorder boxes;
+        CalculateThenPressValiderOn(data, boxes, units, M);
+        QCOMPARE(boxes.messages(), QList{shown});
+        QCOMPARE(resultsWhenShown_, QList<QStringList>{QStringList(5, "")});
+        QCOMPARE(Results(), QStringList(5, ""));
+        QCOMPARE(MemoLines(Form().aide), memoBefore_);
+        QCOMPARE(DataBoxes(), data);
+        QCOMPARE(Form().molarMass->text(), M);
+    }
+    void a_g_per_l_without_a_usable_m_is_refused_data() {
+        QTest::addColumn<QStringList>("data");
+        QTest::addColumn<QList<int>>("units");
+        QTest::addColumn<QString>("M");
+        QTest::addColumn<ModalMessage>("shown");
+        const QList<int> stockInGrams{kGramPerLitre, kMolePerLitre};
+        const QList<int> dilutedInGrams{kMolePerLitre, kGramPerLitre};
+        const ModalMessage empty =
+            Plain(QString::fromStdString(RefusalMessage(chemistry::ConcentrationRefusal::EmptyDatum)));
+        const ModalMessage notPositive =
+            Plain(QString::fromStdString(RefusalMessage(chemistry::ConcentrationRefusal::NotPositive)));
+        QTest::newRow("C0 in g/L, M empty")
+            << QStringList{"365", "0.1", "0.1"} << stockInGrams << "" << empty;
+        QTest::newRow("C1 in g/L, M empty")
+            << QStringList{"1", "3.65", "0.1"} << dilutedInGrams << "" << empty;
+        QTest::newRow("M zero") << QStringList{"365", "0.1", "0.1"} << stockInGrams << "0" << notPositive;
+        QTest::newRow("M negative") << QStringList{"1", "3.65", "0.1"} << dilutedInGrams << "-36.5"
+                                    << notPositive;
+        QTest::newRow("C0 in g/L empty") << QStringList{"", "0.1", "0.1"} << stockInGrams << "36.5" << empty;
+        QTest::newRow("C1 in g/L negative")
+            << QStringList{"1", "-3.65", "0.1"} << dilutedInGrams << "36.5" << notPositive;
+        // Converted, 3.65 g/L is C1 = 0.1 mol/L = C0: no dilution.
+        QTest::newRow("C1 converted equal to C0")
+            << QStringList{"0.1", "3.65", "0.1"} << dilutedInGrams << "36.5"
+            << Refusal(chemistry::DilutionRefusal::NotADilution);
+        QTest::newRow("M unreadable") << QStringList{"365", "0.1", "0.1"} << stockInGrams << "abc"
+                                      << Error("'abc' is not a valid floating point value.");
+        QTest::newRow("C0 beyond the 64-bit range once converted")
+            << QStringList{"1e300", "0.1", "0.1"} << stockInGrams << "1e-300"
+            << Error("Floating point overflow.");
+    }
+
+    // "calculer M" opens the molar-mass window and brings its total back into M.
+    void calculer_m_brings_the_molar_mass_windows_total_back_into_m() {
+        TForm1 molarMassWindow;
+        Form().setMolarMassWindow(&molarMassWindow);
+        Form().stockUnit->setCurrentIndex(kGramPerLitre);
+        WhenModalShown([&molarMassWindow](QWidget* modal) {
+            QCOMPARE(modal, &molarMassWindow);
+            molarMassWindow.Edit13->setText("HCl");
+            QTest::mouseClick(molarMassWindow.Button5, Qt::LeftButton);
+            QTest::mouseClick(molarMassWindow.Button3, Qt::LeftButton);  // "Quitter"
+        });
+        Click(Form().computeMolarMass);
+        QVERIFY(molarMassWindow.isHidden());
+        QCOMPARE(Form().molarMass->text(), QStringLiteral("36.5"));
+    }
+
+    // From the label of a bottle of hydrochloric acid, 37 %, d = 1.19, to the
+    // volume to pipette for 100.0 mL at 0.100 mol/L, in this one window:
+    // C0 = 0.37 x 1.19 x 1000 / 36.5 = 12.06... = 12.1 mol/L to 3 figures,
+    // V0 = 0.100 x 0.1000 / 12.1 = 8.26E-04 L = 0.826 mL, F = 12.1 / 0.100 = 121.
+    void utiliser_fills_c0_and_the_memo_and_valider_gives_the_volume_of_acid_to_pipette() {
+        BottleLabelDialog dialog;
+        Form().setBottleLabelDialog(windows::Deferred<BottleLabelDialog>([&dialog] { return &dialog; }));
+        MessageRecorder boxes;
+        SetData("365", "0.100", "0.1000", 3);
+        Form().stockUnit->setCurrentIndex(kGramPerLitre);  // the dialog's C0 is in mol/L
+        const QStringList memoBefore = MemoLines(Form().aide);
+        int figuresAsked = 0;
+        WhenModalShown([&dialog, &figuresAsked](QWidget* modal) {
+            QCOMPARE(modal, &dialog);
+            figuresAsked = dialog.significantFigures();
+            dialog.massPercent->setText("37");
+            dialog.density->setText("1.19");
+            dialog.molarMass->setText("36.5");
+            QTest::mouseClick(dialog.compute, Qt::LeftButton);
+            QTest::mouseClick(dialog.use, Qt::LeftButton);
+        });
+        Click(Form().bottleLabel);
+        QVERIFY(dialog.isHidden());
+        QCOMPARE(figuresAsked, 3);
+        QCOMPARE(Form().Edit61->text(), QStringLiteral("12.1"));
+        QCOMPARE(Form().stockUnit->currentIndex(), kMolePerLitre);
+        const QStringList reasoning = ReasoningOf("37", "1.19", "36.5", 3);
+        QCOMPARE(MemoLines(Form().aide), memoBefore + reasoning);
+
+        Click(Form().Button65);
+        QVERIFY(boxes.messages().isEmpty());
+        QCOMPARE(Results(), (QStringList{"8.26E-04", "8.26E-01", "0.000826", "0.826", "121"}));
+        QCOMPARE(MemoLines(Form().aide), memoBefore + reasoning + TranscriptOf("12.1", "0.100", "0.1000", 3));
+    }
+
+    // "annuler" hands nothing back: C0, its unit, the results and the memo stay.
+    void annuler_in_the_bottle_label_dialog_changes_nothing() {
+        BottleLabelDialog dialog;
+        Form().setBottleLabelDialog(windows::Deferred<BottleLabelDialog>([&dialog] { return &dialog; }));
+        SetData("365", "0.100", "0.1000", 3);
+        Form().stockUnit->setCurrentIndex(kGramPerLitre);
+        Form().molarMass->setText("36.5");
+        Click(Form().Button65);
+        const QStringList results = Results();
+        const QStringList memo = MemoLines(Form().aide);
+        WhenModalShown([&dialog](QWidget*) {
+            dialog.massPercent->setText("37");
+            dialog.density->setText("1.19");
+            dialog.molarMass->setText("36.5");
+            QTest::mouseClick(dialog.compute, Qt::LeftButton);
+            QTest::mouseClick(dialog.cancel, Qt::LeftButton);
+        });
+        Click(Form().bottleLabel);
+        QVERIFY(dialog.isHidden());
+        QCOMPARE(DataBoxes(), (QStringList{"365", "0.100", "0.1000"}));
+        QCOMPARE(Form().stockUnit->currentIndex(), kGramPerLitre);
+        QCOMPARE(Results(), results);
         QCOMPARE(MemoLines(Form().aide), memo);
     }
 };
