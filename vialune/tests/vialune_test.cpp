@@ -14,6 +14,7 @@
 #include "chemistry/element_table.h"
 #include "chemistry/number_text.h"
 #include "vialune/program.h"
+#include "windows/spin_edit.h"
 #include "windows/tests/support/window_test_support.h"
 
 using windows::MessageKind;
@@ -44,6 +45,7 @@ private slots:
         QVERIFY(windows_.Form5.ifBuilt() == nullptr);
         QVERIFY(windows_.Form6.ifBuilt() == nullptr);
         QVERIFY(windows_.Series.ifBuilt() == nullptr);
+        QVERIFY(windows_.BottleLabel.ifBuilt() == nullptr);
         TForm1* molarMass = windows_.Form1;
         QVERIFY(molarMass != nullptr);
         QCOMPARE(windows_.Form1.ifBuilt(), molarMass);
@@ -70,9 +72,9 @@ private slots:
 
     // With the fonts the install step brings, every caption fits its control.
     void no_caption_is_cut_in_any_window() {
-        for (windows::Form* form :
-             std::initializer_list<windows::Form*>{windows_.Form4, windows_.Form2, windows_.Form1,
-                                                   windows_.Form5, windows_.Form6, windows_.Series}) {
+        for (windows::Form* form : std::initializer_list<windows::Form*>{
+                 windows_.Form4, windows_.Form2, windows_.Form1, windows_.Form5, windows_.Form6,
+                 windows_.Series, windows_.BottleLabel}) {
             for (QWidget* control : form->findChildren<QWidget*>()) {
                 const QString where = form->objectName() + "." + control->objectName();
                 const QFontMetrics metrics(control->font());
@@ -192,6 +194,54 @@ private slots:
         QVERIFY(boxes.messages().isEmpty());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         windows_.Form4->hide();
+    }
+
+    // Menu -> dilution window -> bottle-label dialog -> molar-mass window
+    // ("calculer M": HCl), back to the dialog, "utiliser", then the volume of
+    // hydrochloric acid 37 % (d = 1.19) to pipette for 100.0 mL at 0.100 mol/L.
+    void the_bottle_label_dialog_opens_from_the_dilution_window_with_the_molar_mass_window() {
+        // The molar-mass window's boxes, given back at the end for the tests after this one.
+        QList<std::pair<QLineEdit*, QString>> molarMassBoxes;
+        for (QLineEdit* box : windows_.Form1->findChildren<QLineEdit*>())
+            molarMassBoxes.append({box, box->text()});
+        MessageRecorder boxes;
+        QStringList opened;
+        QString pipette;
+        WhenModalShown([&](QWidget* dilution) {
+            opened.append(dilution->objectName());
+            TForm6* form = windows_.Form6;
+            form->Edit62->setText("0.100");
+            form->Edit63->setText("0.1000");
+            form->SpinEdit6->SetValue(3);
+            WhenModalShown([&](QWidget* label) {
+                opened.append(label->objectName());
+                BottleLabelDialog* dialog = windows_.BottleLabel;
+                dialog->massPercent->setText("37");
+                dialog->density->setText("1.19");
+                WhenModalShown([&](QWidget* molarMass) {
+                    opened.append(molarMass->objectName());
+                    windows_.Form1->Edit13->setText("HCl");
+                    windows_.Form1->Button5->click();
+                    windows_.Form1->Button3->click();  // "Quitter"
+                });
+                dialog->computeMolarMass->click();  // "calculer M"
+                dialog->compute->click();
+                dialog->use->click();  // "utiliser"
+            });
+            form->bottleLabel->click();  // "à partir de l'étiquette du flacon"
+            form->Button65->click();     // " valider les données"
+            pipette = form->Edit61->text() + " mol/L: " + form->Edit67->text() + " mL";
+            form->Button62->click();  // "Quitter"
+        });
+        windows_.Form4->ShowAsMainWindow();
+        windows_.Form4->Button46->click();
+        QCOMPARE(opened, (QStringList{"Form6", "BottleLabelDialog", "Form1"}));
+        QCOMPARE(pipette, QStringLiteral("12.1 mol/L: 0.826 mL"));
+        QVERIFY(boxes.messages().isEmpty());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        windows_.Form4->hide();
+        for (const auto& [box, text] : molarMassBoxes)
+            box->setText(text);
     }
 
     void the_molar_mass_window_keeps_its_contents_between_openings_from_the_menu() {

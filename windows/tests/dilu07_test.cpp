@@ -188,8 +188,8 @@ private slots:
             const bool named = qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
                                qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QGroupBox*>(control) ||
                                qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control);
-            if (!named || control->objectName().startsWith("qt_") || control->objectName().isEmpty())
-                continue;  // the spin box's and the unit choices' inner parts speak through them
+            if (!named || control->objectName().startsWith("qt_"))
+                continue;  // the spin box's inner line edit speaks through the spin box
             QVERIFY2(!control->accessibleName().trimmed().isEmpty(), qPrintable(control->objectName()));
             names.append(control->accessibleName());
         }
@@ -464,6 +464,11 @@ private slots:
                 enabled.append(control->isEnabled());
             return enabled;
         };
+        // Each has its own place, right of C0 and C1.
+        QCOMPARE(windows::testing::Overlaps({Form().stockUnit, Form().bottleLabel, Form().dilutedUnit,
+                                             Form().molarMassLabel, Form().molarMass, Form().molarMassUnit,
+                                             Form().computeMolarMass}),
+                 QStringList{});
         QCOMPARE(Form().stockUnit->currentText(), QStringLiteral("mol/L"));
         QCOMPARE(Form().dilutedUnit->currentText(), QStringLiteral("mol/L"));
         QCOMPARE(massEnabled(), QList<bool>(4, false));

@@ -20,8 +20,10 @@
 
 #include "chemistry/element_table.h"
 #include "windows/apropos7.h"
+#include "windows/bottle_label.h"
 #include "windows/calc07.h"
 #include "windows/dilu07.h"
+#include "windows/gamme.h"
 #include "windows/massamole7.h"
 #include "windows/message_boxes.h"
 #include "windows/tests/support/window_test_support.h"
@@ -50,6 +52,16 @@ const std::vector<WindowCase>& Cases() {
         {"solution", [] { return std::make_unique<TForm2>(); }, TForm2::Design(), {}, "aide"},
         {"dilution", [] { return std::make_unique<TForm6>(); }, TForm6::Design(), {"*"}, "aide"},
         {"about", [] { return std::make_unique<TForm5>(); }, TForm5::Design(), {}, ""},
+        {"series",
+         [] { return std::make_unique<StandardSeriesForm>(); },
+         StandardSeriesForm::Design(),
+         {"*"},
+         "aide"},
+        {"bottle label",
+         [] { return std::make_unique<BottleLabelDialog>(); },
+         BottleLabelDialog::Design(),
+         {"*"},
+         "reasoning"},
     };
     return cases;
 }
