@@ -12,6 +12,11 @@ include(${VIALUNE_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1")
 
+# The native builds' hardening does not apply to WebAssembly: its call stack
+# is out of reach of the program's memory, and emscripten's libraries have no
+# stack protector (__stack_chk_guard) to link the protected objects against.
+set(VIALUNE_HARDENING OFF CACHE BOOL "Harden the RelWithDebInfo and Release builds" FORCE)
+
 # GoogleTest without threads: the programs run on one thread.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 
