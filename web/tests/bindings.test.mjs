@@ -2,12 +2,17 @@
 // windows show, in their order, and a failure as the desktop's error display.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 import { siteDir } from "./support.mjs";
 
 const require = createRequire(import.meta.url);
-const core = await require(join(siteDir, "js", "chemistry.js"))();
+// The .wasm handed over as bytes, as the pages opened from a folder do: the
+// loader would fetch it, and node's fetch does not read plain paths.
+const core = await require(join(siteDir, "js", "chemistry.js"))({
+  wasmBinary: await readFile(join(siteDir, "js", "chemistry.wasm")),
+});
 
 const DEFAULT_FORMULA = {
   symbols: ["Cu", "S", "O", "H", "O"],

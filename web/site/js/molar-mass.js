@@ -59,6 +59,7 @@
     }
 
     async function validate() {
+      performance.mark("molar-mass-validate");
       const outcome = core.calculateMolarMass({
         symbols: symbols.map((box) => box.value),
         counts: counts.map((box) => box.value),
@@ -66,6 +67,7 @@
       });
       await pages.playBack(outcome, memo, (event) => {
         result.value = event.text;
+        performance.mark("molar-mass-result");
         pages.announce(live, resultLabel + " " + event.text + " g/mol");
       });
       // A refused count stops the calculation before any box is left out.
