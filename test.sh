@@ -32,7 +32,9 @@ ctest --test-dir build-aarch64 --output-on-failure
 # Chromium is Debian's, nothing else is downloaded.
 (cd web/tests && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 configure_and_build_web
-ctest --test-dir build-wasm --output-on-failure
+# Each test is a program of its own under node (the browser tests one more):
+# two at a time.
+ctest --test-dir build-wasm -j2 --output-on-failure
 
 # A fixed count of inputs per target, from its seeds; fuzz/README.md has the longer run.
 configure_and_build_from fuzz build-fuzz -DCMAKE_CXX_COMPILER=clang++

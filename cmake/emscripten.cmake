@@ -10,7 +10,15 @@ include(${VIALUNE_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 # Without these at compile and at link time everything builds but no catch
 # catches.
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1")
+# -g0 at link time: the test programs keep the compiled code but not its
+# debug information, which made each .wasm some 13 times larger and slower
+# for node to load, once per test.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -g0")
+
+# The native builds' hardening does not apply to WebAssembly: its call stack
+# is out of reach of the program's memory, and emscripten's libraries have no
+# stack protector (__stack_chk_guard) to link the protected objects against.
+set(VIALUNE_HARDENING OFF CACHE BOOL "Harden the RelWithDebInfo and Release builds" FORCE)
 
 # GoogleTest without threads: the programs run on one thread.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

@@ -14,13 +14,20 @@
 //
 // The check of p calls the page back synchronously: the page passes an
 // object with the methods of chemistry::SignificantFiguresWindow, in
-// lower camel case (volumeText(), showMessage(text), mazero(), ...).
+// lower camel case (dataCount(), dataText(index), showMessage(text),
+// mazero(), ...).
+//
+// After VALIDER, the page marks each element box the table does not know:
+//   core.unknownSymbolMark("na")
+//     -> "symbole inconnu : « na » (attention aux majuscules)"   (no-break spaces)
+//   core.unknownSymbolMark("Na") -> null
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "chemistry/dilution.h"
@@ -189,9 +196,11 @@ class PageWindow final : public chemistry::SignificantFiguresWindow {
 public:
     explicit PageWindow(val page) : page_(std::move(page)) {}
 
-    std::string VolumeText() const override { return Text("volumeText"); }
-    std::string ConcentrationText() const override { return Text("concentrationText"); }
-    std::string MolarMassText() const override { return Text("molarMassText"); }
+    int DataCount() const override { return page_.call<int>("dataCount"); }
+    std::string DataText(int index) const override {
+        const val text = page_.call<val>("dataText", index);
+        return text.isString() ? text.as<std::string>() : std::string();
+    }
     int SignificantFigures() const override { return page_.call<int>("significantFigures"); }
     void SetSignificantFigures(int p) override { page_.call<void>("setSignificantFigures", p); }
     void ShowMessage(const std::string& text) override { page_.call<void>("showMessage", text); }
@@ -200,11 +209,6 @@ public:
     void EmptyDataBoxes() override { page_.call<void>("emptyDataBoxes"); }
 
 private:
-    std::string Text(const char* method) const {
-        const val text = page_.call<val>(method);
-        return text.isString() ? text.as<std::string>() : std::string();
-    }
-
     val page_;
 };
 
@@ -214,6 +218,13 @@ val CheckSignificantFigures(val page) {
     PageWindow window(std::move(page));
     const val outcome = Run(val::array(), [&] { chemistry::CheckSignificantFigures(window); });
     return outcome["error"];
+}
+
+// The mark of an element box VALIDER left out, or null for a known symbol
+// and an empty box.
+val UnknownSymbolMark(const std::string& symbol) {
+    const std::optional<std::string> mark = chemistry::UnknownSymbolMark(symbol);
+    return mark ? val(*mark) : val::null();
 }
 
 std::string DecimalSeparator() {
@@ -235,6 +246,7 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
     emscripten::function("computeSoluteMass", &ComputeSoluteMass);
     emscripten::function("computeDilution", &ComputeDilution);
     emscripten::function("checkSignificantFigures", &CheckSignificantFigures);
+    emscripten::function("unknownSymbolMark", &UnknownSymbolMark);
     emscripten::function("decimalSeparator", &DecimalSeparator);
     emscripten::function("setDecimalSeparator", &SetDecimalSeparator);
 }

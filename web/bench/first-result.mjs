@@ -1,8 +1,10 @@
 // How long from navigation to the first result, on the local server: the
 // toolkit page opened in a fresh Chromium profile each time (no cache, no
 // service worker), "VALIDER" pressed as soon as the page is ready, until the
-// result box shows 249.6. Prints the median of 10 and the gzipped size of the
-// module (js/chemistry.js holds the .wasm, base64, and its loader).
+// result box shows 249.6. Prints the median of 10, the medians of the steps
+// on the way (from the page's own clock, which starts at the navigation), and
+// the gzipped sizes of the module (js/chemistry.wasm and its loader
+// js/chemistry.js) and of the page's other files.
 // Run by hand, after building (./run.sh web or test.sh):
 //   node web/bench/first-result.mjs
 import { readFile } from "node:fs/promises";
@@ -14,6 +16,7 @@ const RUNS = 10;
 const site = await serveSite();
 const browser = await launchChromium();
 const times = [];
+const phases = [];
 for (let run = 0; run < RUNS; ++run) {
   const context = await browser.newContext({ locale: "en-GB" });
   const page = await context.newPage();
@@ -23,18 +26,54 @@ for (let run = 0; run < RUNS; ++run) {
   await page.click("#mm-validate");
   await page.waitForFunction(() => document.getElementById("mm-result").value === "249.6" && document.getElementById("mm-memo").value.includes("on trouve M"));
   times.push(Date.now() - start);
+  // Where the time went, in ms from the navigation's start (the page's own clock).
+  phases.push(
+    await page.evaluate(() => {
+      const at = (name) => performance.getEntriesByName(name)[0]?.startTime;
+      const navigation = performance.getEntriesByType("navigation")[0];
+      const received = (file) => performance.getEntriesByType("resource").find((entry) => entry.name.endsWith(file))?.responseEnd;
+      return {
+        "page received": navigation.responseEnd,
+        "js/chemistry.js received": received("js/chemistry.js"),
+        "js/chemistry.wasm received": received("js/chemistry.wasm"),
+        "last of the page's files received": Math.max(
+          ...performance.getEntriesByType("resource").filter((entry) => entry.startTime < navigation.domContentLoadedEventStart).map((entry) => entry.responseEnd),
+        ),
+        "scripts run (DOMContentLoaded)": navigation.domContentLoadedEventStart,
+        "core loading starts": at("chemistry-core-start"),
+        "core ready": at("chemistry-core-ready"),
+        "VALIDER pressed": at("molar-mass-validate"),
+        "result shown": at("molar-mass-result"),
+      };
+    }),
+  );
   await context.close();
 }
 await browser.close();
 await site.close();
 
+const middle = (values) => {
+  const sorted = values.filter((v) => v !== undefined).sort((a, b) => a - b);
+  return sorted.length === 0 ? NaN : (sorted[Math.floor((sorted.length - 1) / 2)] + sorted[Math.ceil((sorted.length - 1) / 2)]) / 2;
+};
 times.sort((a, b) => a - b);
-const median = (times[RUNS / 2 - 1] + times[RUNS / 2]) / 2;
-const module = await readFile(join(siteDir, "js", "chemistry.js"));
+const median = middle(times);
+console.log(`navigation to first result: median ${median} ms over ${RUNS} (min ${times[0]}, max ${times[RUNS - 1]})`);
+console.log("medians, in ms from the navigation's start as the page counts it:");
+for (const name of Object.keys(phases[0])) console.log(`  ${name}: ${middle(phases.map((p) => p[name])).toFixed(0)}`);
+
+let moduleBytes = 0;
+let moduleGzip = 0;
+for (const file of ["chemistry.js", "chemistry.wasm"]) {
+  const bytes = await readFile(join(siteDir, "js", file));
+  moduleBytes += bytes.length;
+  moduleGzip += gzipSync(bytes, { level: 9 }).length;
+}
 const pages = ["index.html", "style.css", "js/boxes.js", "js/core.js", "js/molar-mass.js", "js/offline.js",
   "js/significant-figures.js", "js/solution.js", "js/dilution.js", "js/toolkit.js"];
 let pagesGzip = 0;
 for (const file of pages) pagesGzip += gzipSync(await readFile(join(siteDir, file)), { level: 9 }).length;
-console.log(`navigation to first result: median ${median} ms over ${RUNS} (min ${times[0]}, max ${times[RUNS - 1]})`);
-console.log(`js/chemistry.js (.wasm inside + loader): ${module.length} bytes, ${gzipSync(module, { level: 9 }).length} gzipped`);
+console.log(`the module (js/chemistry.js and js/chemistry.wasm): ${moduleBytes} bytes, ${moduleGzip} gzipped`);
+const folderCopy = await readFile(join(siteDir, "js", "chemistry-wasm.js"));
+console.log(`js/chemistry-wasm.js (the .wasm for file:// only): ${folderCopy.length} bytes, ${gzipSync(folderCopy, { level: 9 }).length} gzipped`);
 console.log(`the toolkit page's other files: ${pagesGzip} bytes gzipped`);

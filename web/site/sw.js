@@ -3,7 +3,7 @@
 // in the background whenever the network answers; a new version of this file
 // (a new CACHE name) replaces the whole copy.
 "use strict";
-const CACHE = "vialune-web-1";
+const CACHE = "vialune-web-2";
 const FILES = [
   "./",
   "index.html",
@@ -12,6 +12,7 @@ const FILES = [
   "vialune.webmanifest",
   "ondrel.webmanifest",
   "js/chemistry.js",
+  "js/chemistry.wasm",
   "js/boxes.js",
   "js/core.js",
   "js/molar-mass.js",

@@ -2,12 +2,17 @@
 // windows show, in their order, and a failure as the desktop's error display.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 import { siteDir } from "./support.mjs";
 
 const require = createRequire(import.meta.url);
-const core = await require(join(siteDir, "js", "chemistry.js"))();
+// The .wasm handed over as bytes, as the pages opened from a folder do: the
+// loader would fetch it, and node's fetch does not read plain paths.
+const core = await require(join(siteDir, "js", "chemistry.js"))({
+  wasmBinary: await readFile(join(siteDir, "js", "chemistry.wasm")),
+});
 
 const DEFAULT_FORMULA = {
   symbols: ["Cu", "S", "O", "H", "O"],
@@ -87,10 +92,13 @@ test("the dilution: results, glassware, and its refusals as messages", () => {
   const results = Object.fromEntries(
     outcome.events.filter((event) => event.kind === "result").map((event) => [event.box, event.text]),
   );
-  assert.equal(results.litreScientific, "1.0E-02");
-  assert.equal(results.millilitreScientific, "1.0E+01");
-  assert.equal(results.millilitreDecimal, "10");
-  assert.equal(results.factor, "10");
+  assert.deepEqual(results, {
+    litreScientific: "1.0E-02",
+    millilitreScientific: "1.0E+01",
+    litreDecimal: "0.010",
+    millilitreDecimal: "10",
+    factor: "10",
+  });
   assert.ok(lines(outcome).includes("pour prélever V0 = 10 mL : une pipette jaugée de 10 mL."));
 
   const refused = core.computeDilution("0.010", "0.10", "0.100", 2);
@@ -99,14 +107,22 @@ test("the dilution: results, glassware, and its refusals as messages", () => {
   assert.equal(core.computeDilution("a", "0.1", "1", 2).error, "'a' is not a valid floating point value.");
 });
 
-test("the check of p calls the page's window back, in the desktop's order", () => {
+test("the check of p calls the page's window back, reading the data in the page's order", () => {
   core.setDecimalSeparator(",");
   const calls = [];
+  const reads = [];
+  // The solution tool's data as the check reads them: concentration, volume, molar mass.
+  const data = ["0.010", "3.0", "249.6"];
   const page = {
     p: 5,
-    volumeText: () => "3.0",
-    concentrationText: () => "0.010",
-    molarMassText: () => "249.6",
+    data,
+    dataCount() {
+      return this.data.length;
+    },
+    dataText(index) {
+      reads.push(index);
+      return this.data[index];
+    },
     significantFigures() {
       return this.p;
     },
@@ -124,8 +140,24 @@ test("the check of p calls the page's window back, in the desktop's order", () =
     ["showMessage", "le  Nombre de chiffres significatifs choisi est  INCORRECT. c' est  : 2"],
     ["setSignificantFigures", 2],
   ]);
+  assert.deepEqual(reads, [0, 1, 2, 0, 1, 2], "each datum checked, then each counted, in the page's order");
   assert.equal(core.decimalSeparator(), ".", "the check makes \".\" the separator for good");
 
-  const beyond = { ...page, p: 2, volumeText: () => "1e400" };
-  assert.equal(core.checkSignificantFigures(beyond), "Floating point overflow.");
+  // A datum that cannot be counted: the long message, then the data boxes emptied.
+  calls.length = 0;
+  assert.equal(core.checkSignificantFigures({ ...page, p: 2, data: ["0.010", "3.0", "2.0e3"] }), null);
+  assert.deepEqual(calls.map((call) => call[0]), ["showMessage", "emptyDataBoxes"]);
+
+  assert.equal(core.checkSignificantFigures({ ...page, p: 2, data: ["0.010", "1e400", "249.6"] }), "Floating point overflow.");
+});
+
+test("an element box the table does not know is marked with its text quoted; a known or empty box is not", () => {
+  for (const [symbol, mark] of [
+    ["Na", null],
+    ["", null],
+    ["na", "symbole inconnu\u00A0: «\u00A0na\u00A0» (attention aux majuscules)"],
+    ["Cé", "symbole inconnu\u00A0: «\u00A0Cé\u00A0» (attention aux majuscules)"],
+  ]) {
+    assert.equal(core.unknownSymbolMark(symbol), mark, symbol);
+  }
 });

@@ -86,6 +86,58 @@ describe("molar mass", () => {
     await context.close();
   });
 
+  test("NaHCO3: the fourth and fifth elements in the group's slots, 84.0", async () => {
+    const { context, page } = await toolkit();
+    await page.fill("#mm-formula", "NaHCO3");
+    await page.click("#mm-fill");
+    await page.waitForFunction(() => document.getElementById("mm-result").value === "84.0");
+    const slots = await page.$$eval(".slots input", (boxes) => boxes.map((box) => box.value));
+    assert.deepEqual(slots, ["Na", "1", "H", "1", "C", "1", "O", "3", "", "0", "1"]);
+    assert.notEqual(await page.textContent("#mm-note"), "", "the group's slots taken for want of room are told");
+    await context.close();
+  });
+
+  test("an unknown symbol is left out and marked in red until its box changes or the reset", async () => {
+    const { context, page } = await toolkit();
+    const mark = "symbole inconnu\u00A0: «\u00A0na\u00A0» (attention aux majuscules)";
+    const looks = (id) =>
+      page.$eval(id, (box) => ({
+        color: getComputedStyle(box).color,
+        title: box.getAttribute("title"),
+        description: box.getAttribute("aria-description"),
+      }));
+    const plain = await looks("#mm-symbol-1");
+    const validateWith = async (symbol, total) => {
+      await page.fill("#mm-symbol-1", symbol);
+      await page.click("#mm-validate");
+      await page.waitForFunction((t) => document.getElementById("mm-result").value === t, total);
+    };
+
+    await validateWith("na", "186.1");
+    const marked = await looks("#mm-symbol-1");
+    assert.deepEqual({ title: marked.title, description: marked.description }, { title: mark, description: mark });
+    assert.equal(marked.color, "rgb(176, 0, 0)");
+    assert.deepEqual(await looks("#mm-symbol-2"), { ...plain, title: "entrer  le second élément" }, "a known symbol is not marked");
+
+    // Typed into: the mark goes at once.
+    await page.press("#mm-symbol-1", "x");
+    assert.deepEqual(await looks("#mm-symbol-1"), plain);
+
+    // Marked again, then a formula put into the slots.
+    await validateWith("na", "186.1");
+    await page.fill("#mm-formula", "NaCl");
+    await page.click("#mm-fill");
+    await page.waitForFunction(() => document.getElementById("mm-result").value === "58.5");
+    assert.deepEqual(await looks("#mm-symbol-1"), plain);
+
+    // Marked again, then the reset.
+    await validateWith("na", "35.5");
+    assert.equal((await looks("#mm-symbol-1")).title, mark);
+    await page.click("#mm-reset");
+    assert.deepEqual(await looks("#mm-symbol-1"), plain);
+    await context.close();
+  });
+
   test("a refused formula and a refused count show their messages and change nothing", async () => {
     const { context, page } = await toolkit();
     await page.fill("#mm-formula", "Fe3+");
@@ -194,14 +246,22 @@ describe("dilution", () => {
     await fill(page, { "#di-stock": "0.10", "#di-target": "0.010", "#di-volume": "0.100", "#di-p": "2" });
     await page.click("#di-validate");
     await page.waitForFunction(() => document.getElementById("di-factor").value === "10");
-    // The litre decimal box is left out here: its text is being changed.
     assert.deepEqual(
-      await Promise.all(["#di-l-sci", "#di-ml-sci", "#di-ml-dec", "#di-factor"].map((id) => value(page, id))),
-      ["1.0E-02", "1.0E+01", "10", "10"],
+      await Promise.all(["#di-l-sci", "#di-ml-sci", "#di-l-dec", "#di-ml-dec", "#di-factor"].map((id) => value(page, id))),
+      ["1.0E-02", "1.0E+01", "0.010", "10", "10"],
     );
     const memo = await memoLines(page, "#di-memo");
     assert.ok(memo.includes("pour prélever V0 = 10 mL : une pipette jaugée de 10 mL."), memo.join("\n"));
     assert.ok(memo.includes("pour préparer V1 = 100 mL : une fiole jaugée de 100 mL."));
+    await context.close();
+  });
+
+  test('"vérifier " reads C0 too: p brought down to its one figure', async () => {
+    const { context, page } = await toolkit();
+    await fill(page, { "#di-stock": "0.1", "#di-target": "0.010", "#di-volume": "0.100", "#di-p": "3" });
+    await page.click("#di-check");
+    assert.equal((await dismissMessage(page)).text, "le  Nombre de chiffres significatifs choisi est  INCORRECT. c' est  : 1");
+    assert.equal(await value(page, "#di-p"), "1");
     await context.close();
   });
 

@@ -14,6 +14,7 @@ const TYPES = {
   ".webmanifest": "application/manifest+json",
   ".svg": "image/svg+xml",
   ".png": "image/png",
+  ".wasm": "application/wasm",
 };
 
 // Serves siteDir on 127.0.0.1 at a free port; resolves to {url, close()}.

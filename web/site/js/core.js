@@ -1,4 +1,4 @@
-// Loads the chemistry core (js/chemistry.js, the WebAssembly module inside),
+// Loads the chemistry core (js/chemistry.js and its js/chemistry.wasm),
 // sets the decimal separator from the browser's language as the desktop sets
 // it from the regional settings ("," for French, "." otherwise), and gives
 // the helpers every tool uses: appending transcript lines to a memo and
@@ -12,8 +12,29 @@
 
   pages.separatorOf = separatorOf;
 
+  // Over http the loader fetches js/chemistry.wasm and compiles it as it
+  // downloads; from a folder (file://) the browser refuses that fetch, and
+  // the same bytes come from js/chemistry-wasm.js, a classic script.
+  async function moduleOptions() {
+    if (location.protocol !== "file:") return {};
+    await new Promise((loaded, failed) => {
+      const script = document.createElement("script");
+      script.src = "js/chemistry-wasm.js";
+      script.onload = loaded;
+      script.onerror = failed;
+      document.head.append(script);
+    });
+    const text = window.atob(window.chemistryWasmBase64);
+    const bytes = new Uint8Array(text.length);
+    for (let k = 0; k < text.length; ++k) bytes[k] = text.charCodeAt(k);
+    return { wasmBinary: bytes };
+  }
+
   pages.loadCore = async function () {
-    const core = await window.createChemistryModule();
+    // The marks let web/bench/first-result.mjs tell where the time goes.
+    performance.mark("chemistry-core-start");
+    const core = await window.createChemistryModule(await moduleOptions());
+    performance.mark("chemistry-core-ready");
     core.setDecimalSeparator(separatorOf(navigator.language));
     // A change of the browser's language is read again, as the desktop reads
     // its regional settings again (which also undoes a "." set by "vérifier ").
@@ -54,6 +75,8 @@
     }
     pages.appendLines(memo, pending);
     if (outcome.error !== null) await pages.boxes.showError(outcome.error);
+    // The first calculation done, the pages can be kept for offline use.
+    pages.registerServiceWorker();
   };
 
   // Announces a result to screen readers through the tool's live region.

@@ -45,12 +45,11 @@
 
     pages.onClick(byId("di-validate"), validate);
     pages.onClick(byId("di-reset"), mazero);
-    // The check reads C1 as the concentration, V1 as the volume and C0 in the
-    // place of the molar mass, as the desktop's dilution window hands them over.
+    // The check reads C1, V1 and then C0, as the desktop's dilution window
+    // hands them over.
     pages.setUpCheck(core, byId("di-check"), {
-      volume,
-      concentration: target,
-      molarMass: stock,
+      data: [target, volume, stock],
+      dataBoxes: [stock, target, volume],
       p,
       mazero,
     });

@@ -3,9 +3,9 @@
 "use strict";
 (function (pages) {
   document.addEventListener("DOMContentLoaded", async () => {
-    pages.registerServiceWorker();
     const core = await pages.loadCore();
     pages.setUpMolarMass(core);
     document.documentElement.dataset.ready = "true";
+    pages.registerServiceWorkerSoon();
   });
 })((window.chemistryPages = window.chemistryPages || {}));

@@ -14,12 +14,12 @@
     return value;
   };
 
-  // tool: {volume, concentration, molarMass, p: input elements; mazero(); emptyDataBoxes()}
+  // tool: {data: the boxes the check reads, in its order; dataBoxes: the
+  // boxes it empties, in the window's order; p: the spin box; mazero()}
   pages.setUpCheck = function (core, button, tool) {
     const window_ = {
-      volumeText: () => tool.volume.value,
-      concentrationText: () => tool.concentration.value,
-      molarMassText: () => tool.molarMass.value,
+      dataCount: () => tool.data.length,
+      dataText: (index) => tool.data[index].value,
       significantFigures: () => pages.commitSpin(tool.p),
       setSignificantFigures: (p) => {
         tool.p.value = String(p);
@@ -33,7 +33,7 @@
       },
       mazero: () => tool.mazero(),
       emptyDataBoxes: () => {
-        for (const box of [tool.volume, tool.concentration, tool.molarMass]) box.value = "";
+        for (const box of tool.dataBoxes) box.value = "";
       },
     };
     pages.onClick(button, async () => {

@@ -43,6 +43,12 @@
 
     pages.onClick(byId("so-validate"), validate);
     pages.onClick(byId("so-reset"), mazero);
-    pages.setUpCheck(core, byId("so-check"), { volume, concentration, molarMass, p, mazero });
+    // The check reads the concentration first, then the volume and the molar mass.
+    pages.setUpCheck(core, byId("so-check"), {
+      data: [concentration, volume, molarMass],
+      dataBoxes: [volume, concentration, molarMass],
+      p,
+      mazero,
+    });
   };
 })((window.chemistryPages = window.chemistryPages || {}));

@@ -4,11 +4,11 @@
 "use strict";
 (function (pages) {
   document.addEventListener("DOMContentLoaded", async () => {
-    pages.registerServiceWorker();
     const core = await pages.loadCore();
     pages.setUpMolarMass(core);
     pages.setUpSolution(core);
     pages.setUpDilution(core);
     document.documentElement.dataset.ready = "true";
+    pages.registerServiceWorkerSoon();
   });
 })((window.chemistryPages = window.chemistryPages || {}));
