@@ -80,7 +80,9 @@ QString Verbatim(const QString& text) {
 }
 
 QString QuantityHtml(const Quantity& quantity) {
-    QString html = SymbolHtml(quantity.symbol) + QStringLiteral(" = ") + Verbatim(quantity.text);
+    QString html = quantity.symbol.isEmpty()
+                       ? Verbatim(quantity.text)
+                       : SymbolHtml(quantity.symbol) + QStringLiteral(" = ") + Verbatim(quantity.text);
     if (quantity.unit != Unit::None)
         html += QStringLiteral("&#160;") + UnitHtml(quantity.unit);
     return html;
@@ -187,6 +189,24 @@ QString ResultsHtml(const PreparationSheet& sheet) {
             cells.append(QStringLiteral("<b>") + QuantityHtml(row.values[i]) + QStringLiteral("</b>"));
         }
         html += Row(cells);
+    }
+    return html + QStringLiteral("</table>");
+}
+
+// The table of standards, in the columns of the window's table.
+QString StandardsHtml(const PreparationSheet& sheet) {
+    QString html = Heading(QStringLiteral("Solutions étalons")) + kRuledTable;
+    html += QStringLiteral("<tr><th align=\"right\">n°</th><th align=\"right\">") +
+            SymbolHtml(QStringLiteral("C")) + QStringLiteral(" (") + UnitHtml(Unit::MolePerLitre) +
+            QStringLiteral(")</th><th align=\"right\">") + SymbolHtml(QStringLiteral("V0")) +
+            QStringLiteral(" (mL)</th><th align=\"right\">") + SymbolHtml(QStringLiteral("F")) +
+            QStringLiteral("</th><th align=\"left\">verrerie</th></tr>");
+    for (const StandardRow& row : sheet.standards) {
+        html += QStringLiteral("<tr><td align=\"right\">") + Escaped(row.number) +
+                QStringLiteral("</td><td align=\"right\">") + Escaped(row.concentration) +
+                QStringLiteral("</td><td align=\"right\">") + Escaped(row.stockMillilitres) +
+                QStringLiteral("</td><td align=\"right\">") + Escaped(row.factor) +
+                QStringLiteral("</td><td>") + Escaped(row.glassware) + QStringLiteral("</td></tr>");
     }
     return html + QStringLiteral("</table>");
 }
@@ -376,6 +396,51 @@ PreparationSheet DilutionSheet(const std::string& stockConcentration, const std:
     return sheet;
 }
 
+PreparationSheet SeriesSheet(const chemistry::SeriesData& data, int p,
+                             const std::vector<chemistry::SeriesStandard>& standards,
+                             const std::string& stockUsed, const std::string& stockNeeded,
+                             const chemistry::Transcript& lines) {
+    PreparationSheet sheet;
+    sheet.kind = SheetKind::Series;
+    sheet.program = ProgramName();
+    sheet.date = Today();
+    sheet.data = {
+        {QStringLiteral("concentration de la solution mère"), QStringLiteral("C0"),
+         FromStd(data.stockConcentration), Unit::MolePerLitre},
+        {QStringLiteral("volume de chaque solution étalon"), QStringLiteral("Vf"), FromStd(data.flaskVolume),
+         Unit::Litre},
+        {QStringLiteral("nombre de solutions étalons"), QStringLiteral("n"), QString::number(data.count),
+         Unit::None},
+    };
+    if (data.spacing == chemistry::SeriesSpacing::Even) {
+        sheet.data.push_back({QStringLiteral("concentrations régulièrement espacées, de"),
+                              {},
+                              FromStd(data.lowestConcentration),
+                              Unit::MolePerLitre});
+        sheet.data.push_back(
+            {QStringLiteral("à"), {}, FromStd(data.highestConcentration), Unit::MolePerLitre});
+    } else {
+        sheet.data.push_back({QStringLiteral("concentrations en liste"),
+                              {},
+                              FromStd(data.concentrationList),
+                              Unit::MolePerLitre});
+    }
+    sheet.p = p;
+    for (const chemistry::SeriesStandard& standard : standards) {
+        sheet.standards.push_back({QString::number(standard.index), FromStd(standard.concentration),
+                                   FromStd(standard.stockMillilitres), FromStd(standard.factor),
+                                   FromStd(standard.glasswareText)});
+    }
+    sheet.results = {
+        {QStringLiteral("solution mère utilisée pour toute la gamme"),
+         {{QStringLiteral("solution mère utilisée"), {}, FromStd(stockUsed), Unit::Millilitre}}},
+        {QStringLiteral("solution mère à prévoir, avec %1 % de marge").arg(chemistry::kStockMarginPercent),
+         {{QStringLiteral("solution mère à prévoir"), {}, FromStd(stockNeeded), Unit::Millilitre}}},
+    };
+    sheet.transcript = Lines(lines);
+    return sheet;
+}
+
 // ---- The document -------------------------------------------------------------------
 
 QString SheetTitle(SheetKind kind) {
@@ -386,6 +451,8 @@ QString SheetTitle(SheetKind kind) {
             return QStringLiteral("Préparation d'une solution de concentration donnée");
         case SheetKind::Dilution:
             return QStringLiteral("Préparation d'une solution par dilution");
+        case SheetKind::Series:
+            return QStringLiteral("Préparation d'une gamme de solutions étalons");
     }
     return {};
 }
@@ -402,6 +469,8 @@ QString SheetHtml(const PreparationSheet& sheet) {
                 "<h1 style=\"font-size:16pt; font-weight:bold; margin-top:12px; margin-bottom:4px\">") +
             Escaped(SheetTitle(sheet.kind)) + QStringLiteral("</h1>");
     html += DataHtml(sheet);
+    if (sheet.kind == SheetKind::Series)
+        html += StandardsHtml(sheet);
     html += ResultsHtml(sheet);
     if (sheet.kind == SheetKind::MolarMass)
         html += PartialMassesHtml(sheet);

@@ -8,6 +8,7 @@
 
 #include "chemistry/dilution.h"
 #include "labels/CLabels.h"
+#include "sheets/sheet_printer.h"
 #include "windows/application.h"
 #include "windows/message_boxes.h"
 #include "windows/spin_edit.h"
@@ -246,6 +247,13 @@ FormDesign TForm6::Design() {
          .text = "préparer une gamme de solutions",
          .font = bold19,
          .tabOrder = 12},
+        // Added in the free space above "calculatrice WINDOWS ", right of V1.
+        {.name = "Button68",
+         .bounds = {528, 196, 217, 25},
+         .text = "imprimer la fiche",
+         .hint = sheets::PrintButtonHint(),
+         .font = Font(19),
+         .tabOrder = 13},
     };
     return d;
 }
@@ -289,6 +297,7 @@ TForm6::TForm6() {
     Button63 = windows::MakeControl<QPushButton>(this, "Button63");
     Button62 = windows::MakeControl<QPushButton>(this, "Button62");
     Button67 = windows::MakeControl<QPushButton>(this, "Button67");
+    Button68 = windows::MakeControl<QPushButton>(this, "Button68");
 
     // The check reads C1 as the solution's concentration, V1 as its volume
     // and C0 as the third datum: it checks p, C1, V1, C0 positive, in this
@@ -305,7 +314,8 @@ TForm6::TForm6() {
               .companionButton = Button67,
               .calculatorButton = Button66,
               .aboutButton = Button63,
-              .quitButton = Button62},
+              .quitButton = Button62,
+              .printButton = Button68},
              Design());
 
     windows::OnClick(Button65, [this] { Button65Click(); });
@@ -313,10 +323,13 @@ TForm6::TForm6() {
 
 void TForm6::Button65Click() {
     // The transcript's lines, in the memo as they come; one scroll at the end.
+    // The sheet keeps the same lines and the texts the boxes show.
     windows::MemoAppender append(aide);
+    chemistry::Transcript lines;
+    sheets::DilutionTexts shown;
     const chemistry::DilutionOutput output{
         .putResult =
-            [this](chemistry::DilutionText which, const std::string& text) {
+            [this, &shown](chemistry::DilutionText which, const std::string& text) {
                 QLineEdit* box = nullptr;
                 switch (which) {
                     case chemistry::DilutionText::LitreScientific:
@@ -336,18 +349,27 @@ void TForm6::Button65Click() {
                         break;
                 }
                 box->setText(QString::fromStdString(text));
+                shown.Put(which, Text(box));
             },
-        .appendLine = [&append](const std::string& line) { append(QString::fromStdString(line)); },
+        .appendLine =
+            [&append, &lines](const std::string& line) {
+                append(QString::fromStdString(line));
+                lines.push_back(line);
+            },
     };
     // p is read as the box shows it, also when the focus never left the box.
     // An unreadable datum or an overflow propagates to the application's
     // default error display; nothing has been delivered then. On a failure as
     // on a refusal, the results of the previous calculation are emptied before
-    // the message, so that none stands beside data it does not belong to.
+    // the message, so that none stands beside data it does not belong to;
+    // the sheet stays that of the last calculation that succeeded.
+    const int p = SpinEdit6->CommitValue();
+    const std::string c0 = Text(Edit61);
+    const std::string c1 = Text(Edit62);
+    const std::string v1 = Text(Edit63);
     chemistry::DilutionRefusal refusal = chemistry::DilutionRefusal::None;
     try {
-        refusal = chemistry::ComputeDilution(Text(Edit61), Text(Edit62), Text(Edit63),
-                                             SpinEdit6->CommitValue(), output);
+        refusal = chemistry::ComputeDilution(c0, c1, v1, p, output);
     } catch (...) {
         EmptyResults();
         throw;
@@ -355,5 +377,7 @@ void TForm6::Button65Click() {
     if (refusal != chemistry::DilutionRefusal::None) {
         EmptyResults();
         windows::ShowMessage(QString::fromStdString(chemistry::RefusalMessage(refusal)));
+        return;
     }
+    KeepSheet(sheets::DilutionSheet(c0, c1, v1, p, shown, lines));
 }

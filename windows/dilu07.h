@@ -61,8 +61,8 @@ public:
     // " valider les données": the calculation. The other buttons are the
     // base's: "vérifier " (Button61), "préparation d'une nouvelle dilution"
     // (Button64, mazero, which empties the eight boxes), the calculator
-    // (Button66), "à propos" (Button63), "Quitter" (Button62) and the series
-    // window (Button67).
+    // (Button66), "à propos" (Button63), "Quitter" (Button62), the series
+    // window (Button67) and "imprimer la fiche" (Button68).
     void Button65Click();
 
     QLabel* Label61;
@@ -103,4 +103,5 @@ public:
     QPushButton* Button63;
     QPushButton* Button62;
     QPushButton* Button67;  // "préparer une gamme de solutions"
+    QPushButton* Button68;  // "imprimer la fiche"
 };

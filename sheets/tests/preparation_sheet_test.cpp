@@ -206,6 +206,75 @@ private slots:
                  (QStringList{"_0", "^" + kMinusOne, "_1", "^" + kMinusOne, "_1", "_0", "_0", "_0", "_0"}));
     }
 
+    void the_series_sheet_of_the_help_example() {
+        const sheets::testing::SeriesPress press =
+            sheets::testing::PressSeries(sheets::testing::SeriesExampleData());
+        QCOMPARE(press.standards.size(), std::size_t(5));
+        const PreparationSheet sheet = sheets::testing::SeriesExample();
+        const QStringList lines = DocumentLines(sheet);
+
+        QStringList expected{"Vialune 1.7",
+                             "mercredi 16 décembre 2026",
+                             "Préparation d'une gamme de solutions étalons",
+                             "Données",
+                             "concentration de la solution mère",
+                             "C0 = 0.0100 mol.L" + kMinusOne,
+                             "volume de chaque solution étalon",
+                             "Vf = 0.0500 L",
+                             "nombre de solutions étalons",
+                             "n = 5",
+                             "concentrations régulièrement espacées, de",
+                             "0.0010 mol.L" + kMinusOne,
+                             "à",
+                             "0.0050 mol.L" + kMinusOne,
+                             "p = 2",
+                             "Solutions étalons",
+                             "n°",
+                             "C (mol.L" + kMinusOne + ")",
+                             "V0 (mL)",
+                             "F",
+                             "verrerie"};
+        // The rows as the window's table shows them: the help's figures.
+        const QStringList rows[] = {{"1", "0.0010", "5.0", "10", "pipette jaugée de 5 mL"},
+                                    {"2", "0.0020", "10", "5.0", "pipette jaugée de 10 mL"},
+                                    {"3", "0.0030", "15", "3.3", "burette de 25 mL"},
+                                    {"4", "0.0040", "20", "2.5", "pipette jaugée de 20 mL"},
+                                    {"5", "0.0050", "25", "2.0", "pipette jaugée de 25 mL"}};
+        for (std::size_t i = 0; i < 5; ++i) {
+            QCOMPARE(QString::fromStdString(press.standards[i].glasswareText), rows[i][4]);
+            expected << rows[i];
+        }
+        expected << "Résultats"
+                 << "solution mère utilisée pour toute la gamme"
+                 << "75 mL"
+                 << "solution mère à prévoir, avec 20 % de marge"
+                 << "90 mL"
+                 << "Détail du calcul";
+        QCOMPARE(FirstMissingInOrder(lines, expected), QString());
+        const qsizetype detail = lines.indexOf("Détail du calcul");
+        const qsizetype count = qsizetype(press.lines.size());
+        QCOMPARE(lines.mid(detail + 1, count), Lines(press.lines));
+        QCOMPARE(lines.mid(detail + 1 + count, 2),
+                 (QStringList{"nombre de préparations : ____", "notes du préparateur :"}));
+        // C0, Vf, V0 indexed; the three units of concentration raised.
+        QCOMPARE(RaisedAndLowered(sheet), (QStringList{"_0", "^" + kMinusOne, "_f", "^" + kMinusOne,
+                                                       "^" + kMinusOne, "^" + kMinusOne, "_0"}));
+    }
+
+    void a_listed_series_shows_the_list_as_typed() {
+        chemistry::SeriesData data = sheets::testing::SeriesExampleData();
+        data.spacing = chemistry::SeriesSpacing::Listed;
+        data.concentrationList = "0.0010;0.0020 ; 0.0030 0.0040;0.0050";
+        const sheets::testing::SeriesPress press = sheets::testing::PressSeries(data);
+        const QStringList lines = DocumentLines(
+            sheets::SeriesSheet(data, 2, press.standards, press.used, press.needed, press.lines));
+        QCOMPARE(FirstMissingInOrder(lines, {"concentrations en liste",
+                                             "0.0010;0.0020 ; 0.0030 0.0040;0.0050 mol.L" + kMinusOne,
+                                             "p = 2", "Solutions étalons"}),
+                 QString());
+        QVERIFY(!lines.contains("concentrations régulièrement espacées, de"));
+    }
+
     void what_the_user_typed_is_shown_as_typed_not_read_as_markup() {
         sheets::SoluteMassTexts results;
         results.gramDecimal = "<b>7.5</b>";

@@ -156,21 +156,24 @@ private slots:
             QVERIFY2(!control->accessibleName().trimmed().isEmpty(), qPrintable(control->objectName()));
             names.append(control->accessibleName());
         }
-        QCOMPARE(names.size(), 21);  // 8 edit boxes, 7 buttons, the memo, 4 group boxes, the spin edit
+        QCOMPARE(names.size(), 22);  // 8 edit boxes, 8 buttons, the memo, 4 group boxes, the spin edit
         names.removeDuplicates();
-        QCOMPARE(names.size(), 21);
+        QCOMPARE(names.size(), 22);
     }
 
     void tab_follows_the_reading_order_from_the_first_datum() {
         // A shown window starts on the first datum.
         QVERIFY(ShowActive());
         QTRY_COMPARE(QApplication::focusWidget(), Form().Edit61);
-        const QList<QWidget*> cycle = TabCycle(Form().Edit61, 17);
+        // After a calculation, so that "imprimer la fiche" takes the focus too.
+        SetData("0.10", "0.010", "0.100", 2);
+        Click(Form().Button65);
+        const QList<QWidget*> cycle = TabCycle(Form().Edit61, 18);
         const QList<QWidget*> expected{Form().Edit61,    Form().Edit62,   Form().Edit63,   Form().Button61,
                                        Form().SpinEdit6, Form().Button66, Form().Button65, Form().Edit64,
                                        Form().Edit65,    Form().Edit66,   Form().Edit67,   Form().Edit68,
                                        Form().aide,      Form().Button64, Form().Button63, Form().Button62,
-                                       Form().Button67,  Form().Edit61};
+                                       Form().Button67,  Form().Button68, Form().Edit61};
         QCOMPARE(cycle.size(), expected.size());
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QWidget* reached = cycle[i];

@@ -22,6 +22,7 @@
 #include "windows/apropos7.h"
 #include "windows/calc07.h"
 #include "windows/dilu07.h"
+#include "windows/gamme.h"
 #include "windows/massamole7.h"
 #include "windows/message_boxes.h"
 #include "windows/tests/support/window_test_support.h"
@@ -45,10 +46,15 @@ const std::vector<WindowCase>& Cases() {
         {"molar mass",
          [] { return std::make_unique<TForm1>(); },
          MolarMassDesign(),
-         {"Label6", "Edit13", "Button5", "Label7"},
+         {"Label6", "Edit13", "Button5", "Label7", "Button6"},
          "Memo1"},
-        {"solution", [] { return std::make_unique<TForm2>(); }, TForm2::Design(), {}, "aide"},
+        {"solution", [] { return std::make_unique<TForm2>(); }, TForm2::Design(), {"Button24"}, "aide"},
         {"dilution", [] { return std::make_unique<TForm6>(); }, TForm6::Design(), {"*"}, "aide"},
+        {"series",
+         [] { return std::make_unique<StandardSeriesForm>(); },
+         StandardSeriesForm::Design(),
+         {"*"},
+         "aide"},
         {"about", [] { return std::make_unique<TForm5>(); }, TForm5::Design(), {}, ""},
     };
     return cases;
