@@ -256,8 +256,8 @@ private slots:
         QCOMPARE(lines.mid(detail + 1, count), Lines(press.lines));
         QCOMPARE(lines.mid(detail + 1 + count, 2),
                  (QStringList{"nombre de préparations : ____", "notes du préparateur :"}));
-        // C0, Vf, V0 indexed; the three units of concentration raised.
-        QCOMPARE(RaisedAndLowered(sheet), (QStringList{"_0", "^" + kMinusOne, "_f", "^" + kMinusOne,
+        // C0 and V0 indexed; the four units of concentration raised.
+        QCOMPARE(RaisedAndLowered(sheet), (QStringList{"_0", "^" + kMinusOne, "^" + kMinusOne,
                                                        "^" + kMinusOne, "^" + kMinusOne, "_0"}));
     }
 
