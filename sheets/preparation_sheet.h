@@ -145,7 +145,10 @@ PreparationSheet DilutionSheet(const std::string& stockConcentration, const std:
                                const chemistry::Transcript& lines);
 
 // The series window: its data as typed, p, the standards and the stock as its
-// table and boxes show them (in mL), and the transcript of the press.
+// table and boxes show them (in mL), and the transcript of the press, of which
+// the sheet keeps what the table of standards does not already say: the
+// relation, the calculation of standard 1, the flasks, the bench steps, the
+// stock and the cautions.
 PreparationSheet SeriesSheet(const chemistry::SeriesData& data, int p,
                              const std::vector<chemistry::SeriesStandard>& standards,
                              const std::string& stockUsed, const std::string& stockNeeded,

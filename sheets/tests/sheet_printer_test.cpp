@@ -104,6 +104,8 @@ private slots:
         QTest::newRow("dilution, other glassware")
             << sheets::testing::DilutionWithoutStandardGlassware() << "fiche-dilution-autre-verrerie";
         QTest::newRow("series of five standards") << sheets::testing::SeriesExample() << "fiche-gamme";
+        QTest::newRow("series of twelve standards, with a caution")
+            << sheets::testing::TwelveStandardsExample() << "fiche-gamme-12";
     }
     void each_sheet_is_one_a4_page_with_embedded_fonts() {
         QFETCH(PreparationSheet, sheet);

@@ -140,4 +140,22 @@ inline PreparationSheet SeriesExample() {
     return SeriesSheet(SeriesExampleData(), 2, press.standards, press.used, press.needed, press.lines);
 }
 
+// The longest series the window allows: twelve standards of 50 mL from
+// 0.00050 to 0.0060 mol/L (steps of 0.00050) from a stock at 0.100 mol/L, so
+// that the first one, V0 = 0.25 mL, carries a caution too.
+inline chemistry::SeriesData TwelveStandardsData() {
+    return {.stockConcentration = "0.100",
+            .flaskVolume = "0.0500",
+            .count = 12,
+            .spacing = chemistry::SeriesSpacing::Even,
+            .concentrationList = {},
+            .lowestConcentration = "0.00050",
+            .highestConcentration = "0.0060"};
+}
+
+inline PreparationSheet TwelveStandardsExample() {
+    const SeriesPress press = PressSeries(TwelveStandardsData());
+    return SeriesSheet(TwelveStandardsData(), 2, press.standards, press.used, press.needed, press.lines);
+}
+
 }  // namespace sheets::testing

@@ -46,6 +46,8 @@ struct WindowCase {
     std::function<const std::optional<sheets::PreparationSheet>&()> sheet;
     // The lines the sheet must hold, in order: the window's data and results as its boxes show them.
     std::function<QStringList()> shown;
+    // The series sheet keeps only the lines its table of standards does not say.
+    bool transcriptAbridged = false;
 };
 
 void Click(QPushButton* button) {
@@ -154,6 +156,7 @@ WindowCase SeriesCase() {
     c.form.reset(form);
     c.print = form->printButton;
     c.memo = form->aide;
+    c.transcriptAbridged = true;
     c.calculate = [form] {
         form->stockConcentration->setText("0.0100");
         form->flaskVolume->setText("0.0500");
@@ -288,10 +291,16 @@ private slots:
         QCOMPARE(
             FirstMissingInOrder(lines, QStringList{"Vialune 1.7", "mercredi 16 décembre 2026"} + c.shown()),
             QString());
-        // The transcript is the last press's lines, as the memo received them.
+        // The transcript is the last press's lines, as the memo received them
+        // (for a series, some of them, in the memo's order).
         const QStringList memo = MemoLines(c.memo);
         QVERIFY(!sheet.transcript.isEmpty());
-        QCOMPARE(sheet.transcript, memo.mid(before));
+        if (c.transcriptAbridged) {
+            QVERIFY(sheet.transcript.size() < memo.size() - before);
+            QCOMPARE(FirstMissingInOrder(memo.mid(before), sheet.transcript), QString());
+        } else {
+            QCOMPARE(sheet.transcript, memo.mid(before));
+        }
         const qsizetype detail = lines.indexOf("Détail du calcul");
         QVERIFY(detail > 0);
         QCOMPARE(lines.mid(detail + 1, sheet.transcript.size()), sheet.transcript);
