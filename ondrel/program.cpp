@@ -31,6 +31,7 @@ MolarMassOptions OndrelMolarMassOptions() {
     calculator.text = QStringLiteral("utiliser la calculatrice de WINDOWS pour vérifier ");
     calculator.font = FontSpec{.height = 16};
     d.control("Button5").font.reset();  // "remplir les cases" like VALIDER
+    d.control("Button6").font.reset();  // "imprimer la fiche" too
     options.memoReadOnly = false;
     options.quitClosesAboutWindow = true;
     return options;

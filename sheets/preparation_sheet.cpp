@@ -30,6 +30,44 @@ QStringList Lines(const chemistry::Transcript& lines) {
     return result;
 }
 
+// A rule of underscores parts the sections of a transcript.
+bool IsRule(const std::string& line) {
+    return !line.empty() && line.find_first_not_of('_') == std::string::npos;
+}
+
+// The series transcript writes every standard three times: its calculation,
+// its glassware and, in the window, its row of the table. On the sheet the
+// table of standards already carries C, V0, F and the glassware of each one,
+// and printing the whole transcript under it takes a second page from five
+// standards on. So the sheet prints only what the table does not say: the
+// relation, the calculation of standard 1 as the worked example, the flasks,
+// the steps at the bench, the stock to pour out with its margin and the
+// cautions; the rules between the sections are left out too. The
+// sections are, between rules: the heading, the data, the relation, one line
+// per standard and the calculator, the glassware (a heading, one line per
+// standard, the flasks), the bench, the stock and the cautions. A transcript
+// of another shape is printed whole rather than cut in the wrong place.
+QStringList SeriesTranscriptExtract(const chemistry::Transcript& lines, std::size_t count) {
+    std::vector<std::vector<std::string>> sections(1);
+    for (const std::string& line : lines) {
+        if (IsRule(line))
+            sections.emplace_back();
+        else
+            sections.back().push_back(line);
+    }
+    if (count == 0 || sections.size() != 7 || sections[3].size() != count + 1 ||
+        sections[4].size() != count + 2 || sections[6].empty())
+        return Lines(lines);
+
+    chemistry::Transcript kept = sections[2];
+    kept.push_back(sections[3].front());
+    kept.push_back(sections[4].back());
+    kept.insert(kept.end(), sections[5].begin(), sections[5].end());
+    // The stock used is a result above; its margin and the cautions are not.
+    kept.insert(kept.end(), sections[6].begin() + 1, sections[6].end());
+    return Lines(kept);
+}
+
 QString ProgramName() {
     return QCoreApplication::applicationName();
 }
@@ -80,7 +118,9 @@ QString Verbatim(const QString& text) {
 }
 
 QString QuantityHtml(const Quantity& quantity) {
-    QString html = SymbolHtml(quantity.symbol) + QStringLiteral(" = ") + Verbatim(quantity.text);
+    QString html = quantity.symbol.isEmpty()
+                       ? Verbatim(quantity.text)
+                       : SymbolHtml(quantity.symbol) + QStringLiteral(" = ") + Verbatim(quantity.text);
     if (quantity.unit != Unit::None)
         html += QStringLiteral("&#160;") + UnitHtml(quantity.unit);
     return html;
@@ -191,9 +231,30 @@ QString ResultsHtml(const PreparationSheet& sheet) {
     return html + QStringLiteral("</table>");
 }
 
+// The table of standards, in the columns of the window's table.
+QString StandardsHtml(const PreparationSheet& sheet) {
+    QString html = Heading(QStringLiteral("Solutions étalons")) + kRuledTable;
+    html += QStringLiteral("<tr><th align=\"right\">n°</th><th align=\"right\">") +
+            SymbolHtml(QStringLiteral("C")) + QStringLiteral(" (") + UnitHtml(Unit::MolePerLitre) +
+            QStringLiteral(")</th><th align=\"right\">") + SymbolHtml(QStringLiteral("V0")) +
+            QStringLiteral(" (mL)</th><th align=\"right\">") + SymbolHtml(QStringLiteral("F")) +
+            QStringLiteral("</th><th align=\"left\">verrerie</th></tr>");
+    for (const StandardRow& row : sheet.standards) {
+        html += QStringLiteral("<tr><td align=\"right\">") + Escaped(row.number) +
+                QStringLiteral("</td><td align=\"right\">") + Escaped(row.concentration) +
+                QStringLiteral("</td><td align=\"right\">") + Escaped(row.stockMillilitres) +
+                QStringLiteral("</td><td align=\"right\">") + Escaped(row.factor) +
+                QStringLiteral("</td><td>") + Escaped(row.glassware) + QStringLiteral("</td></tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
 QString TranscriptHtml(const PreparationSheet& sheet) {
     QString html = Heading(QStringLiteral("Détail du calcul"));
-    html += QStringLiteral("<div style=\"font-size:10pt\">");
+    // A series' table of twelve standards leaves less room: 9 pt still reads
+    // well on a photocopy.
+    html += sheet.kind == SheetKind::Series ? QStringLiteral("<div style=\"font-size:9pt\">")
+                                            : QStringLiteral("<div style=\"font-size:10pt\">");
     for (const QString& line : sheet.transcript) {
         html += QStringLiteral("<p style=\"margin:0px; white-space:pre-wrap\">") +
                 (line.isEmpty() ? QStringLiteral("&#160;") : Escaped(line)) + QStringLiteral("</p>");
@@ -201,12 +262,14 @@ QString TranscriptHtml(const PreparationSheet& sheet) {
     return html + QStringLiteral("</div>");
 }
 
-// What the technician fills in by hand.
-QString BenchHtml() {
+// What the technician fills in by hand. A series' box is three lines shorter,
+// so that a table of twelve standards still leaves it on the page.
+QString BenchHtml(const PreparationSheet& sheet) {
     QString html =
         QStringLiteral("<p style=\"margin-top:14px; margin-bottom:8px\">nombre de préparations : ____</p>");
     html += kRuledTable + QStringLiteral("<tr><td>notes du préparateur :");
-    for (int i = 0; i < 5; ++i)
+    const int blankLines = sheet.kind == SheetKind::Series ? 2 : 5;
+    for (int i = 0; i < blankLines; ++i)
         html += QStringLiteral("<br />&#160;");
     return html + QStringLiteral("</td></tr></table>");
 }
@@ -376,6 +439,51 @@ PreparationSheet DilutionSheet(const std::string& stockConcentration, const std:
     return sheet;
 }
 
+PreparationSheet SeriesSheet(const chemistry::SeriesData& data, int p,
+                             const std::vector<chemistry::SeriesStandard>& standards,
+                             const std::string& stockUsed, const std::string& stockNeeded,
+                             const chemistry::Transcript& lines) {
+    PreparationSheet sheet;
+    sheet.kind = SheetKind::Series;
+    sheet.program = ProgramName();
+    sheet.date = Today();
+    sheet.data = {
+        {QStringLiteral("concentration de la solution mère"), QStringLiteral("C0"),
+         FromStd(data.stockConcentration), Unit::MolePerLitre},
+        {QStringLiteral("volume de chaque solution étalon"), QStringLiteral("Vf"), FromStd(data.flaskVolume),
+         Unit::Litre},
+        {QStringLiteral("nombre de solutions étalons"), QStringLiteral("n"), QString::number(data.count),
+         Unit::None},
+    };
+    if (data.spacing == chemistry::SeriesSpacing::Even) {
+        sheet.data.push_back({QStringLiteral("concentrations régulièrement espacées, de"),
+                              {},
+                              FromStd(data.lowestConcentration),
+                              Unit::MolePerLitre});
+        sheet.data.push_back(
+            {QStringLiteral("à"), {}, FromStd(data.highestConcentration), Unit::MolePerLitre});
+    } else {
+        sheet.data.push_back({QStringLiteral("concentrations en liste"),
+                              {},
+                              FromStd(data.concentrationList),
+                              Unit::MolePerLitre});
+    }
+    sheet.p = p;
+    for (const chemistry::SeriesStandard& standard : standards) {
+        sheet.standards.push_back({QString::number(standard.index), FromStd(standard.concentration),
+                                   FromStd(standard.stockMillilitres), FromStd(standard.factor),
+                                   FromStd(standard.glasswareText)});
+    }
+    sheet.results = {
+        {QStringLiteral("solution mère utilisée pour toute la gamme"),
+         {{QStringLiteral("solution mère utilisée"), {}, FromStd(stockUsed), Unit::Millilitre}}},
+        {QStringLiteral("solution mère à prévoir, avec %1 % de marge").arg(chemistry::kStockMarginPercent),
+         {{QStringLiteral("solution mère à prévoir"), {}, FromStd(stockNeeded), Unit::Millilitre}}},
+    };
+    sheet.transcript = SeriesTranscriptExtract(lines, standards.size());
+    return sheet;
+}
+
 // ---- The document -------------------------------------------------------------------
 
 QString SheetTitle(SheetKind kind) {
@@ -386,6 +494,8 @@ QString SheetTitle(SheetKind kind) {
             return QStringLiteral("Préparation d'une solution de concentration donnée");
         case SheetKind::Dilution:
             return QStringLiteral("Préparation d'une solution par dilution");
+        case SheetKind::Series:
+            return QStringLiteral("Préparation d'une gamme de solutions étalons");
     }
     return {};
 }
@@ -402,12 +512,14 @@ QString SheetHtml(const PreparationSheet& sheet) {
                 "<h1 style=\"font-size:16pt; font-weight:bold; margin-top:12px; margin-bottom:4px\">") +
             Escaped(SheetTitle(sheet.kind)) + QStringLiteral("</h1>");
     html += DataHtml(sheet);
+    if (sheet.kind == SheetKind::Series)
+        html += StandardsHtml(sheet);
     html += ResultsHtml(sheet);
     if (sheet.kind == SheetKind::MolarMass)
         html += PartialMassesHtml(sheet);
     html += TranscriptHtml(sheet);
     if (sheet.kind != SheetKind::MolarMass)
-        html += BenchHtml();
+        html += BenchHtml(sheet);
     return html + QStringLiteral("</body></html>");
 }
 

@@ -30,6 +30,7 @@
 #include "chemistry/dilution.h"
 #include "chemistry/molar_mass.h"
 #include "chemistry/solution.h"
+#include "chemistry/standard_series.h"
 
 class QTextDocument;
 
@@ -39,6 +40,7 @@ enum class SheetKind {
     MolarMass,  // "Calcul d'une masse molaire"
     Solution,   // "Préparation d'une solution de concentration donnée"
     Dilution,   // "Préparation d'une solution par dilution"
+    Series,     // "Préparation d'une gamme de solutions étalons"
 };
 
 // Units as the sheet sets them: mol.L⁻¹ and g.mol⁻¹ with a raised −1.
@@ -47,7 +49,7 @@ enum class Unit { None, Litre, Millilitre, Kilogram, Gram, MolePerLitre, GramPer
 // One datum or one result: "concentration de la solution mère", C0 = 0.10 mol.L⁻¹.
 struct Quantity {
     QString label;   // what it is, in words
-    QString symbol;  // "V", "C0": the digits after the letter are set as an index
+    QString symbol;  // "V", "C0": the digits after the letter are set as an index; may be empty
     QString text;    // exactly as typed, or as the window shows it
     Unit unit = Unit::None;
 };
@@ -66,6 +68,15 @@ struct PartialMass {
     QString partialMass;  // count x molar mass, g/mol: "63.5"
 };
 
+// One row of the table of standards of a series, texts as the window's table shows them.
+struct StandardRow {
+    QString number;            // "1"
+    QString concentration;     // C, mol/L
+    QString stockMillilitres;  // V0, mL
+    QString factor;            // F
+    QString glassware;         // "pipette jaugée de 5 mL"
+};
+
 struct PreparationSheet {
     SheetKind kind = SheetKind::MolarMass;
     QString program;  // the program's name and version: "Vialune 1.7", "Ondrel"
@@ -79,6 +90,9 @@ struct PreparationSheet {
     // and one row per partial line of the transcript.
     chemistry::FormulaSlots formula;
     std::vector<PartialMass> partialMasses;
+
+    // Series only: one row per standard, in order.
+    std::vector<StandardRow> standards;
 };
 
 // ---- The date -----------------------------------------------------------------
@@ -129,6 +143,16 @@ struct DilutionTexts {
 PreparationSheet DilutionSheet(const std::string& stockConcentration, const std::string& targetConcentration,
                                const std::string& targetVolume, int p, const DilutionTexts& results,
                                const chemistry::Transcript& lines);
+
+// The series window: its data as typed, p, the standards and the stock as its
+// table and boxes show them (in mL), and the transcript of the press, of which
+// the sheet keeps what the table of standards does not already say: the
+// relation, the calculation of standard 1, the flasks, the bench steps, the
+// stock and the cautions.
+PreparationSheet SeriesSheet(const chemistry::SeriesData& data, int p,
+                             const std::vector<chemistry::SeriesStandard>& standards,
+                             const std::string& stockUsed, const std::string& stockNeeded,
+                             const chemistry::Transcript& lines);
 
 // The rows of the table of partial masses: one per partial line
 // (" calcul partiel de  M {Cu}X 1=63.5") of a molar-mass transcript.

@@ -14,6 +14,10 @@
 
 namespace sheets {
 
+QString PrintButtonHint() {
+    return QStringLiteral("voir la fiche du dernier calcul, pour l'imprimer ou l'enregistrer en PDF");
+}
+
 QPageLayout SheetPageLayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                        QPageLayout::Millimeter);

@@ -19,6 +19,9 @@ namespace sheets {
 
 struct PreparationSheet;
 
+// The tooltip of the windows' "imprimer la fiche" buttons.
+QString PrintButtonHint();
+
 // A4 portrait, margins of 15 mm.
 QPageLayout SheetPageLayout();
 

@@ -8,6 +8,7 @@
 
 #include "chemistry/solution.h"
 #include "labels/CLabels.h"
+#include "sheets/sheet_printer.h"
 #include "windows/application.h"
 #include "windows/spin_edit.h"
 
@@ -239,6 +240,13 @@ FormDesign TForm2::Design() {
          .text = "vérifier ",
          .font = Font(16),
          .tabOrder = 1},
+        // Added in the free row under " valider les données".
+        {.name = "Button24",
+         .bounds = {528, 292, 217, 25},
+         .text = "imprimer la fiche",
+         .hint = sheets::PrintButtonHint(),
+         .font = Font(19),
+         .tabOrder = 12},
     };
     return d;
 }
@@ -279,6 +287,7 @@ TForm2::TForm2() {
     GroupBox3 = windows::MakeControl<QGroupBox>(this, "GroupBox3");
     SpinEdit3 = windows::MakeControl<windows::TSpinEdit>(GroupBox3, "SpinEdit3");
     Button1 = windows::MakeControl<QPushButton>(GroupBox3, "Button1");
+    Button24 = windows::MakeControl<QPushButton>(this, "Button24");
 
     // The check counts the volume, concentration and molar mass, after
     // checking the concentration first.
@@ -294,7 +303,8 @@ TForm2::TForm2() {
               .companionButton = Button21,
               .calculatorButton = Button52,
               .aboutButton = Button23,
-              .quitButton = Button22},
+              .quitButton = Button22,
+              .printButton = Button24},
              Design());
 
     windows::OnClick(Button25, [this] { Button25Click(); });
@@ -302,10 +312,13 @@ TForm2::TForm2() {
 
 void TForm2::Button25Click() {
     // The transcript's lines, in the memo as they come; one scroll at the end.
+    // The sheet keeps the same lines and the texts the boxes show.
     windows::MemoAppender append(aide);
+    chemistry::Transcript lines;
+    sheets::SoluteMassTexts shown;
     const chemistry::SoluteMassOutput output{
         .putResult =
-            [this](chemistry::SoluteMassText which, const std::string& text) {
+            [this, &shown](chemistry::SoluteMassText which, const std::string& text) {
                 QLineEdit* box = nullptr;
                 switch (which) {
                     case chemistry::SoluteMassText::KilogramScientific:
@@ -322,12 +335,23 @@ void TForm2::Button25Click() {
                         break;
                 }
                 box->setText(QString::fromStdString(text));
+                shown.Put(which, Text(box));
                 return Text(box);
             },
-        .appendLine = [&append](const std::string& line) { append(QString::fromStdString(line)); },
+        .appendLine =
+            [&append, &lines](const std::string& line) {
+                append(QString::fromStdString(line));
+                lines.push_back(line);
+            },
     };
     // p is read as the box shows it, also when the focus never left the box.
     // An unreadable datum or an overflow propagates to the application's
-    // default error display; what was delivered before it stays.
-    chemistry::ComputeSoluteMass(Text(Edit21), Text(Edit22), Text(Edit23), SpinEdit3->CommitValue(), output);
+    // default error display; what was delivered before it stays, and the
+    // sheet stays that of the last calculation that succeeded.
+    const int p = SpinEdit3->CommitValue();
+    const std::string volume = Text(Edit21);
+    const std::string concentration = Text(Edit22);
+    const std::string molarMass = Text(Edit23);
+    chemistry::ComputeSoluteMass(volume, concentration, molarMass, p, output);
+    KeepSheet(sheets::SolutionSheet(volume, concentration, molarMass, p, shown, lines));
 }

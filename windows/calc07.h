@@ -58,7 +58,7 @@ public:
     // base's: "vérifier " (Button1), "préparation d'une nouvelle solution"
     // (Button31, mazero, which empties the seven boxes), the molar-mass window
     // (Button21), the calculator (Button52), "à propos" (Button23) and
-    // "Quitter" (Button22).
+    // "Quitter" (Button22), "imprimer la fiche" (Button24).
     void Button25Click();
 
     QLabel* Label22;
@@ -96,4 +96,5 @@ public:
     QGroupBox* GroupBox3;
     windows::TSpinEdit* SpinEdit3;  // p
     QPushButton* Button1;
+    QPushButton* Button24;  // "imprimer la fiche"
 };

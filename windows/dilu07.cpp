@@ -11,6 +11,7 @@
 #include "chemistry/dilution.h"
 #include "chemistry/number_text.h"
 #include "labels/CLabels.h"
+#include "sheets/sheet_printer.h"
 #include "windows/application.h"
 #include "windows/message_boxes.h"
 #include "windows/spin_edit.h"
@@ -301,6 +302,13 @@ FormDesign TForm6::Design() {
          .hint = "utiliser le calculateur de masse molaire; son résultat est reporté dans M",
          .font = Font(16, true),
          .tabOrder = 17},
+        // Added in the free space above "calculatrice WINDOWS ", right of V1; last in the tab cycle.
+        {.name = "Button68",
+         .bounds = {528, 196, 217, 25},
+         .text = "imprimer la fiche",
+         .hint = sheets::PrintButtonHint(),
+         .font = Font(19),
+         .tabOrder = 18},
     };
     return d;
 }
@@ -353,6 +361,7 @@ TForm6::TForm6() {
     computeMolarMass = windows::MakeControl<QPushButton>(this, "computeMolarMass");
     for (QComboBox* unit : {stockUnit, dilutedUnit})
         unit->addItems({TextsOf(kMolePerLitreItem).plain, TextsOf(kGramPerLitreItem).plain});
+    Button68 = windows::MakeControl<QPushButton>(this, "Button68");
 
     // The check reads C1 as the solution's concentration, V1 as its volume
     // and C0 as the third datum: it checks p, C1, V1, C0 positive, in this
@@ -369,7 +378,8 @@ TForm6::TForm6() {
               .companionButton = Button67,
               .calculatorButton = Button66,
               .aboutButton = Button63,
-              .quitButton = Button62},
+              .quitButton = Button62,
+              .printButton = Button68},
              Design());
 
     windows::OnClick(Button65, [this] { Button65Click(); });
@@ -436,17 +446,22 @@ chemistry::ConcentrationRefusal TForm6::InMolePerLitre(const QLineEdit* box, con
 
 void TForm6::Button65Click() {
     // The transcript's lines, in the memo as they come; one scroll at the end.
+    // The sheet keeps the same lines and the texts the boxes show.
     windows::MemoAppender append(aide);
     // The lines of a conversion from g/L go in just before the dilution's
     // first line, so that a refusal or a failure adds nothing to the memo.
     std::vector<std::string> conversionLines;
-    auto appendConversion = [&append, &conversionLines] {
-        for (const std::string& line : std::exchange(conversionLines, {}))
+    chemistry::Transcript lines;
+    sheets::DilutionTexts shown;
+    auto appendConversion = [&append, &conversionLines, &lines] {
+        for (const std::string& line : std::exchange(conversionLines, {})) {
             append(QString::fromStdString(line));
+            lines.push_back(line);
+        }
     };
     const chemistry::DilutionOutput output{
         .putResult =
-            [this](chemistry::DilutionText which, const std::string& text) {
+            [this, &shown](chemistry::DilutionText which, const std::string& text) {
                 QLineEdit* box = nullptr;
                 switch (which) {
                     case chemistry::DilutionText::LitreScientific:
@@ -466,31 +481,36 @@ void TForm6::Button65Click() {
                         break;
                 }
                 box->setText(QString::fromStdString(text));
+                shown.Put(which, Text(box));
             },
         .appendLine =
-            [&append, &appendConversion](const std::string& line) {
+            [&append, &lines, &appendConversion](const std::string& line) {
                 appendConversion();
                 append(QString::fromStdString(line));
+                lines.push_back(line);
             },
     };
     // p is read as the box shows it, also when the focus never left the box.
     // An unreadable datum or an overflow propagates to the application's
     // default error display; nothing has been delivered then. On a failure as
     // on a refusal, the results of the previous calculation are emptied before
-    // the message, so that none stands beside data it does not belong to.
+    // the message, so that none stands beside data it does not belong to;
+    // the sheet stays that of the last calculation that succeeded.
     // A concentration in g/L is converted first, C0 then C1, and refused in
-    // the same way.
+    // the same way; the sheet gives the concentrations in mol/L as the
+    // dilution read them, and the conversion's lines in its transcript.
+    const int p = SpinEdit6->CommitValue();
+    std::string stock;
+    std::string diluted;
+    const std::string v1 = Text(Edit63);
     chemistry::ConcentrationRefusal conversionRefusal = chemistry::ConcentrationRefusal::None;
     chemistry::DilutionRefusal refusal = chemistry::DilutionRefusal::None;
     try {
-        std::string stock;
-        std::string diluted;
         conversionRefusal = InMolePerLitre(Edit61, stockUnit, "C0", stock, conversionLines);
         if (conversionRefusal == chemistry::ConcentrationRefusal::None)
             conversionRefusal = InMolePerLitre(Edit62, dilutedUnit, "C1", diluted, conversionLines);
         if (conversionRefusal == chemistry::ConcentrationRefusal::None)
-            refusal =
-                chemistry::ComputeDilution(stock, diluted, Text(Edit63), SpinEdit6->CommitValue(), output);
+            refusal = chemistry::ComputeDilution(stock, diluted, v1, p, output);
     } catch (...) {
         EmptyResults();
         throw;
@@ -498,10 +518,13 @@ void TForm6::Button65Click() {
     if (conversionRefusal != chemistry::ConcentrationRefusal::None) {
         EmptyResults();
         windows::ShowMessage(QString::fromStdString(chemistry::RefusalMessage(conversionRefusal)));
-    } else if (refusal != chemistry::DilutionRefusal::None) {
+        return;
+    }
+    if (refusal != chemistry::DilutionRefusal::None) {
         EmptyResults();
         windows::ShowMessage(QString::fromStdString(chemistry::RefusalMessage(refusal)));
-    } else {
-        appendConversion();  // already done by the dilution's first line
+        return;
     }
+    appendConversion();  // already done by the dilution's first line
+    KeepSheet(sheets::DilutionSheet(stock, diluted, v1, p, shown, lines));
 }

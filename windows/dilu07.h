@@ -83,8 +83,8 @@ public:
     // " valider les données": the calculation. The other buttons are the
     // base's: "vérifier " (Button61), "préparation d'une nouvelle dilution"
     // (Button64, mazero, which empties the eight boxes), the calculator
-    // (Button66), "à propos" (Button63), "Quitter" (Button62) and the series
-    // window (Button67).
+    // (Button66), "à propos" (Button63), "Quitter" (Button62), the series
+    // window (Button67) and "imprimer la fiche" (Button68).
     void Button65Click();
     // "à partir de l'étiquette du flacon": C0 from the bottle's label.
     void OnBottleLabel();
@@ -132,6 +132,7 @@ public:
     QPushButton* Button63;
     QPushButton* Button62;
     QPushButton* Button67;          // "préparer une gamme de solutions"
+    QPushButton* Button68;          // "imprimer la fiche"
     QComboBox* stockUnit;           // C0 in mol/L or g/L
     QPushButton* bottleLabel;       // "à partir de l'étiquette du flacon"
     QComboBox* dilutedUnit;         // C1 in mol/L or g/L

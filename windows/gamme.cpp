@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "labels/CLabels.h"
+#include "sheets/sheet_printer.h"
 #include "windows/application.h"
 #include "windows/message_boxes.h"
 #include "windows/spin_edit.h"
@@ -254,6 +255,13 @@ FormDesign StandardSeriesForm::Design() {
          .text = "Quitter",
          .font = Font(19),
          .tabOrder = 11},
+        // In the free space right of n, above "calculatrice WINDOWS ".
+        {.name = "printButton",
+         .bounds = {528, 156, 217, 25},
+         .text = "imprimer la fiche",
+         .hint = sheets::PrintButtonHint(),
+         .font = Font(19),
+         .tabOrder = 12},
     };
     return d;
 }
@@ -294,6 +302,7 @@ StandardSeriesForm::StandardSeriesForm() {
     resetButton = windows::MakeControl<QPushButton>(this, "resetButton");
     aboutButton = windows::MakeControl<QPushButton>(this, "aboutButton");
     quitButton = windows::MakeControl<QPushButton>(this, "quitButton");
+    printButton = windows::MakeControl<QPushButton>(this, "printButton");
 
     // The table and the stock boxes show what the calculation gives; only it writes them.
     standardsTable->setColumnCount(kColumnCount);
@@ -322,7 +331,8 @@ StandardSeriesForm::StandardSeriesForm() {
               .resetButton = resetButton,
               .calculatorButton = calculatorButton,
               .aboutButton = aboutButton,
-              .quitButton = quitButton},
+              .quitButton = quitButton,
+              .printButton = printButton},
              Design());
     standardCount->SetValue(5);
     // Only the boxes of the chosen spacing take input.
@@ -360,10 +370,14 @@ void StandardSeriesForm::OnValidate() {
     const int p = figures->CommitValue();
 
     // The transcript's lines, in the memo as they come; one scroll at the end.
+    // The sheet keeps the same lines, the standards and the stock.
     windows::MemoAppender append(aide);
+    chemistry::Transcript lines;
+    std::vector<chemistry::SeriesStandard> standards;
     const chemistry::SeriesOutput output{
         .putStandard =
-            [this](const chemistry::SeriesStandard& standard) {
+            [this, &standards](const chemistry::SeriesStandard& standard) {
+                standards.push_back(standard);
                 const int row = standardsTable->rowCount();
                 standardsTable->insertRow(row);
                 const QString cells[kColumnCount] = {
@@ -385,13 +399,21 @@ void StandardSeriesForm::OnValidate() {
                 stockUsed->setText(QString::fromStdString(used));
                 stockNeeded->setText(QString::fromStdString(needed));
             },
-        .appendLine = [&append](const std::string& line) { append(QString::fromStdString(line)); },
+        .appendLine =
+            [&append, &lines](const std::string& line) {
+                append(QString::fromStdString(line));
+                lines.push_back(line);
+            },
     };
     // An unreadable datum or an overflow propagates to the application's
-    // default error display; nothing has been delivered then.
+    // default error display; nothing has been delivered then. After a
+    // refusal or a failure the sheet stays that of the last series computed.
     const chemistry::SeriesRefusal refusal = chemistry::ComputeSeries(data, p, output);
-    if (refusal != chemistry::SeriesRefusal::None)
+    if (refusal != chemistry::SeriesRefusal::None) {
         windows::ShowMessage(QString::fromStdString(chemistry::SeriesRefusalMessage(refusal)));
+        return;
+    }
+    KeepSheet(sheets::SeriesSheet(data, p, standards, Text(stockUsed), Text(stockNeeded), lines));
 }
 
 void StandardSeriesForm::EmptyResults() {

@@ -5,7 +5,8 @@
 // from the lowest to the highest or as a list, chooses p, may have p judged
 // ("vérifier "), and reads a table of the standards (number, C, V0 in mL, F,
 // glassware) and the stock the series uses; the help memo receives the
-// reasoning, the bench steps and the cautions.
+// reasoning, the bench steps and the cautions. "imprimer la fiche" prints
+// the sheet of the last series computed.
 //
 // How to use it:
 //   auto* series = app.CreateForm<StandardSeriesForm>();   // created once, hidden
@@ -100,6 +101,7 @@ public:
     QPushButton* resetButton;  // "préparation d'une nouvelle gamme"
     QPushButton* aboutButton;
     QPushButton* quitButton;
+    QPushButton* printButton;  // "imprimer la fiche"
 
 protected:
     // Empties the table and the two stock boxes.

@@ -10,6 +10,7 @@
 
 #include "chemistry/formula_text.h"
 #include "chemistry/molar_mass.h"
+#include "sheets/sheet_printer.h"
 #include "windows/application.h"
 #include "windows/calculator.h"
 #include "windows/message_boxes.h"
@@ -158,6 +159,13 @@ FormDesign MolarMassDesign() {
          .font = Font(16, true),
          .tabOrder = 19},
         {.name = "Label7", .bounds = {648, 236, 249, 96}, .font = Font(16), .autoSize = false},
+        // In the free space at the right of the memo's group box.
+        {.name = "Button6",
+         .bounds = {648, 376, 161, 25},
+         .text = "imprimer la fiche",
+         .hint = sheets::PrintButtonHint(),
+         .font = Font(16, true),
+         .tabOrder = 20},
     };
     return d;
 }
@@ -191,6 +199,7 @@ TForm1::TForm1(const MolarMassOptions& options) : quitClosesAboutWindow_(options
     Edit13 = MakeControl<QLineEdit>(this, "Edit13");
     Button5 = MakeControl<QPushButton>(this, "Button5");
     Label7 = MakeControl<QLabel>(this, "Label7");
+    Button6 = MakeControl<QPushButton>(this, "Button6");
 
     ApplyDesign(options.design);
     // The memo keeps every line of the transcript: no length limit.
@@ -203,6 +212,8 @@ TForm1::TForm1(const MolarMassOptions& options) : quitClosesAboutWindow_(options
     windows::OnClick(Button4, [this] { Button4Click(); });
     windows::OnClick(Button53, [this] { Button53Click(); });
     windows::OnClick(Button5, [this] { Button5Click(); });
+    windows::OnClick(Button6, [this] { Button6Click(); });
+    Button6->setEnabled(false);  // nothing to print before a calculation
     connect(Edit13, &QLineEdit::returnPressed, this,
             [this] { windows::RunHandler([this] { Button5Click(); }); });
     Label7->setWordWrap(true);
@@ -260,29 +271,46 @@ void TForm1::Button1Click() {
     Label7->clear();
     for (SlotMark& slot : marks_)
         Unmark(slot);
+    sheet_.reset();
+    Button6->setEnabled(false);
 }
 
 void TForm1::Button2Click() {
+    Calculate({});
+}
+
+void TForm1::Calculate(chemistry::Transcript firstLines) {
     const chemistry::FormulaSlots formula{
         .symbols = {Text(Edit1), Text(Edit3), Text(Edit5), Text(Edit7), Text(Edit10)},
         .counts = {Text(Edit2), Text(Edit4), Text(Edit6), Text(Edit8), Text(Edit11)},
         .multiplier = Text(Edit12),
     };
     // The transcript's lines, in the memo as they come; one scroll at the end.
+    // The sheet keeps the same lines and the total the box shows.
     windows::MemoAppender append(Memo1);
+    chemistry::Transcript lines = std::move(firstLines);
+    std::string shownTotal;
     const chemistry::MolarMassOutput output{
-        .appendLine = [&append](const std::string& line) { append(QString::fromStdString(line)); },
+        .appendLine =
+            [&append, &lines](const std::string& line) {
+                append(QString::fromStdString(line));
+                lines.push_back(line);
+            },
         .showNotice = [](const std::string& text) { windows::ShowMessage(QString::fromStdString(text)); },
         .putTotal =
-            [this](const std::string& total) {
+            [this, &shownTotal](const std::string& total) {
                 Edit9->setText(QString::fromStdString(total));
-                return Text(Edit9);
+                shownTotal = Text(Edit9);
+                return shownTotal;
             },
     };
     // A refused count propagates to the application's default error display,
-    // before any slot is left out: nothing to mark then.
+    // before any slot is left out: nothing to mark then, and the sheet stays
+    // that of the calculation before.
     chemistry::CalculateMolarMass(formula, output);
     MarkUnknownSymbols();
+    sheet_ = sheets::MolarMassSheet(formula, shownTotal, lines);
+    Button6->setEnabled(true);
 }
 
 void TForm1::Button3Click() {
@@ -316,6 +344,12 @@ void TForm1::Button5Click() {
     Edit12->setText(QString::fromStdString(reading.formula.multiplier));
     Label7->setText(QString::fromStdString(reading.note));
     // The counts are plain numbers now: VALIDER cannot stop before its partial lines.
-    windows::AppendMemoLine(Memo1, QStringLiteral("formule entrée : ") + Edit13->text().trimmed());
-    Button2Click();
+    const QString entered = QStringLiteral("formule entrée : ") + Edit13->text().trimmed();
+    windows::AppendMemoLine(Memo1, entered);
+    Calculate({entered.toStdString()});
+}
+
+void TForm1::Button6Click() {
+    if (sheet_)
+        sheets::PrintSheet(*sheet_, this);
 }

@@ -22,12 +22,20 @@
 // text in red, and "symbole inconnu : « na » (attention aux majuscules)"
 // (chemistry::UnknownSymbolMark) as its tooltip and accessible description.
 // The mark goes when the box's text changes or the window is reset.
+//
+// "imprimer la fiche" prints the sheet of the last calculation (the formula,
+// the total, the table of partial masses and the transcript of that press):
+// disabled before the first one and after a reset; a count refused keeps the
+// sheet of the calculation before.
 #pragma once
 
 #include <QPalette>
 #include <QString>
 #include <array>
+#include <optional>
 
+#include "chemistry/molar_mass.h"
+#include "sheets/preparation_sheet.h"
 #include "windows/form.h"
 #include "windows/form_link.h"
 
@@ -67,6 +75,11 @@ public:
     // then runs VALIDER; a formula the slots cannot hold is refused in a
     // plain message box and changes nothing. Enter in Edit13 does the same.
     void Button5Click();
+    // "imprimer la fiche": the print preview of the last calculation's sheet.
+    void Button6Click();
+
+    // The sheet of the last calculation since the last reset, if any.
+    const std::optional<sheets::PreparationSheet>& lastSheet() const { return sheet_; }
 
     QLabel* Label2;
     QLabel* Label3;
@@ -95,6 +108,7 @@ public:
     QLineEdit* Edit13;     // the formula as text
     QPushButton* Button5;  // "remplir les cases"
     QLabel* Label7;        // the note: repeated elements merged, elements put into the group
+    QPushButton* Button6;  // "imprimer la fiche"
 
 private:
     // An element box, and what it shows when it is not marked.
@@ -108,8 +122,11 @@ private:
     // Marks the element boxes whose symbol is unknown; clears the others' marks.
     void MarkUnknownSymbols();
     static void Unmark(SlotMark& slot);
+    // VALIDER's calculation; `firstLines`, already in the memo, open the press's transcript.
+    void Calculate(chemistry::Transcript firstLines);
 
     bool quitClosesAboutWindow_;
     windows::FormLink aboutWindow_;
     std::array<SlotMark, 5> marks_;  // slots 1 to 5
+    std::optional<sheets::PreparationSheet> sheet_;
 };

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "labels/CLabels.h"
+#include "sheets/sheet_printer.h"
 #include "windows/application.h"
 #include "windows/calculator.h"
 #include "windows/message_boxes.h"
@@ -43,6 +44,9 @@ void SolutionForm::Assemble(Parts parts, const FormDesign& design) {
     OnClick(parts_.calculatorButton, [this] { OnCalculator(); });
     OnClick(parts_.aboutButton, [this] { OnAbout(); });
     OnClick(parts_.quitButton, [this] { OnQuit(); });
+    // Nothing to print before a calculation.
+    parts_.printButton->setEnabled(false);
+    OnClick(parts_.printButton, [this] { OnPrintSheet(); });
 }
 
 void SolutionForm::OnCheckFigures() {
@@ -71,7 +75,19 @@ void SolutionForm::OnQuit() {
     close();
 }
 
+void SolutionForm::OnPrintSheet() {
+    if (sheet_)
+        sheets::PrintSheet(*sheet_, this);
+}
+
+void SolutionForm::KeepSheet(sheets::PreparationSheet sheet) {
+    sheet_ = std::move(sheet);
+    parts_.printButton->setEnabled(true);
+}
+
 void SolutionForm::mazero() {
+    sheet_.reset();
+    parts_.printButton->setEnabled(false);
     for (QLineEdit* box : parts_.dataBoxes)
         box->clear();
     EmptyResults();

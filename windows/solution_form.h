@@ -1,7 +1,8 @@
 // What the solution windows share: the data boxes that "vérifier " judges p
 // against, the result boxes, the help memo, the spin edit of p, the unit
 // labels, and the buttons every one of them has: "vérifier ", the reset,
-// the window it opens, the system calculator, "à propos" and "Quitter".
+// the window it opens, the system calculator, "à propos", "Quitter" and
+// "imprimer la fiche", with the sheet of the last calculation it prints.
 // Each window keeps its layout table, its help text, its constructor and the
 // handler of its " valider les données".
 //
@@ -16,7 +17,7 @@
 //                 .memo = aide, .figures = SpinEdit6, .units = {ZtSymbLabel61, ZtSymbLabel62},
 //                 .resetText = ResetText(),
 //                 .checkButton = Button61, .resetButton = Button64, .calculatorButton = Button66,
-//                 .aboutButton = Button63, .quitButton = Button62},
+//                 .aboutButton = Button63, .quitButton = Button62, .printButton = Button68},
 //                Design());
 //       windows::OnClick(Button65, [this] { Button65Click(); });   // its own calculation
 //   }
@@ -25,13 +26,20 @@
 // to 2 and connects the shared buttons. "vérifier " runs
 // chemistry::CheckSignificantFigures on this window; a failure no handler
 // catches reaches the application's default error display.
+//
+// "imprimer la fiche" is disabled until a calculation succeeds: the window's
+// handler then gives the sheet of that calculation to KeepSheet. A refusal or
+// a failure keeps the last sheet kept; the reset (mazero) drops it and
+// disables the button again.
 #pragma once
 
 #include <QStringList>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "chemistry/significant_figures.h"
+#include "sheets/preparation_sheet.h"
 #include "windows/form.h"
 #include "windows/form_link.h"
 
@@ -69,9 +77,13 @@ public:
     void OnCalculator();     // the system calculator
     void OnAbout();          // "à propos": the About window, modally
     void OnQuit();           // "Quitter": close the window
+    void OnPrintSheet();     // "imprimer la fiche": the print preview of the kept sheet
+
+    // The sheet of the last successful calculation since the last reset, if any.
+    const std::optional<sheets::PreparationSheet>& lastSheet() const { return sheet_; }
 
     // Empties the data boxes, then the results, and puts the reset lines into
-    // the help memo; p keeps its value.
+    // the help memo; p keeps its value. There is no sheet to print any more.
     void mazero() override;
     // Judges whether `text` is a positive number; reports by message boxes
     // and may reset the window (mazero).
@@ -95,6 +107,7 @@ protected:
         QPushButton* calculatorButton = nullptr;
         QPushButton* aboutButton = nullptr;
         QPushButton* quitButton = nullptr;
+        QPushButton* printButton = nullptr;  // "imprimer la fiche"
     };
 
     // The shared part of a constructor, once every control exists: the unit
@@ -113,6 +126,9 @@ protected:
 
     const Parts& parts() const { return parts_; }
 
+    // Keeps the sheet of a calculation that succeeded, for "imprimer la fiche".
+    void KeepSheet(sheets::PreparationSheet sheet);
+
 private:
     int SignificantFigures() const override;
     void SetSignificantFigures(int p) override;
@@ -122,6 +138,7 @@ private:
     Parts parts_;
     FormLink companionWindow_;
     FormLink aboutWindow_;
+    std::optional<sheets::PreparationSheet> sheet_;
 };
 
 }  // namespace windows

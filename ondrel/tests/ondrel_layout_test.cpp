@@ -29,7 +29,9 @@ private:
 
     QList<Case> Cases() {
         return {
-            {windows_.Form1, OndrelMolarMassOptions().design, {"Label6", "Edit13", "Button5", "Label7"}},
+            {windows_.Form1,
+             OndrelMolarMassOptions().design,
+             {"Label6", "Edit13", "Button5", "Label7", "Button6"}},
             {windows_.Form2.get(), TForm2::Design(), {}},
         };
     }

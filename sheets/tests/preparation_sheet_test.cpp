@@ -206,6 +206,115 @@ private slots:
                  (QStringList{"_0", "^" + kMinusOne, "_1", "^" + kMinusOne, "_1", "_0", "_0", "_0", "_0"}));
     }
 
+    void the_series_sheet_of_the_help_example() {
+        const sheets::testing::SeriesPress press =
+            sheets::testing::PressSeries(sheets::testing::SeriesExampleData());
+        QCOMPARE(press.standards.size(), std::size_t(5));
+        const PreparationSheet sheet = sheets::testing::SeriesExample();
+        const QStringList lines = DocumentLines(sheet);
+
+        QStringList expected{"Vialune 1.7",
+                             "mercredi 16 décembre 2026",
+                             "Préparation d'une gamme de solutions étalons",
+                             "Données",
+                             "concentration de la solution mère",
+                             "C0 = 0.0100 mol.L" + kMinusOne,
+                             "volume de chaque solution étalon",
+                             "Vf = 0.0500 L",
+                             "nombre de solutions étalons",
+                             "n = 5",
+                             "concentrations régulièrement espacées, de",
+                             "0.0010 mol.L" + kMinusOne,
+                             "à",
+                             "0.0050 mol.L" + kMinusOne,
+                             "p = 2",
+                             "Solutions étalons",
+                             "n°",
+                             "C (mol.L" + kMinusOne + ")",
+                             "V0 (mL)",
+                             "F",
+                             "verrerie"};
+        // The rows as the window's table shows them: the help's figures.
+        const QStringList rows[] = {{"1", "0.0010", "5.0", "10", "pipette jaugée de 5 mL"},
+                                    {"2", "0.0020", "10", "5.0", "pipette jaugée de 10 mL"},
+                                    {"3", "0.0030", "15", "3.3", "burette de 25 mL"},
+                                    {"4", "0.0040", "20", "2.5", "pipette jaugée de 20 mL"},
+                                    {"5", "0.0050", "25", "2.0", "pipette jaugée de 25 mL"}};
+        for (std::size_t i = 0; i < 5; ++i) {
+            QCOMPARE(QString::fromStdString(press.standards[i].glasswareText), rows[i][4]);
+            expected << rows[i];
+        }
+        expected << "Résultats"
+                 << "solution mère utilisée pour toute la gamme"
+                 << "75 mL"
+                 << "solution mère à prévoir, avec 20 % de marge"
+                 << "90 mL"
+                 << "Détail du calcul";
+        QCOMPARE(FirstMissingInOrder(lines, expected), QString());
+        // The detail keeps what the table does not say: the relation, standard
+        // 1 worked out, the flasks, the bench and the stock with its margin;
+        // not the data, the other standards, their glassware nor the rules.
+        const QStringList detail{
+            "pour chaque solution étalon, la quantité de matière de soluté ne change pas (n = C x V):",
+            "toute celle prélevée dans la solution mère se retrouve dans la fiole jaugée.",
+            "C0 x V0 = C x Vf",
+            "le volume de solution mère à prélever est donc donné par: V0 = C x Vf / C0",
+            "et le facteur de dilution par: F = C0 / C = Vf / V0",
+            "solution 1 : V0 = 0.0010 mol/L x 0.0500 L / 0.0100 mol/L = 0.0050 L = 5.0 mL ; F = 0.0100 / "
+            "0.0010 = 10",
+            "pour préparer chaque solution étalon, Vf = 50 mL : 5 fioles jaugées de 50 mL, une par solution.",
+            "au laboratoire, pour chaque solution étalon (ici la solution 1):",
+            "1. verser un peu de solution mère dans un bécher propre et sec (ne jamais pipeter dans le "
+            "flacon);",
+            "2. prélever V0 = 5.0 mL de solution mère (pipette jaugée de 5 mL) et les verser dans la fiole "
+            "jaugée de Vf = 50 mL;",
+            "3. compléter avec de l'eau distillée jusqu'au trait de jauge;",
+            "4. boucher et retourner plusieurs fois la fiole pour homogénéiser la solution;",
+            "5. écrire sur la fiole le numéro de la solution et sa concentration C = 0.0010 mol/L.",
+            "avec une marge de 20 % : prévoir 90 mL de solution mère dans le bécher.",
+            "nombre de préparations : ____",
+            "notes du préparateur :"};
+        const qsizetype at = lines.indexOf("Détail du calcul");
+        QCOMPARE(lines.mid(at + 1, detail.size()), detail);
+        QCOMPARE(sheet.transcript, detail.mid(0, detail.size() - 2));
+        // C0 and V0 indexed; the four units of concentration raised.
+        QCOMPARE(RaisedAndLowered(sheet), (QStringList{"_0", "^" + kMinusOne, "^" + kMinusOne,
+                                                       "^" + kMinusOne, "^" + kMinusOne, "_0"}));
+    }
+
+    // The cautions stay on the sheet: they are nowhere else on it.
+    void a_series_sheet_keeps_the_cautions() {
+        const PreparationSheet sheet = sheets::testing::TwelveStandardsExample();
+        QCOMPARE(sheet.standards.size(), std::size_t(12));
+        QCOMPARE(sheet.transcript.last(),
+                 "attention : solution 1 : V0 = 0.25 mL est inférieur à 0.5 mL : il sera mesuré avec peu de "
+                 "précision. Préparez un plus grand volume Vf, ou diluez d'abord la solution mère.");
+    }
+
+    // A transcript not cut in the expected sections is printed whole.
+    void a_series_transcript_of_another_shape_is_kept_whole() {
+        const sheets::testing::SeriesPress press =
+            sheets::testing::PressSeries(sheets::testing::SeriesExampleData());
+        const chemistry::Transcript lines{"une ligne", std::string(55, '_'), "une autre"};
+        const PreparationSheet sheet = sheets::SeriesSheet(sheets::testing::SeriesExampleData(), 2,
+                                                           press.standards, press.used, press.needed, lines);
+        QCOMPARE(sheet.transcript, Lines(lines));
+    }
+
+    void a_listed_series_shows_the_list_as_typed() {
+        chemistry::SeriesData data = sheets::testing::SeriesExampleData();
+        data.spacing = chemistry::SeriesSpacing::Listed;
+        data.concentrationList = "0.0010;0.0020 ; 0.0030 0.0040;0.0050";
+        const sheets::testing::SeriesPress press = sheets::testing::PressSeries(data);
+        const QStringList lines = DocumentLines(
+            sheets::SeriesSheet(data, 2, press.standards, press.used, press.needed, press.lines));
+        QCOMPARE(FirstMissingInOrder(lines, {"concentrations en liste",
+                                             "0.0010;0.0020 ; 0.0030 0.0040;0.0050 mol.L" + kMinusOne,
+                                             "p = 2", "Solutions étalons"}),
+                 QString());
+        QVERIFY(!lines.contains("concentrations régulièrement espacées, de"));
+    }
+
     void what_the_user_typed_is_shown_as_typed_not_read_as_markup() {
         sheets::SoluteMassTexts results;
         results.gramDecimal = "<b>7.5</b>";

@@ -103,6 +103,9 @@ private slots:
         QTest::newRow("dilution") << sheets::testing::DilutionExample() << "fiche-dilution";
         QTest::newRow("dilution, other glassware")
             << sheets::testing::DilutionWithoutStandardGlassware() << "fiche-dilution-autre-verrerie";
+        QTest::newRow("series of five standards") << sheets::testing::SeriesExample() << "fiche-gamme";
+        QTest::newRow("series of twelve standards, with a caution")
+            << sheets::testing::TwelveStandardsExample() << "fiche-gamme-12";
     }
     void each_sheet_is_one_a4_page_with_embedded_fonts() {
         QFETCH(PreparationSheet, sheet);
@@ -165,6 +168,31 @@ private slots:
                 dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
         }
         QVERIFY(dark > image.width() * image.height() / 200);
+    }
+
+    void the_series_sheet_carries_the_table_of_standards() {
+        const sheets::testing::SeriesPress press =
+            sheets::testing::PressSeries(sheets::testing::SeriesExampleData());
+        const QString pdf = outputDir_ + "/fiche-gamme.pdf";
+        QVERIFY(sheets::WriteSheetPdf(sheets::testing::SeriesExample(), pdf));
+        const QString text = Squeezed(Run("pdftotext", {"-enc", "UTF-8", pdf, "-"}));
+        QStringList expected{QStringLiteral("C0 = 0.0100 mol.L\u22121"),
+                             QStringLiteral("Vf = 0.0500 L"),
+                             QStringLiteral("n = 5"),
+                             QStringLiteral("p = 2"),
+                             QStringLiteral("verrerie"),
+                             QString::fromStdString(press.used) + " mL",
+                             QString::fromStdString(press.needed) + " mL",
+                             QStringLiteral("nombre de préparations : ____"),
+                             QStringLiteral("notes du préparateur :")};
+        for (const chemistry::SeriesStandard& standard : press.standards) {
+            expected << QString::number(standard.index) + QString::fromStdString(standard.concentration) +
+                            QString::fromStdString(standard.stockMillilitres) +
+                            QString::fromStdString(standard.factor) +
+                            QString::fromStdString(standard.glasswareText);
+        }
+        for (const QString& line : expected)
+            QVERIFY2(text.contains(Squeezed(line)), qPrintable(line + " in " + text));
     }
 
     void a_pdf_that_cannot_be_written_is_reported_and_leaves_nothing() {

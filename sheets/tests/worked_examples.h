@@ -8,6 +8,7 @@
 #include "chemistry/dilution.h"
 #include "chemistry/molar_mass.h"
 #include "chemistry/solution.h"
+#include "chemistry/standard_series.h"
 #include "sheets/preparation_sheet.h"
 
 namespace sheets::testing {
@@ -98,6 +99,63 @@ inline PreparationSheet DilutionExample() {
 inline PreparationSheet DilutionWithoutStandardGlassware() {
     const DilutionPress press = PressDilution("0.5", "0.02", "0.3", 2);
     return DilutionSheet("0.5", "0.02", "0.3", 2, press.results, press.lines);
+}
+
+struct SeriesPress {
+    std::vector<chemistry::SeriesStandard> standards;
+    std::string used;
+    std::string needed;
+    chemistry::Transcript lines;
+};
+
+// The series of the help: five standards of 50 mL from 0.0010 to 0.0050
+// mol/L, evenly spaced, from a stock solution at 0.0100 mol/L, p = 2.
+inline chemistry::SeriesData SeriesExampleData() {
+    return {.stockConcentration = "0.0100",
+            .flaskVolume = "0.0500",
+            .count = 5,
+            .spacing = chemistry::SeriesSpacing::Even,
+            .concentrationList = {},
+            .lowestConcentration = "0.0010",
+            .highestConcentration = "0.0050"};
+}
+
+inline SeriesPress PressSeries(const chemistry::SeriesData& data, int p = 2) {
+    SeriesPress press;
+    chemistry::ComputeSeries(
+        data, p,
+        {.putStandard =
+             [&press](const chemistry::SeriesStandard& standard) { press.standards.push_back(standard); },
+         .putStock =
+             [&press](const std::string& used, const std::string& needed) {
+                 press.used = used;
+                 press.needed = needed;
+             },
+         .appendLine = [&press](const std::string& line) { press.lines.push_back(line); }});
+    return press;
+}
+
+inline PreparationSheet SeriesExample() {
+    const SeriesPress press = PressSeries(SeriesExampleData());
+    return SeriesSheet(SeriesExampleData(), 2, press.standards, press.used, press.needed, press.lines);
+}
+
+// The longest series the window allows: twelve standards of 50 mL from
+// 0.00050 to 0.0060 mol/L (steps of 0.00050) from a stock at 0.100 mol/L, so
+// that the first one, V0 = 0.25 mL, carries a caution too.
+inline chemistry::SeriesData TwelveStandardsData() {
+    return {.stockConcentration = "0.100",
+            .flaskVolume = "0.0500",
+            .count = 12,
+            .spacing = chemistry::SeriesSpacing::Even,
+            .concentrationList = {},
+            .lowestConcentration = "0.00050",
+            .highestConcentration = "0.0060"};
+}
+
+inline PreparationSheet TwelveStandardsExample() {
+    const SeriesPress press = PressSeries(TwelveStandardsData());
+    return SeriesSheet(TwelveStandardsData(), 2, press.standards, press.used, press.needed, press.lines);
 }
 
 }  // namespace sheets::testing

@@ -152,9 +152,9 @@ private slots:
             QVERIFY2(!control->accessibleName().trimmed().isEmpty(), qPrintable(control->objectName()));
             names.append(control->accessibleName());
         }
-        QCOMPARE(names.size(), 19);  // 7 edit boxes, 7 buttons, the memo, 3 group boxes, the spin edit
+        QCOMPARE(names.size(), 20);  // 7 edit boxes, 8 buttons, the memo, 3 group boxes, the spin edit
         names.removeDuplicates();
-        QCOMPARE(names.size(), 19);
+        QCOMPARE(names.size(), 20);
         QCOMPARE(Form().Button25->accessibleName(), QStringLiteral(" valider les données"));
         QCOMPARE(Form().SpinEdit3->accessibleName(),
                  QStringLiteral(" D'après les données, CHOISIR le nombre de CHIFFRES SIGNIFICATIFS"));
@@ -165,12 +165,15 @@ private slots:
 
     void tab_runs_from_valider_through_the_data_boxes_upwards() {
         QVERIFY(ShowActive());
-        const QList<QWidget*> cycle = TabCycle(Form().Button25, 16);
+        // After a calculation, so that "imprimer la fiche" takes the focus too.
+        MessageRecorder boxes;
+        Click(Form().Button25);
+        const QList<QWidget*> cycle = TabCycle(Form().Button25, 17);
         const QList<QWidget*> expected{Form().Button25, Form().Button21, Form().Edit23,    Form().Edit22,
                                        Form().Edit21,   Form().Button22, Form().Button31,  Form().Edit24,
                                        Form().Edit25,   Form().Edit26,   Form().Edit27,    Form().aide,
                                        Form().Button52, Form().Button23, Form().SpinEdit3, Form().Button1,
-                                       Form().Button25};
+                                       Form().Button24, Form().Button25};
         QCOMPARE(cycle.size(), expected.size());
         for (qsizetype i = 0; i < cycle.size(); ++i) {
             // The spin box's focus sits in its inner line edit.

@@ -193,29 +193,33 @@ private slots:
             QVERIFY2(!control->accessibleName().trimmed().isEmpty(), qPrintable(control->objectName()));
             names.append(control->accessibleName());
         }
-        // 9 edit boxes, 9 buttons, the memo, 4 group boxes, the spin edit, the 2 unit choices
-        QCOMPARE(names.size(), 26);
+        // 9 edit boxes, 10 buttons, the memo, 4 group boxes, the spin edit, the 2 unit choices
+        QCOMPARE(names.size(), 27);
         names.removeDuplicates();
-        QCOMPARE(names.size(), 26);
+        QCOMPARE(names.size(), 27);
     }
 
     void tab_follows_the_reading_order_from_the_first_datum() {
         // A shown window starts on the first datum.
         QVERIFY(ShowActive());
         QTRY_COMPARE(QApplication::focusWidget(), Form().Edit61);
+        // After a calculation, so that "imprimer la fiche" takes the focus too.
+        SetData("0.10", "0.010", "0.100", 2);
+        Click(Form().Button65);
         const QList<QWidget*> existing{Form().Edit61,    Form().Edit62,   Form().Edit63,   Form().Button61,
                                        Form().SpinEdit6, Form().Button66, Form().Button65, Form().Edit64,
                                        Form().Edit65,    Form().Edit66,   Form().Edit67,   Form().Edit68,
                                        Form().aide,      Form().Button64, Form().Button63, Form().Button62,
                                        Form().Button67};
-        // The controls right of C0 and C1 come after them; M and "calculer M"
-        // only while a g/L is chosen.
+        // The controls right of C0 and C1 come after them, M and "calculer M"
+        // only while a g/L is chosen, then "imprimer la fiche".
         const QList<QWidget*> withMolePerLitre =
-            existing +
-            QList<QWidget*>{Form().stockUnit, Form().bottleLabel, Form().dilutedUnit, Form().Edit61};
+            existing + QList<QWidget*>{Form().stockUnit, Form().bottleLabel, Form().dilutedUnit,
+                                       Form().Button68, Form().Edit61};
         const QList<QWidget*> withGramPerLitre =
             existing + QList<QWidget*>{Form().stockUnit, Form().bottleLabel,      Form().dilutedUnit,
-                                       Form().molarMass, Form().computeMolarMass, Form().Edit61};
+                                       Form().molarMass, Form().computeMolarMass, Form().Button68,
+                                       Form().Edit61};
         for (const QList<QWidget*>& expected : {withMolePerLitre, withGramPerLitre}) {
             Form().dilutedUnit->setCurrentIndex(expected == withGramPerLitre ? kGramPerLitre : kMolePerLitre);
             const QList<QWidget*> cycle = TabCycle(Form().Edit61, int(expected.size()) - 1);

@@ -451,14 +451,17 @@ private slots:
         QVERIFY(form.Button5->font().bold());
     }
 
-    // Edit3 is in the tab cycle, at its tab order, between Edit1 and Edit2.
+    // Edit3 is in the tab cycle, at its tab order, between Edit1 and Edit2;
+    // "imprimer la fiche", enabled once a calculation is done, comes last.
     void tab_visits_every_box_and_button_in_tab_order() {
         TForm1 form;
         form.showNormal();
-        const QList<QWidget*> expected{
-            form.Button1, form.Edit1,  form.Edit3,   form.Edit2,    form.Edit4,  form.Edit5,   form.Edit6,
-            form.Edit7,   form.Edit8,  form.Button2, form.Edit9,    form.Memo1,  form.Button3, form.Button4,
-            form.Edit10,  form.Edit11, form.Edit12,  form.Button53, form.Edit13, form.Button5, form.Button1};
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        const QList<QWidget*> expected{form.Button1, form.Edit1,  form.Edit3,    form.Edit2,   form.Edit4,
+                                       form.Edit5,   form.Edit6,  form.Edit7,    form.Edit8,   form.Button2,
+                                       form.Edit9,   form.Memo1,  form.Button3,  form.Button4, form.Edit10,
+                                       form.Edit11,  form.Edit12, form.Button53, form.Edit13,  form.Button5,
+                                       form.Button6, form.Button1};
         QCOMPARE(TabCycle(form.Button1, expected.size() - 1), expected);
     }
 
@@ -544,10 +547,11 @@ private slots:
                 ++named;
             }
         }
-        QCOMPARE(named, 13 + 6 + 1);
+        QCOMPARE(named, 13 + 7 + 1);
         QCOMPARE(form.Edit9->accessibleName(), QStringLiteral("masse molaire (g/mol)"));
         QCOMPARE(form.Edit13->accessibleName(), QStringLiteral("formule"));
         QCOMPARE(form.Button5->accessibleName(), QStringLiteral("remplir les cases"));
+        QCOMPARE(form.Button6->accessibleName(), QStringLiteral("imprimer la fiche"));
         QCOMPARE(form.Edit1->accessibleName(), form.Edit1->toolTip());
     }
 
@@ -555,8 +559,8 @@ private slots:
     // before the control to their right.
     void no_caption_is_cut() {
         TForm1 form;
-        for (QPushButton* button :
-             {form.Button1, form.Button2, form.Button3, form.Button4, form.Button53, form.Button5}) {
+        for (QPushButton* button : {form.Button1, form.Button2, form.Button3, form.Button4, form.Button53,
+                                    form.Button5, form.Button6}) {
             const QFontMetrics metrics(button->font());
             QVERIFY2(metrics.horizontalAdvance(button->text()) + 8 <= button->width(),
                      qPrintable(button->objectName()));
