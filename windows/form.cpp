@@ -45,11 +45,15 @@ const QStringList& FallbackFamilies() {
     return families;
 }
 
+// The colour of an enabled control's text; a disabled control keeps the
+// style's greyed text, so that a button that cannot be pressed looks it.
 void SetTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::ButtonText, color);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, color);
+        palette.setColor(group, QPalette::Text, color);
+        palette.setColor(group, QPalette::ButtonText, color);
+    }
     widget->setPalette(palette);
 }
 
@@ -265,7 +269,8 @@ void Form::ApplyDesign(const FormDesign& design) {
     setWindowTitle(design.caption);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, design.color);
-    palette.setColor(QPalette::WindowText, design.font.color);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, design.font.color);  // disabled text stays greyed
     setPalette(palette);
     setAutoFillBackground(true);
     setFont(MakeFont(design.font));

@@ -2,13 +2,14 @@
 // user drives them: docs/screenshots.sh runs it under a virtual display.
 //
 //   vialune_tour <scene> <file.png>
-//   scenes: menu, solution, dilution, masse-molaire, apropos, formule
+//   scenes: menu, solution, dilution, masse-molaire, apropos, formule, gamme, etiquette
 //
 // Exit status 0 when the screenshot is saved, 1 otherwise, 2 on a bad scene.
 
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cstdio>
 #include <map>
 
@@ -56,6 +57,32 @@ int main(int argc, char** argv) {
                w.Form6->Edit63->setText(QStringLiteral("0.100"));
                w.Form6->SpinEdit6->SetValue(2);
                w.Form6->Button65->click();
+           }},
+          shoot}},
+        {"gamme",
+         {{settle, [&w] { w.Form4->Button46->click(); }},
+          {settle, [&w] { w.Form6->Button67->click(); }},
+          {settle,
+           [&w] {
+               w.Series->stockConcentration->setText(QStringLiteral("0.0100"));
+               w.Series->flaskVolume->setText(QStringLiteral("0.0500"));
+               w.Series->standardCount->SetValue(5);
+               w.Series->evenSpacing->click();
+               w.Series->lowestConcentration->setText(QStringLiteral("0.0010"));
+               w.Series->highestConcentration->setText(QStringLiteral("0.0050"));
+               w.Series->figures->SetValue(2);
+               w.Series->validateButton->click();
+           }},
+          shoot}},
+        {"etiquette",
+         {{settle, [&w] { w.Form4->Button46->click(); }},
+          {settle, [&w] { w.Form6->bottleLabel->click(); }},
+          {settle,
+           [&w] {
+               w.BottleLabel->massPercent->setText(QStringLiteral("37"));
+               w.BottleLabel->density->setText(QStringLiteral("1.19"));
+               w.BottleLabel->molarMass->setText(QStringLiteral("36.5"));
+               w.BottleLabel->compute->click();
            }},
           shoot}},
         {"masse-molaire", {molarMass, shoot}},

@@ -421,6 +421,20 @@ private slots:
         QCOMPARE(form.OkButton->accessibleName(), QStringLiteral("OK"));
     }
 
+    void a_disabled_control_shows_greyed_text_whatever_the_colour_of_its_font() {
+        // The table gives Edit1 a font, so its text colour is set; a box or a
+        // button that cannot be used must still look it.
+        SampleForm form;
+        const QPalette palette = form.Edit1->palette();
+        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
+            QCOMPARE(palette.color(QPalette::Active, role), windows::clWindowText);
+            QCOMPARE(palette.color(QPalette::Inactive, role), windows::clWindowText);
+            QCOMPARE(palette.color(QPalette::Disabled, role),
+                     QApplication::palette().color(QPalette::Disabled, role));
+            QVERIFY(palette.color(QPalette::Disabled, role) != windows::clWindowText);
+        }
+    }
+
     void the_tab_order_follows_the_table_into_group_boxes_and_skips_controls_without_one() {
         SampleForm form;
         form.show();
