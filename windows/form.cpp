@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <map>
@@ -375,6 +376,17 @@ void Form::setVisible(bool visible) {
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     scrollArea_->setGeometry(rect());
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Once the window manager has given the shown window its size, the scroll
+    // area decides its bars again: a window maximised as it is shown could
+    // otherwise keep the bars of its restored size until first scrolled.
+    QTimer::singleShot(0, this, [this] {
+        scrollArea_->setGeometry(rect().adjusted(0, 0, 0, -1));
+        scrollArea_->setGeometry(rect());
+    });
 }
 
 void Form::FitToScreen() {
