@@ -19,27 +19,8 @@ const std::string kImplausibleDensity =
     " n'est pas vraisemblable : vérifiez l'étiquette du flacon. La densité s'écrit sans unité, ou en g/mL "
     "ou en kg/L (pas en g/L) : 1,19 pour l'acide chlorhydrique à 37 %.";
 
-// The single significant digit of the p = 1 results.
-constexpr const char* kOneDigitPattern = "#.E+";
-
 // The mass of 1 L of water, in g: a density d makes 1 L of solution weigh d x 1000 g.
 constexpr int kWaterGramsPerLitre = 1000;
-
-double ReadQuantity(const std::string& text) {
-    return StoreDouble(ParseFloat(text));
-}
-
-// A datum as typed: empty or not above zero refuses; unreadable throws.
-std::optional<ConcentrationRefusal> ReadDatum(const std::string& text, double& value) {
-    if (text.empty()) {
-        return ConcentrationRefusal::EmptyDatum;
-    }
-    value = ReadQuantity(text);
-    if (value <= 0) {
-        return ConcentrationRefusal::NotPositive;
-    }
-    return std::nullopt;
-}
 
 struct Rounded {
     std::string scientific;
@@ -48,9 +29,7 @@ struct Rounded {
 
 // A result to p significant figures, as the dilution writes its own.
 Rounded RoundToFigures(double x, int p) {
-    // FormatExponent acts as precision 2 for p = 1: one digit is the pattern's.
-    return {p == 1 ? FormatPattern(x, kOneDigitPattern) : FormatExponent(x, p, 2),
-            FormatDecimalFigures(x, p)};
+    return {FormatScientificFigures(x, p), FormatDecimalFigures(x, p)};
 }
 
 // The name of the mass concentration of concentration `name`: "C1" -> "Cm1".
@@ -65,19 +44,19 @@ ConcentrationRefusal ComputeStockFromLabel(const std::string& massPercentText, c
     double w = 0;
     double d = 0;
     double M = 0;
-    if (const auto refusal = ReadDatum(massPercentText, w)) {
+    if (const auto refusal = ReadPositiveDatum<ConcentrationRefusal>(massPercentText, w)) {
         return *refusal;
     }
     if (w > kLargestMassPercent) {
         return ConcentrationRefusal::PercentAbove100;
     }
-    if (const auto refusal = ReadDatum(densityText, d)) {
+    if (const auto refusal = ReadPositiveDatum<ConcentrationRefusal>(densityText, d)) {
         return *refusal;
     }
     if (d > kLargestDensity) {
         return ConcentrationRefusal::ImplausibleDensity;
     }
-    if (const auto refusal = ReadDatum(molarMassText, M)) {
+    if (const auto refusal = ReadPositiveDatum<ConcentrationRefusal>(molarMassText, M)) {
         return *refusal;
     }
 
@@ -143,10 +122,10 @@ ConcentrationRefusal ConvertConcentration(const std::string& concentrationText, 
                                           ConvertedConcentration& result) {
     double typed = 0;
     double M = 0;
-    if (const auto refusal = ReadDatum(concentrationText, typed)) {
+    if (const auto refusal = ReadPositiveDatum<ConcentrationRefusal>(concentrationText, typed)) {
         return *refusal;
     }
-    if (const auto refusal = ReadDatum(molarMassText, M)) {
+    if (const auto refusal = ReadPositiveDatum<ConcentrationRefusal>(molarMassText, M)) {
         return *refusal;
     }
 

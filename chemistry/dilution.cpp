@@ -19,9 +19,6 @@ const std::string kTooSmall =
     "le volume de solution mère à prélever est inférieur à 0,1 mL : il est trop petit pour être "
     "mesuré au laboratoire. Préparez un plus grand volume V1, ou diluez d'abord la solution mère.";
 
-// The single significant digit of the p = 1 results.
-constexpr const char* kOneDigitPattern = "#.E+";
-
 // One line each, after the datum they concern.
 const std::string kLargeVolumeCaution =
     "attention : V1 est plus grand que 2 L, un volume rare au laboratoire ; vérifiez l'unité : "
@@ -33,22 +30,6 @@ const std::string kStrongStockCaution =
     "attention : C0 dépasse 20 mol/L, aucune solution mère courante n'est aussi concentrée ; "
     "vérifiez la valeur et l'unité : C0 est en mol/L.";
 
-double ReadQuantity(const std::string& text) {
-    return StoreDouble(ParseFloat(text));
-}
-
-// A datum as typed: empty or not above zero refuses; unreadable throws.
-std::optional<DilutionRefusal> ReadDatum(const std::string& text, double& value) {
-    if (text.empty()) {
-        return DilutionRefusal::EmptyDatum;
-    }
-    value = ReadQuantity(text);
-    if (value <= 0) {
-        return DilutionRefusal::NotPositive;
-    }
-    return std::nullopt;
-}
-
 // A value rounded to p significant figures: its two texts.
 struct Rounded {
     std::string scientific;
@@ -57,8 +38,7 @@ struct Rounded {
 
 Rounded RoundToFigures(double x, int p) {
     Rounded r;
-    // FormatExponent acts as precision 2 for p = 1: one digit is the pattern's.
-    r.scientific = p == 1 ? FormatPattern(x, kOneDigitPattern) : FormatExponent(x, p, 2);
+    r.scientific = FormatScientificFigures(x, p);
     r.decimal = FormatDecimalFigures(x, p);
     return r;
 }
@@ -142,13 +122,13 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
     double C0 = 0;
     double C1 = 0;
     double V1 = 0;
-    if (const auto refusal = ReadDatum(stockConcentrationText, C0)) {
+    if (const auto refusal = ReadPositiveDatum<DilutionRefusal>(stockConcentrationText, C0)) {
         return *refusal;
     }
-    if (const auto refusal = ReadDatum(targetConcentrationText, C1)) {
+    if (const auto refusal = ReadPositiveDatum<DilutionRefusal>(targetConcentrationText, C1)) {
         return *refusal;
     }
-    if (const auto refusal = ReadDatum(targetVolumeText, V1)) {
+    if (const auto refusal = ReadPositiveDatum<DilutionRefusal>(targetVolumeText, V1)) {
         return *refusal;
     }
     if (C1 >= C0) {

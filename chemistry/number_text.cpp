@@ -385,7 +385,7 @@ std::string FormatDecimalFigures(double value, int precision, std::string_view s
     const int n = form.exponent;
     if (n > 6) {
         // 10^6 or more once rounded: the scientific boxes' text.
-        return p == 1 ? FormatPattern(value, "#.E+") : FormatExponent(value, p, 2, separator);
+        return FormatScientificFigures(value, p, separator);
     }
     // The p figures, with the zeros that carry them; zero is "0" followed by
     // p - 1 zeros, the point after the first.
@@ -406,6 +406,18 @@ std::string FormatDecimalFigures(double value, int precision, std::string_view s
         text += digits;
     }
     return text;
+}
+
+std::string FormatScientificFigures(double value, int precision) {
+    return FormatScientificFigures(value, precision, SeparatorSetting());
+}
+
+std::string FormatScientificFigures(double value, int precision, std::string_view separator) {
+    return precision == 1 ? FormatPattern(value, "#.E+") : FormatExponent(value, precision, 2, separator);
+}
+
+double ReadQuantity(std::string_view text) {
+    return StoreDouble(ParseFloat(text));
 }
 
 std::string FormatInteger(std::int32_t value) {

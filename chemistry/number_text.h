@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -92,6 +93,14 @@ std::string FormatShortest(double value, std::string_view separator);
 std::string FormatDecimalFigures(double value, int precision);
 std::string FormatDecimalFigures(double value, int precision, std::string_view separator);
 
+// Exactly `precision` significant figures in scientific notation, as the
+// result boxes show them: FormatExponent(value, precision, 2), and for
+// precision 1, which FormatExponent writes with two figures,
+// FormatPattern(value, "#.E+").
+//   FormatScientificFigures(0.01, 2) -> "1.0E-02"    FormatScientificFigures(0.01, 1) -> "1E-2"
+std::string FormatScientificFigures(double value, int precision);
+std::string FormatScientificFigures(double value, int precision, std::string_view separator);
+
 std::string FormatInteger(std::int32_t value);
 
 // ---- Reading -----------------------------------------------------------------
@@ -129,5 +138,25 @@ double StoreDouble(Extended value);
 
 // 32-bit signed product; throws EIntOverflow outside the 32-bit range.
 std::int32_t MultiplyInt32(std::int32_t a, std::int32_t b);
+
+// ---- Data as typed -----------------------------------------------------------
+
+// A quantity as typed: ParseFloat with the separator in force, stored once
+// (StoreDouble), so EConvertError and EOverflow reach the caller.
+double ReadQuantity(std::string_view text);
+
+// A datum that must be a positive quantity, read into `value`: an empty text
+// is Refusal::EmptyDatum and zero or less Refusal::NotPositive, nothing for a
+// datum that is read; an unreadable text throws as ReadQuantity does. Refusal
+// is the calculation's own refusal enum.
+template <typename Refusal>
+std::optional<Refusal> ReadPositiveDatum(std::string_view text, double& value) {
+    if (text.empty())
+        return Refusal::EmptyDatum;
+    value = ReadQuantity(text);
+    if (value <= 0)
+        return Refusal::NotPositive;
+    return std::nullopt;
+}
 
 }  // namespace chemistry

@@ -12,11 +12,6 @@ const std::string kShortRule = std::string(54, '_') + " ";
 // The single significant digit of the p = 1 results.
 constexpr const char* kOneDigitPattern = "#.E+";
 
-// A 64-bit quantity read from a typed text.
-double ReadQuantity(const std::string& text) {
-    return StoreDouble(ParseFloat(text));
-}
-
 // The decimal form of a one-digit scientific text: the number it reads back
 // as, in general format with the precision 1 asked for (which acts as 2).
 std::string OneDigitDecimal(const std::string& scientific) {

@@ -21,22 +21,6 @@ constexpr std::string_view kProseSeparator = ",";
 // Blanks and ";" separate the numbers of a list.
 constexpr std::string_view kListSeparators = "; \t\r\n";
 
-double ReadQuantity(std::string_view text) {
-    return StoreDouble(ParseFloat(text));
-}
-
-// A datum as typed: empty or not above zero refuses; unreadable throws.
-std::optional<SeriesRefusal> ReadDatum(const std::string& text, double& value) {
-    if (text.empty()) {
-        return SeriesRefusal::EmptyDatum;
-    }
-    value = ReadQuantity(text);
-    if (value <= 0) {
-        return SeriesRefusal::NotPositive;
-    }
-    return std::nullopt;
-}
-
 std::vector<std::string_view> SplitList(std::string_view text) {
     std::vector<std::string_view> items;
     std::size_t start = text.find_first_not_of(kListSeparators);
@@ -78,10 +62,10 @@ std::optional<SeriesRefusal> ReadList(const std::string& text, int count, std::v
 std::optional<SeriesRefusal> ReadRange(const SeriesData& data, std::vector<double>& values) {
     double lowest = 0;
     double highest = 0;
-    if (const auto refusal = ReadDatum(data.lowestConcentration, lowest)) {
+    if (const auto refusal = ReadPositiveDatum<SeriesRefusal>(data.lowestConcentration, lowest)) {
         return *refusal;
     }
-    if (const auto refusal = ReadDatum(data.highestConcentration, highest)) {
+    if (const auto refusal = ReadPositiveDatum<SeriesRefusal>(data.highestConcentration, highest)) {
         return *refusal;
     }
     if (lowest >= highest) {
@@ -170,10 +154,10 @@ struct Standard {
 SeriesRefusal ComputeSeries(const SeriesData& data, int p, const SeriesOutput& output) {
     double C0 = 0;
     double Vf = 0;
-    if (const auto refusal = ReadDatum(data.stockConcentration, C0)) {
+    if (const auto refusal = ReadPositiveDatum<SeriesRefusal>(data.stockConcentration, C0)) {
         return *refusal;
     }
-    if (const auto refusal = ReadDatum(data.flaskVolume, Vf)) {
+    if (const auto refusal = ReadPositiveDatum<SeriesRefusal>(data.flaskVolume, Vf)) {
         return *refusal;
     }
     const int n = data.count;
