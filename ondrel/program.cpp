@@ -57,7 +57,8 @@ int RunOndrel(int& argc, char** argv, const std::function<void()>& beforeFirstWi
         .description =
             QStringLiteral("Calcul d'une masse molaire, pour les élèves : la formule se saisit case par\n"
                            "case, ou se tape en texte dans la case « formule » (CuSO4·5H2O, Ca(OH)2), que\n"
-                           "« remplir les cases » range dans les cases."),
+                           "« remplir les cases » range dans les cases ; « imprimer la fiche » imprime le\n"
+                           "calcul."),
     };
     if (const auto exitCode = windows::AnswerCommandLine(argc, argv, commandLine))
         return *exitCode;

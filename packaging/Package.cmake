@@ -23,7 +23,10 @@ calculator, a window that works out the mass of solid to weigh out to
 prepare a solution of a given volume and concentration, to a chosen number
 of significant figures, and explains the reasoning step by step, or a
 window that prepares a solution by dilution: the volume of stock solution
-to take, V0 = C1 × V1 / C0, the dilution factor and the glassware to use.
+to take, V0 = C1 × V1 / C0, the dilution factor and the glassware to use,
+with C0 from the bottle's label (mass percent and density) if wanted, and
+from there a series of standard solutions from one stock. Each calculation
+prints a preparation sheet, on paper or as a PDF.
 
 In the molar-mass calculator a formula is typed slot by slot, or as text
 (CuSO4·5H2O, Ca(OH)2) that fills the slots. Ondrel is the molar-mass

@@ -69,7 +69,10 @@ int RunVialune(int& argc, char** argv, const std::function<void()>& beforeFirstW
             "  - préparer une solution de concentration donnée : la masse de solide à peser ;\n"
             "  - préparer une solution par dilution : le volume de solution mère à prélever,\n"
             "    V0 = C1 × V1 / C0, le facteur de dilution F = C0 / C1 et la verrerie à\n"
-            "    utiliser (pipette et fiole jaugées)."),
+            "    utiliser (pipette et fiole jaugées) ; C0 peut se calculer d'après l'étiquette\n"
+            "    du flacon (pourcentage massique et densité), C0 et C1 se lire en g/L ; de là,\n"
+            "    « préparer une gamme de solutions » prépare une gamme de solutions étalons.\n"
+            "Chaque calcul s'imprime en fiche de préparation (« imprimer la fiche »)."),
     };
     if (const auto exitCode = windows::AnswerCommandLine(argc, argv, commandLine))
         return *exitCode;
