@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
     cmake ninja-build g++ libgtest-dev libbenchmark-dev
+    ccache  # a second build of the same sources, in this clone or another, compiles nothing again
     g++-aarch64-linux-gnu qemu-user
     qt6-base-dev qt6-qpa-plugins libgl-dev
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
@@ -48,20 +49,27 @@ configure_and_build() {
 
 # Configures (once) and builds the CMake project in $1 in the folder $2; the
 # other arguments go to the first configuration. fuzz/ is such a project.
+# The compiler cache hashes paths relative to the clone, so that a fresh clone
+# elsewhere (as CI builds) finds what an earlier clone compiled.
 configure_and_build_from() {
-    local source_dir=$1 build_dir=$2
+    local source_dir=$1 build_dir=$2 launcher=()
     shift 2
+    if command -v ccache >/dev/null 2>&1; then
+        export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
     if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-        cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+        cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
     fi
     cmake --build "$build_dir" --parallel "$(nproc)"
 }
 
 # The core compiled to WebAssembly and the web pages, in build-wasm/ (the
 # pages in build-wasm/web/site/). NODE_PATH lets emscripten's optimiser find
-# Debian's acorn also when node itself comes from elsewhere.
+# Debian's acorn also when node itself comes from elsewhere. emscripten keeps
+# its own cache of its libraries; the compiler cache is not put before em++.
 configure_and_build_web() {
     NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} configure_and_build build-wasm \
-        -DVIALUNE_CORE_ONLY=ON -DVIALUNE_BENCHMARK=OFF \
+        -DCMAKE_CXX_COMPILER_LAUNCHER= -DVIALUNE_CORE_ONLY=ON -DVIALUNE_BENCHMARK=OFF \
         -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DVIALUNE_GTEST_SOURCE_DIR=/usr/src/googletest
 }
