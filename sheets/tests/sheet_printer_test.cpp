@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -591,10 +592,14 @@ private slots:
         QStringList reported;
         bool openAfterFailure = false;
         bool openAfterSaving = true;
+        bool inToolBar = false;
         auto failing = std::make_shared<std::unique_ptr<WriterInPlace>>(
             std::make_unique<WriterInPlace>(FillingDisk(3000, ENOSPC)));
         SaveFromPreview(full, [&, failing, saved](QPrintPreviewDialog* preview) {
             openAfterFailure = preview->isVisible();
+            const QAction* save = preview->findChild<QAction*>(QStringLiteral("saveSheetPdf"));
+            for (const QObject* shownIn : save->associatedObjects())
+                inToolBar = inToolBar || qobject_cast<const QToolBar*>(shownIn) != nullptr;
             failing->reset();  // room again
             SaveFromPreview(saved, [&openAfterSaving](QPrintPreviewDialog* again) {
                 openAfterSaving = again->isVisible();
@@ -604,6 +609,7 @@ private slots:
             sheets::testing::SolutionExample(), nullptr, [&reported](const QString& m) { reported << m; }));
         QCOMPARE(sheets::SavePdfActionText(), QStringLiteral("enregistrer en PDF"));
         QCOMPARE(reported, QStringList{sheets::SaveFailureText(full, {sheets::SaveFailure::DiskFull, ENOSPC})});
+        QVERIFY(inToolBar);
         QVERIFY(openAfterFailure);
         QVERIFY(!openAfterSaving);
         QCOMPARE(Entries(folder), QStringList{"fiche.pdf"});

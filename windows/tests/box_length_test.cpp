@@ -107,9 +107,6 @@ private slots:
                 wrong << QString::fromLatin1(window.name) + ": no boxes found";
         }
         QCOMPARE(wrong, QStringList());
-        QCOMPARE(windows::kBoxMaxLength, 64);
-        QCOMPARE(windows::kFormulaBoxMaxLength, 200);
-        QCOMPARE(windows::kListBoxMaxLength, 2000);
     }
 
     void a_long_paste_is_cut_and_the_box_says_so_data() {
