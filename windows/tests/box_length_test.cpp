@@ -62,9 +62,11 @@ void PasteOver(QLineEdit* box) {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
-// Heap memory in use, in bytes.
+// Heap memory in use, in bytes: the arena's and the blocks mapped apart
+// (a large undo history is one of these).
 double HeapBytes() {
-    return double(mallinfo2().uordblks);
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks) + double(heap.hblkhd);
 }
 
 }  // namespace
@@ -194,7 +196,7 @@ private slots:
         QTest::qWait(20);
         malloc_trim(0);
         const double kept = HeapBytes() - before;
-        QVERIFY2(kept < 512 * 1024, qPrintable(QString::number(kept / 1024, 'f', 0) + " kB kept"));
+        QVERIFY2(kept < 2 * 1024 * 1024, qPrintable(QString::number(kept / 1024, 'f', 0) + " kB kept"));
         QCOMPARE(form.Edit21->text().size(), windows::kBoxMaxLength);
     }
 };
