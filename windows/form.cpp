@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +24,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 #include <map>
@@ -71,6 +73,67 @@ void SetText(QWidget* widget, const QString& text) {
         edit->setText(text);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
         memo->setPlainText(text);
+    }
+}
+
+// The one-line boxes that hold more than one datum, by window and box.
+struct LongerBox {
+    const char* form;
+    const char* box;
+    int maxLength;
+};
+constexpr LongerBox kLongerBoxes[] = {
+    {"Form1", "Edit13", kFormulaBoxMaxLength},                         // the formula typed as text
+    {"StandardSeriesForm", "concentrationList", kListBoxMaxLength},  // the listed concentrations
+};
+
+// Says in a box's tooltip that a text was cut to its maximum length, until
+// its text changes. QLineEdit cuts an insertion longer than its maximum
+// length (a paste, a drop) and then signals inputRejected; a key that a
+// validator refuses signals it too, with the text short of the maximum.
+class LengthNotice final : public QObject {
+public:
+    explicit LengthNotice(QLineEdit* box) : QObject(box), box_(box) {
+        connect(box, &QLineEdit::inputRejected, this, [this] {
+            if (box_->text().size() >= box_->maxLength())
+                // After the box's other handlers of the change: one of
+                // them may set its tooltip back (an unknown symbol's mark).
+                QTimer::singleShot(0, this, [this] { Show(); });
+        });
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (shown_ && text.size() < box_->maxLength())
+                Hide();
+        });
+    }
+
+private:
+    void Show() {
+        if (!shown_)
+            hint_ = box_->toolTip();
+        const QString notice = CutNotice(box_->maxLength());
+        box_->setToolTip(hint_.isEmpty() ? notice : hint_ + QLatin1Char('\n') + notice);
+        shown_ = true;
+        if (box_->isVisible())
+            QToolTip::showText(box_->mapToGlobal(QPoint(0, box_->height())), box_->toolTip(), box_);
+    }
+    void Hide() {
+        // Unless another handler has put its own text there meanwhile.
+        if (box_->toolTip().endsWith(CutNotice(box_->maxLength())))
+            box_->setToolTip(hint_);
+        shown_ = false;
+    }
+
+    QLineEdit* box_;
+    QString hint_;
+    bool shown_ = false;
+};
+
+void LimitLength(QLineEdit* box, int maxLength) {
+    box->setMaxLength(maxLength);
+    static const char* const kNoticed = "vialune_length_notice";
+    if (!box->property(kNoticed).toBool()) {
+        new LengthNotice(box);
+        box->setProperty(kNoticed, true);
     }
 }
 
@@ -228,6 +291,18 @@ void InstallFontFallbacks() {
         QFont::insertSubstitutions(family, FallbackFamilies());
 }
 
+int MaxLengthOf(const QString& form, const QString& box) {
+    for (const LongerBox& longer : kLongerBoxes) {
+        if (form == QLatin1String(longer.form) && box == QLatin1String(longer.box))
+            return longer.maxLength;
+    }
+    return kBoxMaxLength;
+}
+
+QString CutNotice(int maxLength) {
+    return QStringLiteral("texte coupé\u00A0: cette case ne prend que %1 caractères").arg(maxLength);
+}
+
 ControlDesign& FormDesign::control(const QString& name) {
     auto row = std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.name == name; });
     if (row == controls.end())
@@ -321,6 +396,12 @@ void Form::ApplyDesign(const FormDesign& design) {
             button->setAutoDefault(false);
         if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
             memo->setTabChangesFocus(true);
+        if (auto* box = qobject_cast<QLineEdit*>(widget))
+            LimitLength(box, MaxLengthOf(design.name, row.name));
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
+            if (auto* box = spin->findChild<QLineEdit*>())
+                LimitLength(box, kBoxMaxLength);
+        }
         if (!row.hint.isEmpty())
             widget->setToolTip(row.hint);
         widget->setAccessibleName(AccessibleNameOf(row, widget));

@@ -59,6 +59,13 @@
 // Keys: Enter clicks the focused button, else the default button, if any;
 // Escape clicks the cancel button, if any, and otherwise does nothing.
 //
+// Lengths: every one-line box (a QLineEdit of the table, and the text of a
+// spin box) takes at most kBoxMaxLength characters, the few boxes that hold
+// more than one datum more (MaxLengthOf). A longer paste, or a longer drop,
+// is cut there: the undo history keeps only what the box took, and the box
+// says so in its tooltip (CutNotice) until its text changes. Text the program
+// sets is cut the same way; no datum or result reaches these lengths.
+//
 // Fonts: FontSpec heights are character heights in pixels
 // (QFont::setPixelSize). "MS Sans Serif" and the other fonts of the original
 // design fall back to Liberation Sans (Arial's metrics), then Arial, Nimbus
@@ -117,6 +124,24 @@ QFont MakeFont(const FontSpec& wanted);
 void InstallFontFallbacks();
 
 inline constexpr int kNotInTabOrder = -1;
+
+// The longest text of a one-line box. A number as typed, with its sign,
+// separator and exponent, and every result the windows show, is under 30
+// characters: 64 leaves room and stops a paste of a whole page.
+inline constexpr int kBoxMaxLength = 64;
+// The molar-mass window's formula box: five elements with their counts and a
+// hydrate take under 40 characters; 200 leaves room for blanks.
+inline constexpr int kFormulaBoxMaxLength = 200;
+// The series window's list of concentrations: twelve numbers and their
+// separators take under 400 characters.
+inline constexpr int kListBoxMaxLength = 2000;
+
+// The maximum length of the one-line box `box` of window `form` (object names).
+int MaxLengthOf(const QString& form, const QString& box);
+
+// What a box's tooltip says once a text too long for it was cut:
+// "texte coupé : cette case ne prend que 64 caractères".
+QString CutNotice(int maxLength);
 
 struct ControlDesign {
     QString name{};                  // object name of an existing child control

@@ -351,5 +351,5 @@ void TForm1::Button5Click() {
 
 void TForm1::Button6Click() {
     if (sheet_)
-        sheets::PrintSheet(*sheet_, this);
+        sheets::PrintSheet(*sheet_, this, windows::ShowMessage);
 }

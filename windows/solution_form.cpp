@@ -77,7 +77,7 @@ void SolutionForm::OnQuit() {
 
 void SolutionForm::OnPrintSheet() {
     if (sheet_)
-        sheets::PrintSheet(*sheet_, this);
+        sheets::PrintSheet(*sheet_, this, windows::ShowMessage);
 }
 
 void SolutionForm::KeepSheet(sheets::PreparationSheet sheet) {

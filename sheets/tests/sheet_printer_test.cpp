@@ -1,11 +1,16 @@
 // Printing the preparation sheet: the PDF written offscreen (its texts, one
 // A4 page, embedded fonts, rendered to an image) and the print preview,
-// which prints only when the user asks.
+// which prints only when the user asks; a PDF file written whole or not at
+// all, on a disk that fills up (a writer that fails, a small tmpfs), in a
+// read-only or forbidden folder, and the failure said in French.
 //
 // SHEETS_OUTPUT_DIR=<dir> keeps the PDF and PNG files there (the README's
 // docs/fiche-dilution.png is the dilution example's PNG).
 
+#include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QPrintDialog>
@@ -17,8 +22,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "chemistry/element_table.h"
 #include "chemistry/number_text.h"
@@ -75,6 +87,130 @@ void WhenActive(std::function<void(W*)> action) {
         }
     });
     timer->start(10);
+}
+
+// The files and folders in `folder`, hidden ones included.
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                  QDir::Name);
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteContents(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Puts a file writer in place while it lives.
+class WriterInPlace {
+public:
+    explicit WriterInPlace(sheets::FileWriter writer) : previous_(sheets::SetFileWriter(std::move(writer))) {}
+    ~WriterInPlace() { sheets::SetFileWriter(std::move(previous_)); }
+    WriterInPlace(const WriterInPlace&) = delete;
+    WriterInPlace& operator=(const WriterInPlace&) = delete;
+
+private:
+    sheets::FileWriter previous_;
+};
+
+// A disk that fills up while a file is written: it takes `room` bytes, a
+// short count at a time, then refuses with `error` (0: writes nothing more
+// and says nothing, as a write(2) that returns 0).
+sheets::FileWriter FillingDisk(long room, int error) {
+    auto left = std::make_shared<long>(room);
+    return [left, error](int fd, const char* data, std::size_t size) -> long {
+        if (*left <= 0) {
+            errno = error;
+            return error == 0 ? 0 : -1;
+        }
+        const long taken = std::min<long>({*left, static_cast<long>(size), 4000});
+        const long written = static_cast<long>(::write(fd, data, static_cast<std::size_t>(taken)));
+        if (written > 0)
+            *left -= written;
+        return written;
+    };
+}
+
+// A small tmpfs mounted on a new folder, for as long as it lives; needs the
+// right to mount (root in CI). reason() says why there is none.
+class SmallDisk {
+public:
+    explicit SmallDisk(long bytes) {
+        if (!folder_.isValid()) {
+            reason_ = QStringLiteral("no temporary folder");
+            return;
+        }
+        const QByteArray options = "size=" + QByteArray::number(bytes);
+        if (::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                    options.constData()) != 0) {
+            reason_ = QStringLiteral("cannot mount a tmpfs here (%1)").arg(QString::fromLocal8Bit(strerror(errno)));
+            return;
+        }
+        mounted_ = true;
+    }
+    ~SmallDisk() {
+        if (mounted_)
+            ::umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    const QString& reason() const { return reason_; }
+    QString path() const { return folder_.path(); }
+
+    // Fills the disk, then frees `free` bytes of it (whole pages).
+    bool FillLeaving(long free) {
+        const QString filler = path() + QStringLiteral("/remplissage");
+        const int fd = ::open(QFile::encodeName(filler).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return false;
+        const QByteArray block(4096, 'x');
+        long size = 0;
+        for (;;) {
+            const long written = static_cast<long>(::write(fd, block.constData(), block.size()));
+            if (written <= 0)
+                break;
+            size += written;
+        }
+        const bool full = errno == ENOSPC;
+        const bool freed = ::ftruncate(fd, std::max(0L, size - free)) == 0;
+        ::close(fd);
+        return full && freed;
+    }
+
+    bool MakeReadOnly() {
+        return ::mount(nullptr, QFile::encodeName(folder_.path()).constData(), nullptr,
+                       MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+    }
+
+private:
+    QTemporaryDir folder_;
+    bool mounted_ = false;
+    QString reason_;
+};
+
+// Once the preview is shown, triggers its action "enregistrer en PDF" and
+// gives the file dialog `path`; `afterwards` runs on the preview once the
+// action is done (the preview still open after a failure).
+void SaveFromPreview(const QString& path, std::function<void(QPrintPreviewDialog*)> afterwards) {
+    WhenActive<QPrintPreviewDialog>([path, afterwards](QPrintPreviewDialog* preview) {
+        QAction* save = preview->findChild<QAction*>(QStringLiteral("saveSheetPdf"));
+        if (!save) {
+            preview->reject();
+            return;
+        }
+        WhenActive<QFileDialog>([path](QFileDialog* chooser) {
+            chooser->selectFile(path);
+            static_cast<QDialog*>(chooser)->accept();  // QFileDialog::accept, as its button
+        });
+        save->trigger();
+        afterwards(preview);
+    });
 }
 
 }  // namespace
@@ -217,7 +353,11 @@ private slots:
             shown = dialog->metaObject()->className();
             dialog->reject();
         });
-        QVERIFY(!sheets::PrintSheet(sheets::testing::DilutionExample(), nullptr, &printer));
+        QStringList reported;
+        QVERIFY(!sheets::PrintSheet(
+            sheets::testing::DilutionExample(), nullptr, [&reported](const QString& m) { reported << m; },
+            &printer));
+        QCOMPARE(reported, QStringList());
         QCOMPARE(shown, QStringLiteral("QPrintPreviewDialog"));
         QVERIFY(!QFileInfo::exists(pdf));
         QCOMPARE(QDir(dir_.path()).entryList({"annulee*"}), QStringList());
@@ -241,12 +381,239 @@ private slots:
             }
             preview->reject();
         });
-        QVERIFY(sheets::PrintSheet(sheets::testing::DilutionExample(), nullptr, &printer));
+        QStringList reported;
+        QVERIFY(sheets::PrintSheet(
+            sheets::testing::DilutionExample(), nullptr, [&reported](const QString& m) { reported << m; },
+            &printer));
+        QCOMPARE(reported, QStringList());
         const QString info = Run("pdfinfo", {pdf});
         QCOMPARE(InfoField(info, "Pages"), QStringLiteral("1"));
         QVERIFY2(InfoField(info, "Page size").contains("(A4)"), qPrintable(info));
         QVERIFY(Squeezed(Run("pdftotext", {"-enc", "UTF-8", pdf, "-"}))
                     .contains(Squeezed(sheets::SheetTitle(sheets::SheetKind::Dilution))));
+    }
+
+    // The message names the file and the cause, in the windows' voice.
+    void a_failure_is_said_with_the_file_and_its_cause_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("no space left") << ENOSPC << "plus de place sur le disque";
+        QTest::newRow("quota reached") << EDQUOT << "plus de place sur le disque";
+        QTest::newRow("permissions") << EACCES << "accès refusé";
+        QTest::newRow("read-only disk") << EROFS << "accès refusé (disque en lecture seule)";
+        QTest::newRow("no such folder") << ENOENT << "dossier introuvable";
+        QTest::newRow("input/output error") << EIO << "erreur d'écriture sur le disque (code 5)";
+    }
+    void a_failure_is_said_with_the_file_and_its_cause() {
+        QFETCH(int, error);
+        QFETCH(QString, cause);
+        const QString folder = dir_.path() + "/causes";
+        QVERIFY(QDir().mkpath(folder));
+        const QString pdf = folder + "/fiche.pdf";
+        WriterInPlace failing(FillingDisk(5000, error));
+        const sheets::SaveResult saved = sheets::WriteSheetPdf(sheets::testing::SolutionExample(), pdf);
+        QVERIFY(!saved);
+        QCOMPARE(saved.systemError, error);
+        QCOMPARE(sheets::SaveFailureCause(saved), cause);
+        QCOMPARE(sheets::SaveFailureText(pdf, saved),
+                 QStringLiteral("la fiche n'a pas pu être enregistrée dans «\u00A0") + pdf + "\u00A0»\u00A0: " +
+                     cause + ". Aucun fichier n'a été écrit.");
+        QCOMPARE(Entries(folder), QStringList());
+    }
+
+    // A disk that fills up while the sheet is written, at its first byte,
+    // half-way or just before its end, and a write(2) that stops taking
+    // bytes: the temporary file goes, the name is left as it was.
+    void a_write_that_fails_leaves_the_name_as_it_was_data() {
+        QTest::addColumn<double>("share");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("full at once, no earlier file") << 0.0 << ENOSPC << false;
+        QTest::newRow("full half-way, no earlier file") << 0.5 << ENOSPC << false;
+        QTest::newRow("full half-way, an earlier file") << 0.5 << ENOSPC << true;
+        QTest::newRow("full at the last bytes, an earlier file") << 0.99 << EDQUOT << true;
+        QTest::newRow("no progress, an earlier file") << 0.5 << 0 << true;
+    }
+    void a_write_that_fails_leaves_the_name_as_it_was() {
+        QFETCH(double, share);
+        QFETCH(int, error);
+        QFETCH(bool, earlier);
+        const QString folder = dir_.path() + "/remplie";
+        QVERIFY(QDir().mkpath(folder));
+        const QString pdf = folder + "/fiche.pdf";
+        const QByteArray before("%PDF-1.4 la fiche d'hier\n");
+        if (earlier)
+            QVERIFY(WriteContents(pdf, before));
+        const QByteArray whole = sheets::SheetPdf(sheets::testing::DilutionExample());
+        QVERIFY(whole.size() > 1000);
+
+        WriterInPlace failing(FillingDisk(static_cast<long>(share * double(whole.size())), error));
+        const sheets::SaveResult saved = sheets::WriteSheetPdf(sheets::testing::DilutionExample(), pdf);
+        QVERIFY(!saved);
+        QCOMPARE(saved.failure, error == 0 ? sheets::SaveFailure::Other : sheets::SaveFailure::DiskFull);
+        QCOMPARE(Entries(folder), earlier ? QStringList{"fiche.pdf"} : QStringList());
+        if (earlier)
+            QCOMPARE(Contents(pdf), before);
+        QFile::remove(pdf);
+    }
+
+    // Short counts and an interrupted call are no failures: every byte lands.
+    void a_write_taken_in_pieces_gives_the_whole_file() {
+        QByteArray bytes;
+        for (int i = 0; i < 50000; ++i)
+            bytes.append(char('a' + i % 26));
+        const QString path = dir_.path() + "/morceaux.bin";
+        QVERIFY(WriteContents(path, "avant"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        auto calls = std::make_shared<int>(0);
+        WriterInPlace pieces([calls](int fd, const char* data, std::size_t size) -> long {
+            if (++*calls == 2) {
+                errno = EINTR;
+                return -1;
+            }
+            return static_cast<long>(::write(fd, data, std::min<std::size_t>(size, 777)));
+        });
+        QVERIFY(sheets::WriteFileWhole(path, bytes));
+        QCOMPARE(Contents(path), bytes);
+        QVERIFY(*calls > 60);
+        // The file replaced keeps its permissions.
+        QCOMPARE(QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                               QFile::WriteGroup | QFile::ReadOther),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QCOMPARE(Entries(dir_.path()).filter("morceaux"), QStringList{"morceaux.bin"});
+    }
+
+    // A real small disk: full, or with less room than the sheet takes.
+    void on_a_full_disk_nothing_is_left_data() {
+        QTest::addColumn<bool>("nearlyFull");
+        QTest::newRow("full") << false;
+        QTest::newRow("nearly full, an earlier file") << true;
+    }
+    void on_a_full_disk_nothing_is_left() {
+        QFETCH(bool, nearlyFull);
+        const QByteArray whole = sheets::SheetPdf(sheets::testing::SeriesExample());
+        SmallDisk disk(1024 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.reason()));
+        const QString pdf = disk.path() + "/fiche.pdf";
+        const QByteArray before("%PDF-1.4 la fiche d'hier\n");
+        if (nearlyFull)
+            QVERIFY(WriteContents(pdf, before));
+        // Nearly full: whole pages, fewer than the sheet needs.
+        const long room = nearlyFull ? (whole.size() / 2) / 4096 * 4096 : 0;
+        QVERIFY(!nearlyFull || (room > 0 && room < whole.size()));
+        QVERIFY(disk.FillLeaving(room));
+
+        const sheets::SaveResult saved = sheets::WriteSheetPdf(sheets::testing::SeriesExample(), pdf);
+        QVERIFY(!saved);
+        QCOMPARE(sheets::SaveFailureCause(saved), QStringLiteral("plus de place sur le disque"));
+        QStringList left = Entries(disk.path());
+        left.removeOne("remplissage");
+        QCOMPARE(left, nearlyFull ? QStringList{"fiche.pdf"} : QStringList());
+        if (nearlyFull)
+            QCOMPARE(Contents(pdf), before);
+    }
+
+    // A read-only disk (a tmpfs remounted read-only: root too is refused),
+    // and a folder whose permissions forbid writing (not for root).
+    void in_a_folder_that_cannot_be_written_nothing_is_left_data() {
+        QTest::addColumn<bool>("readOnlyDisk");
+        QTest::newRow("read-only disk") << true;
+        QTest::newRow("forbidden folder") << false;
+    }
+    void in_a_folder_that_cannot_be_written_nothing_is_left() {
+        QFETCH(bool, readOnlyDisk);
+        std::unique_ptr<SmallDisk> disk;
+        QTemporaryDir plain;
+        QString folder;
+        if (readOnlyDisk) {
+            disk = std::make_unique<SmallDisk>(64 * 1024);
+            if (!disk->mounted())
+                QSKIP(qPrintable(disk->reason()));
+            folder = disk->path();
+            QVERIFY(WriteContents(folder + "/fiche.pdf", "hier"));
+            QVERIFY(disk->MakeReadOnly());
+        } else {
+            if (::geteuid() == 0)
+                QSKIP("root ignores the permissions of a folder (the read-only disk stands for it)");
+            folder = plain.path();
+            QVERIFY(WriteContents(folder + "/fiche.pdf", "hier"));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const QString pdf = folder + "/fiche.pdf";
+        const sheets::SaveResult saved = sheets::WriteSheetPdf(sheets::testing::MolarMassExample(), pdf);
+        if (!readOnlyDisk)
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!saved);
+        QCOMPARE(sheets::SaveFailureCause(saved), readOnlyDisk
+                                                      ? QStringLiteral("accès refusé (disque en lecture seule)")
+                                                      : QStringLiteral("accès refusé"));
+        QCOMPARE(Entries(folder), QStringList{"fiche.pdf"});
+        QCOMPARE(Contents(pdf), QByteArray("hier"));
+    }
+
+    // Printing to a PDF file from the print dialog is routed to the same
+    // writing: a failure is said and leaves no file, and the preview does
+    // not count as printed.
+    void printing_to_a_pdf_file_that_cannot_be_written_says_so() {
+        const QString folder = dir_.path() + "/impression";
+        QVERIFY(QDir().mkpath(folder));
+        const QString pdf = folder + "/fiche.pdf";
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        WhenActive<QPrintPreviewDialog>([](QPrintPreviewDialog* preview) {
+            WhenActive<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+            const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+            for (QAction* action : preview->findChildren<QAction*>()) {
+                if (action->text() == printText) {
+                    action->trigger();
+                    return;
+                }
+            }
+            preview->reject();
+        });
+        WriterInPlace failing(FillingDisk(10000, ENOSPC));
+        QStringList reported;
+        QVERIFY(!sheets::PrintSheet(
+            sheets::testing::DilutionExample(), nullptr, [&reported](const QString& m) { reported << m; },
+            &printer));
+        QCOMPARE(reported, QStringList{sheets::SaveFailureText(pdf, {sheets::SaveFailure::DiskFull, ENOSPC})});
+        QCOMPARE(Entries(folder), QStringList());
+    }
+
+    // The preview's own action: a failure is said over the preview, which
+    // stays open; a second try elsewhere saves the sheet and closes it.
+    void the_preview_saves_a_pdf_and_stays_open_after_a_failure() {
+        const QString folder = dir_.path() + "/enregistrement";
+        QVERIFY(QDir().mkpath(folder));
+        const QString full = folder + "/pleine.pdf";
+        const QString saved = folder + "/fiche.pdf";
+        QStringList reported;
+        bool openAfterFailure = false;
+        bool openAfterSaving = true;
+        bool inToolBar = false;
+        auto failing = std::make_shared<std::unique_ptr<WriterInPlace>>(
+            std::make_unique<WriterInPlace>(FillingDisk(3000, ENOSPC)));
+        SaveFromPreview(full, [&, failing, saved](QPrintPreviewDialog* preview) {
+            openAfterFailure = preview->isVisible();
+            const QAction* save = preview->findChild<QAction*>(QStringLiteral("saveSheetPdf"));
+            for (const QObject* shownIn : save->associatedObjects())
+                inToolBar = inToolBar || qobject_cast<const QToolBar*>(shownIn) != nullptr;
+            failing->reset();  // room again
+            SaveFromPreview(saved, [&openAfterSaving](QPrintPreviewDialog* again) {
+                openAfterSaving = again->isVisible();
+            });
+        });
+        QVERIFY(sheets::PrintSheet(
+            sheets::testing::SolutionExample(), nullptr, [&reported](const QString& m) { reported << m; }));
+        QCOMPARE(sheets::SavePdfActionText(), QStringLiteral("enregistrer en PDF"));
+        QCOMPARE(reported, QStringList{sheets::SaveFailureText(full, {sheets::SaveFailure::DiskFull, ENOSPC})});
+        QVERIFY(inToolBar);
+        QVERIFY(openAfterFailure);
+        QVERIFY(!openAfterSaving);
+        QCOMPARE(Entries(folder), QStringList{"fiche.pdf"});
+        QCOMPARE(InfoField(Run("pdfinfo", {saved}), "Title"), sheets::SheetTitle(sheets::SheetKind::Solution));
     }
 
 private:

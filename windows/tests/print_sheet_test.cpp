@@ -1,9 +1,13 @@
 // "imprimer la fiche" in every calculation window: disabled before the first
 // calculation and after a reset, the sheet of the last calculation that
 // succeeded (a refusal or a failure keeps it), its content the texts the
-// window shows, and a cancelled print preview that changes and writes nothing.
+// window shows, a cancelled print preview that changes and writes nothing,
+// and a sheet that cannot be saved as a PDF, said in a message box over the
+// preview, with no file left.
 
+#include <QAction>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
@@ -13,13 +17,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 #include "chemistry/element_table.h"
 #include "chemistry/number_text.h"
 #include "sheets/preparation_sheet.h"
+#include "sheets/sheet_printer.h"
 #include "windows/calc07.h"
 #include "windows/dilu07.h"
 #include "windows/gamme.h"
@@ -337,6 +345,68 @@ private slots:
         QVERIFY(c.print->isEnabled());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList());
+    }
+
+    void a_sheet_that_cannot_be_saved_is_said_and_leaves_no_file_data() { AddCases(); }
+    void a_sheet_that_cannot_be_saved_is_said_and_leaves_no_file() {
+        QFETCH(CaseMaker, make);
+        WindowCase c = make();
+        MessageRecorder boxes;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString pdf = dir.path() + "/fiche.pdf";
+        c.calculate();
+
+        // A disk that is full once 2000 bytes are written.
+        auto left = std::make_shared<long>(2000);
+        const sheets::FileWriter previous =
+            sheets::SetFileWriter([left](int fd, const char* data, std::size_t size) -> long {
+                if (*left <= 0) {
+                    errno = ENOSPC;
+                    return -1;
+                }
+                const long written = static_cast<long>(::write(fd, data, std::min<std::size_t>(size, 500)));
+                *left -= written;
+                return written;
+            });
+        QString shown;
+        QString action;
+        bool openAfterwards = false;
+        WhenModalShown([&](QWidget* preview) {
+            shown = preview->metaObject()->className();
+            QAction* save = preview->findChild<QAction*>(QStringLiteral("saveSheetPdf"));
+            if (!save) {
+                preview->close();
+                return;
+            }
+            action = save->text();
+            WhenModalShown([&pdf](QWidget* chooser) {
+                if (auto* files = qobject_cast<QFileDialog*>(chooser)) {
+                    files->selectFile(pdf);
+                    static_cast<QDialog*>(files)->accept();  // QFileDialog::accept, as its button
+                } else {
+                    chooser->close();
+                }
+            });
+            save->trigger();
+            openAfterwards = preview->isVisible();
+            preview->close();
+        });
+        Click(c.print);
+        sheets::SetFileWriter(previous);
+
+        QCOMPARE(shown, QStringLiteral("QPrintPreviewDialog"));
+        QCOMPARE(action, QStringLiteral("enregistrer en PDF"));
+        QVERIFY(openAfterwards);
+        QCOMPARE(boxes.messages().size(), 1);
+        QCOMPARE(boxes.messages().constFirst().kind, windows::MessageKind::Plain);
+        QCOMPARE(boxes.messages().constFirst().title, QStringLiteral("Vialune 1.7"));
+        QCOMPARE(boxes.messages().constFirst().text,
+                 QStringLiteral("la fiche n'a pas pu être enregistrée dans «\u00A0") + pdf +
+                     QStringLiteral("\u00A0»\u00A0: plus de place sur le disque. Aucun fichier n'a été écrit."));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+        QVERIFY(c.print->isEnabled());
     }
 };
 
