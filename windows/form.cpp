@@ -427,7 +427,26 @@ int Form::ShowModal() {
     if (modalLoop_)
         return mrNone;  // already shown modally
     modalResult_ = mrNone;
-    setWindowModality(Qt::ApplicationModal);
+    // The window it is shown from: the one shown modally, which alone takes
+    // input, else the active one.
+    QWidget* from = QApplication::activeModalWidget();
+    if (!from || !from->isVisible())
+        from = QApplication::activeWindow();
+    const QPointer<QWidget> opener(from && from != this ? from->window() : nullptr);
+    // A dialog floats above the program's other windows: a window shown over
+    // it goes above it only as a dialog of its own, transient for it (a
+    // window manager such as matchbox keeps an ordinary window under it).
+    const Qt::WindowFlags designedFlags = windowFlags();
+    const bool overDialog = opener && opener->windowType() == Qt::Dialog && windowType() != Qt::Dialog;
+    if (overDialog) {
+        setWindowFlags((designedFlags & ~Qt::WindowType_Mask) | Qt::Dialog);
+        winId();  // the native window, to be told its opener before it is mapped
+        windowHandle()->setTransientParent(opener->windowHandle());
+    }
+    // Modal to the dialog it is shown over, which blocks the other windows
+    // (both modal to the whole program, matchbox and Qt pass the keyboard
+    // back and forth between them without end).
+    setWindowModality(overDialog ? Qt::WindowModal : Qt::ApplicationModal);
     show();
     raise();
     activateWindow();
@@ -440,6 +459,16 @@ int Form::ShowModal() {
         return mrCancel;
     modalLoop_ = nullptr;
     setWindowModality(Qt::NonModal);
+    if (overDialog) {
+        windowHandle()->setTransientParent(nullptr);
+        setWindowFlags(designedFlags);
+    }
+    // Back to the window it was shown from, above and with the keyboard, also
+    // where no window manager gives it back.
+    if (opener && opener->isVisible()) {
+        opener->raise();
+        opener->activateWindow();
+    }
     return modalResult_;
 }
 

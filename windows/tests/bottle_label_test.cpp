@@ -3,12 +3,14 @@
 // "calculer M" with the molar-mass window, the tab cycle and the names a
 // screen reader hears.
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 #include <optional>
 #include <string>
@@ -280,6 +282,44 @@ private slots:
         QVERIFY(molarMassWindow.isHidden());
         QVERIFY(result.has_value());
         QCOMPARE(result->concentration, QStringLiteral("12.1"));
+    }
+
+    // The dialog floats above the program's other windows: the molar-mass
+    // window comes above it as its dialog, takes the keyboard, and once
+    // closed leaves the dialog active again with M brought back; then it is
+    // an ordinary window again, for the menu.
+    void calculer_m_shows_the_molar_mass_window_above_the_dialog_with_the_keyboard() {
+        TForm1 molarMassWindow;
+        Dialog().setMolarMassWindow(&molarMassWindow);
+        bool checkedInside = false;
+        AskWith(3, [&](BottleLabelDialog& dialog) {
+            QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+            WhenModalShown([&](QWidget* modal) {
+                QCOMPARE(modal, &molarMassWindow);
+                QTRY_COMPARE(QApplication::activeWindow(), &molarMassWindow);
+                QVERIFY(QApplication::focusWidget());
+                QCOMPARE(QApplication::focusWidget()->window(), &molarMassWindow);
+                QCOMPARE(molarMassWindow.windowType(), Qt::Dialog);
+                QVERIFY(molarMassWindow.windowHandle());
+                QCOMPARE(molarMassWindow.windowHandle()->transientParent(), dialog.windowHandle());
+                // Modal to the dialog, which blocks the windows under it.
+                QCOMPARE(molarMassWindow.windowModality(), Qt::WindowModal);
+                QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+                checkedInside = true;
+                Click(molarMassWindow.Button2);  // "VALIDER": 249.6
+                Click(molarMassWindow.Button3);  // "Quitter"
+            });
+            Click(dialog.computeMolarMass);
+            QVERIFY(molarMassWindow.isHidden());
+            QCOMPARE(dialog.molarMass->text(), QStringLiteral("249.6"));
+            QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+            Click(dialog.cancel);
+        });
+        QVERIFY(checkedInside);
+        QCOMPARE(molarMassWindow.windowType(), Qt::Window);
+        QCOMPARE(molarMassWindow.windowHandle() ? molarMassWindow.windowHandle()->transientParent() : nullptr,
+                 nullptr);
+        QCOMPARE(molarMassWindow.windowModality(), Qt::NonModal);
     }
 
     // After the molar-mass window's reset its total reads 0: no molar mass to bring back.
