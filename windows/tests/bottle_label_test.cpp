@@ -291,31 +291,46 @@ private slots:
     void calculer_m_shows_the_molar_mass_window_above_the_dialog_with_the_keyboard() {
         TForm1 molarMassWindow;
         Dialog().setMolarMassWindow(&molarMassWindow);
-        bool checkedInside = false;
+        // What the molar-mass window is while shown, recorded there and
+        // compared once it is closed (a failed check must not leave it open).
+        struct Shown {
+            QWidget* modal = nullptr;
+            bool active = false;
+            QWidget* focusWindow = nullptr;
+            Qt::WindowType type = Qt::Widget;
+            QWindow* transientParent = nullptr;
+            Qt::WindowModality modality = Qt::NonModal;
+        } shown;
         AskWith(3, [&](BottleLabelDialog& dialog) {
             QTRY_COMPARE(QApplication::activeWindow(), &dialog);
             WhenModalShown([&](QWidget* modal) {
-                QCOMPARE(modal, &molarMassWindow);
-                QTRY_COMPARE(QApplication::activeWindow(), &molarMassWindow);
-                QVERIFY(QApplication::focusWidget());
-                QCOMPARE(QApplication::focusWidget()->window(), &molarMassWindow);
-                QCOMPARE(molarMassWindow.windowType(), Qt::Dialog);
-                QVERIFY(molarMassWindow.windowHandle());
-                QCOMPARE(molarMassWindow.windowHandle()->transientParent(), dialog.windowHandle());
-                // Modal to the dialog, which blocks the windows under it.
-                QCOMPARE(molarMassWindow.windowModality(), Qt::WindowModal);
-                QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
-                checkedInside = true;
+                shown.modal = modal;
+                shown.active = QTest::qWaitFor([&] { return QApplication::activeWindow() == &molarMassWindow; });
+                shown.focusWindow = QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr;
+                shown.type = molarMassWindow.windowType();
+                shown.transientParent =
+                    molarMassWindow.windowHandle() ? molarMassWindow.windowHandle()->transientParent() : nullptr;
+                shown.modality = molarMassWindow.windowModality();
                 Click(molarMassWindow.Button2);  // "VALIDER": 249.6
                 Click(molarMassWindow.Button3);  // "Quitter"
             });
             Click(dialog.computeMolarMass);
+            QCOMPARE(shown.modal, &molarMassWindow);
+            QVERIFY(shown.active);
+            QCOMPARE(shown.focusWindow, &molarMassWindow);
+            // A dialog of the dialog, modal to it; the dialog blocks the windows under it.
+            QCOMPARE(shown.type, Qt::Dialog);
+            QVERIFY(dialog.windowHandle());
+            QCOMPARE(shown.transientParent, dialog.windowHandle());
+            QCOMPARE(shown.modality, Qt::WindowModal);
+            QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+
             QVERIFY(molarMassWindow.isHidden());
             QCOMPARE(dialog.molarMass->text(), QStringLiteral("249.6"));
             QTRY_COMPARE(QApplication::activeWindow(), &dialog);
             Click(dialog.cancel);
         });
-        QVERIFY(checkedInside);
+        // An ordinary window again, for the menu.
         QCOMPARE(molarMassWindow.windowType(), Qt::Window);
         QCOMPARE(molarMassWindow.windowHandle() ? molarMassWindow.windowHandle()->transientParent() : nullptr,
                  nullptr);
