@@ -10,6 +10,7 @@ PACKAGES=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
     xvfb xauth matchbox-window-manager imagemagick
+    at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0  # what a screen reader hears: the accessibility bus, read by a test
     poppler-utils  # pdfinfo, pdffonts, pdftotext, pdftoppm: the printed sheet's checks
     qt6-translations-l10n  # Qt's own texts (context menus) in the user's language
     librsvg2-bin dpkg-dev fakeroot file lintian appstream desktop-file-utils  # icons, the package, its checks

@@ -1,9 +1,11 @@
 #include "windows/form.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -182,6 +184,53 @@ public:
     }
 };
 
+// A drop-down choice of a window (a unit), as a screen reader is told it:
+// its accessible name, then the item it shows, "unité de la concentration
+// C0 : mol/L". Qt on Linux names a combo box by its current item alone, so
+// that two choices showing "mol/L" sound the same and the names given to
+// them never reach the screen reader. The rest is Qt's own combo box: the
+// list of items as its child, and the press that opens or closes it.
+class ChoiceAccessible final : public QAccessibleWidget {
+public:
+    explicit ChoiceAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        const QString current = box()->currentText();
+        switch (t) {
+        case QAccessible::Name: {
+            const QString name = box()->accessibleName();
+            return name.isEmpty() ? current : name + QStringLiteral("\u00a0: ") + current;
+        }
+        case QAccessible::Value:
+            return current;
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == box()->view() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (box()->view()->isVisible())
+            box()->hidePopup();
+        else
+            box()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+};
+
 // The scroll area that holds a window's client. A control that takes the
 // focus is brought into view by the window itself (Form::ScrollIntoView,
 // whole controls); QScrollArea's own Tab handling, which shows only a text
@@ -232,6 +281,10 @@ constexpr QMargins kFrameAllowance{4, 32, 4, 4};
 QAccessibleInterface* FormAccessibleFactory(const QString& /*className*/, QObject* object) {
     if (auto* form = qobject_cast<Form*>(object))
         return new FormAccessible(form);
+    // The windows' own choices; an editable one, or one of Qt's dialogs, stays Qt's.
+    if (auto* box = qobject_cast<QComboBox*>(object);
+        box && !box->isEditable() && qobject_cast<Form*>(box->window()))
+        return new ChoiceAccessible(box);
     return nullptr;
 }
 
@@ -508,7 +561,26 @@ int Form::ShowModal() {
     if (modalLoop_)
         return mrNone;  // already shown modally
     modalResult_ = mrNone;
-    setWindowModality(Qt::ApplicationModal);
+    // The window it is shown from: the one shown modally, which alone takes
+    // input, else the active one.
+    QWidget* from = QApplication::activeModalWidget();
+    if (!from || !from->isVisible())
+        from = QApplication::activeWindow();
+    const QPointer<QWidget> opener(from && from != this ? from->window() : nullptr);
+    // A dialog floats above the program's other windows: a window shown over
+    // it goes above it only as a dialog of its own, transient for it (a
+    // window manager such as matchbox keeps an ordinary window under it).
+    const Qt::WindowFlags designedFlags = windowFlags();
+    const bool overDialog = opener && opener->windowType() == Qt::Dialog && windowType() != Qt::Dialog;
+    if (overDialog) {
+        setWindowFlags((designedFlags & ~Qt::WindowType_Mask) | Qt::Dialog);
+        winId();  // the native window, to be told its opener before it is mapped
+        windowHandle()->setTransientParent(opener->windowHandle());
+    }
+    // Modal to the dialog it is shown over, which blocks the other windows
+    // (both modal to the whole program, matchbox and Qt pass the keyboard
+    // back and forth between them without end).
+    setWindowModality(overDialog ? Qt::WindowModal : Qt::ApplicationModal);
     show();
     raise();
     activateWindow();
@@ -521,6 +593,16 @@ int Form::ShowModal() {
         return mrCancel;
     modalLoop_ = nullptr;
     setWindowModality(Qt::NonModal);
+    if (overDialog) {
+        windowHandle()->setTransientParent(nullptr);
+        setWindowFlags(designedFlags);
+    }
+    // Back to the window it was shown from, above and with the keyboard, also
+    // where no window manager gives it back.
+    if (opener && opener->isVisible()) {
+        opener->raise();
+        opener->activateWindow();
+    }
     return modalResult_;
 }
 

@@ -48,6 +48,11 @@
 // close() (its "Quitter" button or the title bar's close box, result mrCancel)
 // or by setModalResult(mrOk). Hiding keeps the window and its contents for
 // the next ShowModal(). Every other window takes no input meanwhile.
+// Shown over a dialog (a window that opens in its normal state, which floats
+// above the others), a window becomes for that time a dialog of that dialog,
+// modal to it, so that every window manager puts it above; once hidden, it
+// is again what its design says, and the window it was shown from is raised
+// and active again, also where no window manager gives it the keyboard back.
 // A screen reader hears a window shown modally, or one that opens in its
 // normal state (an About window), as a dialog, and any other (the main
 // window) as a frame: see isDialog().
@@ -195,7 +200,9 @@ public:
     // child (at any depth) of this window; throws std::logic_error otherwise.
     void ApplyDesign(const FormDesign& design);
 
-    // Shows the window modally and returns its modal result once hidden.
+    // Shows the window modally, above the window it is shown from (the one
+    // shown modally, else the active one), and returns its modal result once
+    // hidden.
     int ShowModal();
     bool isShownModally() const { return modalLoop_ != nullptr; }
     // A dialog to the user and to a screen reader: a window that opens in its

@@ -3,12 +3,14 @@
 // "calculer M" with the molar-mass window, the tab cycle and the names a
 // screen reader hears.
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 #include <optional>
 #include <string>
@@ -280,6 +282,59 @@ private slots:
         QVERIFY(molarMassWindow.isHidden());
         QVERIFY(result.has_value());
         QCOMPARE(result->concentration, QStringLiteral("12.1"));
+    }
+
+    // The dialog floats above the program's other windows: the molar-mass
+    // window comes above it as its dialog, takes the keyboard, and once
+    // closed leaves the dialog active again with M brought back; then it is
+    // an ordinary window again, for the menu.
+    void calculer_m_shows_the_molar_mass_window_above_the_dialog_with_the_keyboard() {
+        TForm1 molarMassWindow;
+        Dialog().setMolarMassWindow(&molarMassWindow);
+        // What the molar-mass window is while shown, recorded there and
+        // compared once it is closed (a failed check must not leave it open).
+        struct Shown {
+            QWidget* modal = nullptr;
+            bool active = false;
+            QWidget* focusWindow = nullptr;
+            Qt::WindowType type = Qt::Widget;
+            QWindow* transientParent = nullptr;
+            Qt::WindowModality modality = Qt::NonModal;
+        } shown;
+        AskWith(3, [&](BottleLabelDialog& dialog) {
+            QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+            WhenModalShown([&](QWidget* modal) {
+                shown.modal = modal;
+                shown.active = QTest::qWaitFor([&] { return QApplication::activeWindow() == &molarMassWindow; });
+                shown.focusWindow = QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr;
+                shown.type = molarMassWindow.windowType();
+                shown.transientParent =
+                    molarMassWindow.windowHandle() ? molarMassWindow.windowHandle()->transientParent() : nullptr;
+                shown.modality = molarMassWindow.windowModality();
+                Click(molarMassWindow.Button2);  // "VALIDER": 249.6
+                Click(molarMassWindow.Button3);  // "Quitter"
+            });
+            Click(dialog.computeMolarMass);
+            QCOMPARE(shown.modal, &molarMassWindow);
+            QVERIFY(shown.active);
+            QCOMPARE(shown.focusWindow, &molarMassWindow);
+            // A dialog of the dialog, modal to it; the dialog blocks the windows under it.
+            QCOMPARE(shown.type, Qt::Dialog);
+            QVERIFY(dialog.windowHandle());
+            QCOMPARE(shown.transientParent, dialog.windowHandle());
+            QCOMPARE(shown.modality, Qt::WindowModal);
+            QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+
+            QVERIFY(molarMassWindow.isHidden());
+            QCOMPARE(dialog.molarMass->text(), QStringLiteral("249.6"));
+            QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+            Click(dialog.cancel);
+        });
+        // An ordinary window again, for the menu.
+        QCOMPARE(molarMassWindow.windowType(), Qt::Window);
+        QCOMPARE(molarMassWindow.windowHandle() ? molarMassWindow.windowHandle()->transientParent() : nullptr,
+                 nullptr);
+        QCOMPARE(molarMassWindow.windowModality(), Qt::NonModal);
     }
 
     // After the molar-mass window's reset its total reads 0: no molar mass to bring back.

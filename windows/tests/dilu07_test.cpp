@@ -2,6 +2,7 @@
 // its message boxes, for the calculation, its refusals, the check of p, the
 // reset and the failures that reach the application's error display.
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
@@ -455,6 +456,36 @@ private slots:
         QCOMPARE(DataBoxes(), (QStringList{"0.5", "0.02", "0.3"}));
         QCOMPARE(Results(), (QStringList{"1.20E-02", "1.20E+01", "0.0120", "12.0", "25.0"}));
         QCOMPARE(MemoLines(Form().aide), memo);
+    }
+
+    // A screen reader tells the two unit choices apart: each is heard by its
+    // name, then the unit it shows (Qt alone names both by their item, "mol/L").
+    // It still opens as Qt's own combo box, by its press action.
+    void a_screen_reader_hears_each_unit_choice_by_its_name_and_unit() {
+        const auto heard = [](QWidget* choice) {
+            QAccessibleInterface* access = QAccessible::queryAccessibleInterface(choice);
+            return access ? access->text(QAccessible::Name) : QString();
+        };
+        const QString stock = QStringLiteral("unité de la concentration C0\u00a0: ");
+        const QString diluted = QStringLiteral("unité de la concentration C1\u00a0: ");
+        QCOMPARE(heard(Form().stockUnit), stock + "mol/L");
+        QCOMPARE(heard(Form().dilutedUnit), diluted + "mol/L");
+        Form().stockUnit->setCurrentIndex(kGramPerLitre);
+        QCOMPARE(heard(Form().stockUnit), stock + "g/L");
+        QCOMPARE(heard(Form().dilutedUnit), diluted + "mol/L");
+
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(Form().stockUnit);
+        QCOMPARE(access->role(), QAccessible::ComboBox);
+        QCOMPARE(access->text(QAccessible::Value), QStringLiteral("g/L"));
+        QCOMPARE(access->childCount(), 1);
+        QCOMPARE(access->child(0)->object(), Form().stockUnit->view());
+        QCOMPARE(access->indexOfChild(access->child(0)), 0);
+        Form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form()));
+        access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(Form().stockUnit->view()->isVisible());
+        access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!Form().stockUnit->view()->isVisible());
     }
 
     // The unit labels beside C0 and C1 and the boxes' names follow the unit
