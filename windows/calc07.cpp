@@ -6,16 +6,35 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "chemistry/number_text.h"
+#include "chemistry/significant_figures.h"
 #include "chemistry/solution.h"
 #include "labels/CLabels.h"
 #include "sheets/sheet_printer.h"
 #include "windows/application.h"
+#include "windows/message_boxes.h"
 #include "windows/spin_edit.h"
 
 using windows::Font;
 using windows::FontSpec;
 using windows::FormDesign;
 using windows::Text;
+
+namespace {
+
+// Whether a datum is below zero, read as the calculation reads them
+// (concentration, volume, molar mass). Every datum is read, so an unreadable
+// one throws as the calculation would, also beside a negative one. Zero is no
+// refusal: the window opens on zeros.
+bool HasNegativeDatum(const std::string& volume, const std::string& concentration,
+                      const std::string& molarMass) {
+    bool negative = false;
+    for (const std::string* datum : {&concentration, &volume, &molarMass})
+        negative = chemistry::ReadQuantity(*datum) < 0 || negative;
+    return negative;
+}
+
+}  // namespace
 
 const QStringList& TForm2::HelpText() {
     static const QStringList lines{
@@ -352,6 +371,14 @@ void TForm2::Button25Click() {
     const std::string volume = Text(Edit21);
     const std::string concentration = Text(Edit22);
     const std::string molarMass = Text(Edit23);
+    // A negative datum gives no mass to weigh: refused with the check's own
+    // messages, the results emptied first, the data, memo and sheet kept.
+    if (HasNegativeDatum(volume, concentration, molarMass)) {
+        EmptyResults();
+        windows::ShowMessage(QString::fromStdString(chemistry::kNotPositive));
+        windows::ShowMessage(QString::fromStdString(chemistry::kStartAgain));
+        return;
+    }
     chemistry::ComputeSoluteMass(volume, concentration, molarMass, p, output);
     KeepSheet(sheets::SolutionSheet(volume, concentration, molarMass, p, shown, lines));
 }
