@@ -1,5 +1,6 @@
 #include "windows/tool_face.h"
 
+#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -52,6 +53,11 @@ void ToolFace::Apply(const tools::Outcome& outcome) {
                         label->setText(FromStd(e.text));
                     else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
                         memo->setPlainText(FromStd(e.text));
+                    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
+                        // A spin box's value is its text (windows::TSpinEdit).
+                        if (auto* text = spin->findChild<QLineEdit*>())
+                            text->setText(FromStd(e.text));
+                    }
                 } else if constexpr (std::is_same_v<E, tools::MemoLines>) {
                     auto* memo = qobject_cast<QPlainTextEdit*>(WidgetOf(e.memo));
                     if (!memo)
