@@ -315,50 +315,11 @@ PreparationSheet MolarMassSheet(const chemistry::FormulaSlots& formula, const st
     return FromDocument(tools::MolarMassSheet(formula, total, lines, ProgramName().toStdString()));
 }
 
-void SoluteMassTexts::Put(chemistry::SoluteMassText which, const std::string& text) {
-    switch (which) {
-        case chemistry::SoluteMassText::KilogramScientific:
-            kilogramScientific = text;
-            break;
-        case chemistry::SoluteMassText::GramScientific:
-            gramScientific = text;
-            break;
-        case chemistry::SoluteMassText::KilogramDecimal:
-            kilogramDecimal = text;
-            break;
-        case chemistry::SoluteMassText::GramDecimal:
-            gramDecimal = text;
-            break;
-    }
-}
-
 PreparationSheet SolutionSheet(const std::string& volume, const std::string& concentration,
                                const std::string& molarMass, int p, const SoluteMassTexts& results,
                                const chemistry::Transcript& lines) {
-    const QString m = QStringLiteral("m");
-    PreparationSheet sheet;
-    sheet.kind = SheetKind::Solution;
-    sheet.program = ProgramName();
-    sheet.date = Today();
-    sheet.data = {
-        {QStringLiteral("volume de solution à préparer"), QStringLiteral("V"), FromStd(volume), Unit::Litre},
-        {QStringLiteral("concentration de la solution"), QStringLiteral("c"), FromStd(concentration),
-         Unit::MolePerLitre},
-        {QStringLiteral("masse molaire du soluté solide"), QStringLiteral("M"), FromStd(molarMass),
-         Unit::GramPerMole},
-    };
-    sheet.p = p;
-    const QString label = QStringLiteral("masse de soluté solide à peser");
-    sheet.results = {
-        {label + QStringLiteral(", en notation scientifique"),
-         {{label, m, FromStd(results.kilogramScientific), Unit::Kilogram},
-          {label, m, FromStd(results.gramScientific), Unit::Gram}}},
-        {label + QStringLiteral(", en notation décimale"),
-         {{label, m, FromStd(results.kilogramDecimal), Unit::Kilogram},
-          {label, m, FromStd(results.gramDecimal), Unit::Gram}}},
-    };
-    sheet.transcript = Lines(lines);
-    return sheet;
+    return FromDocument(
+        tools::SolutionSheet(volume, concentration, molarMass, p, results, lines, ProgramName().toStdString()));
 }
 
 void DilutionTexts::Put(chemistry::DilutionText which, const std::string& text) {

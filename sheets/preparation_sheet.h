@@ -33,6 +33,7 @@
 #include "chemistry/solution.h"
 #include "chemistry/standard_series.h"
 #include "tools/sheet.h"
+#include "tools/solution_tool.h"
 
 class QTextDocument;
 
@@ -119,15 +120,9 @@ PreparationSheet MolarMassSheet(const chemistry::FormulaSlots& formula, const st
                                 const chemistry::Transcript& lines);
 
 // The four result texts of the solution window, as its boxes show them.
-struct SoluteMassTexts {
-    std::string kilogramScientific;
-    std::string gramScientific;
-    std::string kilogramDecimal;
-    std::string gramDecimal;
+using SoluteMassTexts = tools::SoluteMassTexts;
 
-    void Put(chemistry::SoluteMassText which, const std::string& text);
-};
-
+// The solution sheet (tools::SolutionSheet).
 PreparationSheet SolutionSheet(const std::string& volume, const std::string& concentration,
                                const std::string& molarMass, int p, const SoluteMassTexts& results,
                                const chemistry::Transcript& lines);
