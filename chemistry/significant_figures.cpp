@@ -10,10 +10,10 @@ namespace chemistry {
 
 const std::string kNotANumber = "il faut entrer des nombres positifs";
 const std::string kNotPositive = "nombre négatif ou nul  non autorisé ";
+const std::string kStartAgain = " recommencez avec des valeurs positives";
 
 namespace {
 
-const std::string kStartAgain = " recommencez avec des valeurs positives";
 const std::string kUnreadable = "erreur  de dépassement de capacité;vous n avez pas entré un nombre positif;";
 const std::string kCorrect =
     " le  Nombre de chiffres significatifs choisi est   CORRECT. VALIDEZ les  données.";

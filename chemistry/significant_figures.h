@@ -46,6 +46,8 @@ public:
 // the dilution calculation refuses its data with the same texts.
 extern const std::string kNotANumber;   // "il faut entrer des nombres positifs"
 extern const std::string kNotPositive;  // "nombre négatif ou nul  non autorisé "
+// verif's second message after a value not above zero, once the window is reset.
+extern const std::string kStartAgain;  // " recommencez avec des valeurs positives"
 
 // Significant digits of a number as typed, 0 when the text cannot be counted.
 // Reads with ScanInteger and ScanFloat ("." is the only decimal point); throws

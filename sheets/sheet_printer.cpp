@@ -225,7 +225,7 @@ QByteArray SheetPdf(const PreparationSheet& sheet) {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(SheetPageLayout());
         writer.setResolution(600);
-        writer.setTitle(SheetTitle(sheet.kind));
+        writer.setTitle(sheets::SheetTitle(sheet.kind));
         writer.setCreator(sheet.program);
         if (!PaintSheet(sheet, &writer))
             return {};
@@ -246,7 +246,7 @@ bool PrintSheet(const PreparationSheet& sheet, QWidget* parent, const FailureRep
     if (!printer)
         printer = &ownPrinter.emplace(QPrinter::HighResolution);
     printer->setPageLayout(SheetPageLayout());
-    printer->setDocName(SheetTitle(sheet.kind));
+    printer->setDocName(sheets::SheetTitle(sheet.kind));
     printer->setCreator(sheet.program);
 
     // Saves to `path` and says a failure; true when the file is whole.

@@ -17,6 +17,12 @@
 // lower camel case (dataCount(), dataText(index), showMessage(text),
 // mazero(), ...).
 //
+// The solution tool gives its fields and the outcome of each press as JSON
+// (tools/field.h, tools/outcome.h), with the texts typed by field id:
+//   const tool = new core.SolutionTool();
+//   JSON.parse(tool.validate({volume: "3.0", concentration: "0.01", "molar-mass": "249.6", p: "2"}))
+//     -> {effects: [{effect: "text", box: "kg-sci", text: "7.5E-03"}, ...]}
+//
 // After VALIDER, the page marks each element box the table does not know:
 //   core.unknownSymbolMark("na")
 //     -> "symbole inconnu : « na » (attention aux majuscules)"   (no-break spaces)
@@ -38,6 +44,9 @@
 #include "chemistry/number_text.h"
 #include "chemistry/significant_figures.h"
 #include "chemistry/solution.h"
+#include "tools/field.h"
+#include "tools/outcome.h"
+#include "tools/solution_tool.h"
 
 namespace {
 
@@ -227,6 +236,38 @@ val UnknownSymbolMark(const std::string& symbol) {
     return mark ? val(*mark) : val::null();
 }
 
+// ---- The tools: what the page shows, as JSON (tools/outcome.h) -----------------
+
+// The texts of a page object's properties, by name: {"volume": "3.0", "p": "2"}.
+tools::Values ValuesOf(const val& typed) {
+    tools::Values values;
+    if (typed.isUndefined() || typed.isNull())
+        return values;
+    const val keys = val::global("Object").call<val>("keys", typed);
+    const auto count = keys["length"].as<std::size_t>();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string key = keys[k].as<std::string>();
+        values[key] = TextOf(typed, key.c_str());
+    }
+    return values;
+}
+
+std::string SolutionFields() {
+    return tools::ToJson(tools::SolutionTool::Fields());
+}
+
+// The solution tool of a page: each press takes the texts typed, by field
+// id, and gives the outcome as JSON; the tool keeps its state between presses.
+class SolutionTool {
+public:
+    std::string Validate(const val& typed) { return tools::ToJson(tool_.Validate(ValuesOf(typed))); }
+    std::string Check(const val& typed) { return tools::ToJson(tool_.Check(ValuesOf(typed))); }
+    std::string Reset() { return tools::ToJson(tool_.Reset()); }
+
+private:
+    tools::SolutionTool tool_;
+};
+
 std::string DecimalSeparator() {
     return chemistry::DecimalSeparator();
 }
@@ -247,6 +288,13 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
     emscripten::function("computeDilution", &ComputeDilution);
     emscripten::function("checkSignificantFigures", &CheckSignificantFigures);
     emscripten::function("unknownSymbolMark", &UnknownSymbolMark);
+    // The solution tool: its fields, and the outcome of each press, as JSON.
+    emscripten::function("solutionFields", &SolutionFields);
+    emscripten::class_<SolutionTool>("SolutionTool")
+        .constructor<>()
+        .function("validate", &SolutionTool::Validate)
+        .function("check", &SolutionTool::Check)
+        .function("reset", &SolutionTool::Reset);
     emscripten::function("decimalSeparator", &DecimalSeparator);
     emscripten::function("setDecimalSeparator", &SetDecimalSeparator);
 }

@@ -1,12 +1,17 @@
 #include "windows/calc07.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
-#include "chemistry/solution.h"
 #include "labels/CLabels.h"
 #include "sheets/sheet_printer.h"
 #include "windows/application.h"
@@ -17,104 +22,70 @@ using windows::FontSpec;
 using windows::FormDesign;
 using windows::Text;
 
+namespace {
+
+QStringList Lines(const std::vector<std::string>& lines) {
+    QStringList result;
+    for (const std::string& line : lines)
+        result.append(QString::fromStdString(line));
+    return result;
+}
+
+// The tool's field `id`: the texts the window shows for it.
+const tools::Field& FieldOf(std::string_view id) {
+    return tools::FindField(tools::SolutionTool::Fields(), id);
+}
+QString LabelOf(std::string_view id) {
+    return QString::fromStdString(FieldOf(id).label);
+}
+QString HintOf(std::string_view id) {
+    return QString::fromStdString(FieldOf(id).hint);
+}
+QString UnitOf(std::string_view id) {
+    return QString::fromStdString(FieldOf(id).unit);
+}
+QString TextOf(std::string_view id) {
+    return QString::fromStdString(FieldOf(id).text);
+}
+QString AccessibleNameOf(std::string_view id) {
+    return QString::fromStdString(FieldOf(id).accessibleName);
+}
+
+}  // namespace
+
 const QStringList& TForm2::HelpText() {
-    static const QStringList lines{
-        "remarque préliminaire:",
-        "",
-        "le séparateur pour les nombres décimaux doit être la virgule.",
-        "",
-        "sa saisie s'obtient selon les ordinateurs par le point du pavé ",
-        "numérique ou par la virgule du bloc lettres.",
-        "",
-        "",
-        "Vous trouverez ici les détails des calculs effectués par l'ordinateur.",
-        "",
-        "vous pouvez utiliser le calculateur de masse molaire",
-        "si vous connaissez la formule chimique de votre soluté.",
-        "",
-        "les relations utilisées sont les suivantes.",
-        "",
-        "n =CxV",
-        "",
-        "m = Mxn",
-        "",
-        "n désigne la quantité de matière  (en mol).",
-        "",
-        "C désigne la concentration de la solution à préparer (en mol/L).",
-        "",
-        "V est le volume de solution à préparer  ( en L ).",
-        "",
-        "M est la masse molaire du soluté solide utilisé ( en g/mol).",
-        "",
-        "m est la masse  (en g) de soluté solide qu'il faut utiliser pour ",
-        "",
-        "préparer cette  solution.",
-        "",
-        "un exemple complet:",
-        "",
-        "V=3.0 L",
-        "",
-        "c=0.01mol/L",
-        "",
-        "M=249.6g/mol",
-        "",
-        "pour calculer n on utilise la relation ",
-        "",
-        "n=cxV",
-        "",
-        "ici:  n= 0.01mol/L x 3.0L =0.03 mol",
-        "",
-        "la quantité de matière nécessaire est 0.03 mol.",
-        "",
-        "pour calculer la masse de soluté solide nécessaire, ",
-        "",
-        "on utilise la relation ",
-        "m =M x n",
-        "",
-        "ici: m = 249.6g/mol x 0.03 mol",
-        "",
-        "  m= 7.488 g",
-    };
+    static const QStringList lines = Lines(tools::SolutionTool::HelpText());
     return lines;
 }
 
 const QStringList& TForm2::ResetText() {
-    static const QStringList lines{
-        "Remarque préliminaire",
-        "le séparateur pour les nombres décimaux",
-        "est  la virgule. ",
-        "sa saisie s'obtient ",
-        "soit par le point du pavé numérique, ",
-        "soit par la virgule du bloc lettres.",
-    };
+    static const QStringList lines = Lines(tools::SolutionTool::ResetText());
     return lines;
 }
 
 FormDesign TForm2::Design() {
     const FontSpec bold19 = Font(19, true);
-    const QString resultHintScientific = QStringLiteral("AFFICHE le résultat en Notation scientifique");
-    const QString resultHintDecimal = QStringLiteral("AFFICHE le résultat en Notation  décimale si possible");
 
     FormDesign d;
     d.name = QStringLiteral("Form2");
-    d.caption = QStringLiteral("préparation d'une solution de concentration donnée");
+    d.caption = LabelOf("title");
     d.clientSize = {798, 585};
     d.maximized = true;
     // In creation order; the data boxes are tabbed from the molar mass up to the volume.
     d.controls = {
         {.name = "Label22",
          .bounds = {40, 70, 255, 24},
-         .text = "Volume de solution à préparer",
+         .text = LabelOf("volume"),
          .font = Font(19)},
         {.name = "Label26",
          .bounds = {64, 110, 230, 24},
-         .text = "concentration de la solution",
+         .text = LabelOf("concentration"),
          .font = Font(19)},
         {.name = "Label24",
          .bounds = {40, 150, 259, 24},
-         .text = "masse molaire du soluté solide",
+         .text = LabelOf("molar-mass"),
          .font = Font(19)},
-        {.name = "Label23", .bounds = {432, 78, 12, 24}, .text = "L", .font = bold19},
+        {.name = "Label23", .bounds = {432, 78, 12, 24}, .text = UnitOf("volume"), .font = bold19},
         {.name = "Label25", .bounds = {552, 112, 64, 24}, .text = "  mol/L", .font = bold19},
         {.name = "Label41", .bounds = {544, 150, 71, 24}, .text = "   g/mol", .font = bold19},
         {.name = "ZtSymbLabel1",
@@ -137,85 +108,85 @@ FormDesign TForm2::Design() {
          .font = Font(19, true, windows::clRed)},
         {.name = "Button25",
          .bounds = {528, 224, 217, 63},
-         .text = " valider les données",
+         .text = LabelOf("validate"),
          .font = bold19,
          .tabOrder = 0},
         {.name = "Button21",
          .bounds = {24, 278, 441, 25},
-         .text = "utiliser le calculateur de masse molaire",
+         .text = LabelOf("molar-mass-window"),
          .font = bold19,
          .tabOrder = 1},
         {.name = "Edit23",
          .bounds = {304, 150, 121, 32},
-         .text = "0",
+         .text = TextOf("molar-mass"),
          .font = Font(19),
          .tabOrder = 2,
-         .accessibleName = "masse molaire du soluté solide (g/mol)"},
+         .accessibleName = AccessibleNameOf("molar-mass")},
         {.name = "Edit22",
          .bounds = {304, 110, 121, 32},
-         .text = "0",
+         .text = TextOf("concentration"),
          .font = Font(19),
          .tabOrder = 3,
-         .accessibleName = "concentration de la solution (mol/L)"},
+         .accessibleName = AccessibleNameOf("concentration")},
         {.name = "Edit21",
          .bounds = {304, 70, 121, 32},
-         .text = "0",
+         .text = TextOf("volume"),
          .font = Font(19),
          .tabOrder = 4,
-         .accessibleName = "Volume de solution à préparer (L)"},
+         .accessibleName = AccessibleNameOf("volume")},
         {.name = "Button22", .bounds = {624, 62, 89, 25}, .text = "Quitter", .font = Font(19), .tabOrder = 5},
         {.name = "Button31",
          .bounds = {32, 22, 545, 35},
-         .text = "préparation d'une nouvelle solution",
+         .text = LabelOf("reset"),
          .font = bold19,
          .tabOrder = 6},
         {.name = "GroupBox1",
          .bounds = {16, 320, 753, 121},
-         .text = "masse de soluté solide nécessaire",
+         .text = LabelOf("results"),
          .font = Font(19),
          .tabOrder = 7},
-        {.name = "Label2", .bounds = {440, 40, 57, 24}, .text = "kg   ou", .font = Font(19)},
-        {.name = "Label3", .bounds = {696, 40, 11, 24}, .text = "g", .font = Font(19)},
+        {.name = "Label2", .bounds = {440, 40, 57, 24}, .text = UnitOf("kg-sci"), .font = Font(19)},
+        {.name = "Label3", .bounds = {696, 40, 11, 24}, .text = UnitOf("g-sci"), .font = Font(19)},
         {.name = "Label1",
          .bounds = {16, 41, 202, 24},
-         .text = " en  notation scientifique",
+         .text = LabelOf("kg-sci"),
          .font = Font(19)},
-        {.name = "Label5", .bounds = {24, 81, 185, 24}, .text = " en  notation décimale", .font = Font(19)},
-        {.name = "Label6", .bounds = {440, 72, 57, 24}, .text = "kg   ou"},
-        {.name = "Label7", .bounds = {696, 80, 11, 24}, .text = "g", .font = Font(19)},
+        {.name = "Label5", .bounds = {24, 81, 185, 24}, .text = LabelOf("kg-dec"), .font = Font(19)},
+        {.name = "Label6", .bounds = {440, 72, 57, 24}, .text = UnitOf("kg-dec")},
+        {.name = "Label7", .bounds = {696, 80, 11, 24}, .text = UnitOf("g-dec"), .font = Font(19)},
         // The hints name the notation; the accessible names add the unit, so
         // that a screen reader tells the kilogram and gram boxes apart.
         {.name = "Edit24",
          .bounds = {232, 36, 193, 32},
-         .text = "0",
-         .hint = resultHintScientific,
+         .text = TextOf("kg-sci"),
+         .hint = HintOf("kg-sci"),
          .tabOrder = 0,
-         .accessibleName = resultHintScientific + QStringLiteral(", en kg")},
+         .accessibleName = AccessibleNameOf("kg-sci")},
         {.name = "Edit25",
          .bounds = {504, 32, 185, 32},
-         .text = "0",
-         .hint = resultHintScientific,
+         .text = TextOf("g-sci"),
+         .hint = HintOf("g-sci"),
          .tabOrder = 1,
-         .accessibleName = resultHintScientific + QStringLiteral(", en g")},
+         .accessibleName = AccessibleNameOf("g-sci")},
         {.name = "Edit26",
          .bounds = {232, 76, 193, 32},
-         .text = "0",
-         .hint = resultHintDecimal,
+         .text = TextOf("kg-dec"),
+         .hint = HintOf("kg-dec"),
          .tabOrder = 2,
-         .accessibleName = resultHintDecimal + QStringLiteral(", en kg")},
+         .accessibleName = AccessibleNameOf("kg-dec")},
         {.name = "Edit27",
          .bounds = {504, 76, 185, 32},
-         .text = "0",
-         .hint = resultHintDecimal,
+         .text = TextOf("g-dec"),
+         .hint = HintOf("g-dec"),
          .tabOrder = 3,
-         .accessibleName = resultHintDecimal + QStringLiteral(", en g")},
-        {.name = "GroupBox2", .bounds = {24, 448, 745, 153}, .text = "aide", .font = Font(19), .tabOrder = 8},
+         .accessibleName = AccessibleNameOf("g-dec")},
+        {.name = "GroupBox2", .bounds = {24, 448, 745, 153}, .text = LabelOf("memo"), .font = Font(19), .tabOrder = 8},
         {.name = "aide",
          .bounds = {32, 32, 689, 113},
-         .text = HelpText().join(QLatin1Char('\n')),
+         .text = TextOf("memo"),
          .font = bold19,
          .tabOrder = 0,
-         .accessibleName = "aide : détail des calculs"},
+         .accessibleName = AccessibleNameOf("memo")},
         {.name = "Button52",
          .bounds = {528, 192, 217, 25},
          .text = "calculatrice WINDOWS ",
@@ -228,22 +199,22 @@ FormDesign TForm2::Design() {
          .tabOrder = 10},
         {.name = "GroupBox3",
          .bounds = {16, 192, 489, 73},
-         .text = "choisir le nombre de chiffres significatifs à  afficher",
+         .text = LabelOf("p"),
          .font = bold19,
          .tabOrder = 11},
         {.name = "SpinEdit3",
          .bounds = {296, 24, 121, 34},
-         .hint = " D'après les données, CHOISIR le nombre de CHIFFRES SIGNIFICATIFS",
+         .hint = HintOf("p"),
          .tabOrder = 0},
         {.name = "Button1",
          .bounds = {24, 32, 201, 25},
-         .text = "vérifier ",
+         .text = LabelOf("check"),
          .font = Font(16),
          .tabOrder = 1},
         // Added in the free row under " valider les données".
         {.name = "Button24",
          .bounds = {528, 292, 217, 25},
-         .text = "imprimer la fiche",
+         .text = LabelOf("print"),
          .hint = sheets::PrintButtonHint(),
          .font = Font(19),
          .tabOrder = 12},
@@ -251,7 +222,7 @@ FormDesign TForm2::Design() {
     return d;
 }
 
-TForm2::TForm2() {
+TForm2::TForm2() : tool_(QCoreApplication::applicationName().toStdString()) {
     Label22 = windows::MakeControl<QLabel>(this, "Label22");
     Label26 = windows::MakeControl<QLabel>(this, "Label26");
     Label24 = windows::MakeControl<QLabel>(this, "Label24");
@@ -289,8 +260,8 @@ TForm2::TForm2() {
     Button1 = windows::MakeControl<QPushButton>(GroupBox3, "Button1");
     Button24 = windows::MakeControl<QPushButton>(this, "Button24");
 
-    // The check counts the volume, concentration and molar mass, after
-    // checking the concentration first.
+    // "vérifier " and the reset go to the tool; the base's verif still reads
+    // the data in the check's order, the concentration first.
     Assemble({.checkedData = {Edit22, Edit21, Edit23},
               .dataBoxes = {Edit21, Edit22, Edit23},
               .resultBoxes = {Edit24, Edit25, Edit26, Edit27},
@@ -307,51 +278,47 @@ TForm2::TForm2() {
               .printButton = Button24},
              Design());
 
+    // The tool's ids of the window's controls.
+    const std::pair<const char*, QWidget*> bound[] = {
+        {"volume", Edit21}, {"concentration", Edit22}, {"molar-mass", Edit23}, {"p", SpinEdit3},
+        {"kg-sci", Edit24}, {"g-sci", Edit25},         {"kg-dec", Edit26},     {"g-dec", Edit27},
+        {"memo", aide},     {"print", Button24},
+    };
+    for (const auto& [id, widget] : bound)
+        face_.Bind(id, widget);
     windows::OnClick(Button25, [this] { Button25Click(); });
 }
 
-void TForm2::Button25Click() {
-    // The transcript's lines, in the memo as they come; one scroll at the end.
-    // The sheet keeps the same lines and the texts the boxes show.
-    windows::MemoAppender append(aide);
-    chemistry::Transcript lines;
-    sheets::SoluteMassTexts shown;
-    const chemistry::SoluteMassOutput output{
-        .putResult =
-            [this, &shown](chemistry::SoluteMassText which, const std::string& text) {
-                QLineEdit* box = nullptr;
-                switch (which) {
-                    case chemistry::SoluteMassText::KilogramScientific:
-                        box = Edit24;
-                        break;
-                    case chemistry::SoluteMassText::GramScientific:
-                        box = Edit25;
-                        break;
-                    case chemistry::SoluteMassText::KilogramDecimal:
-                        box = Edit26;
-                        break;
-                    case chemistry::SoluteMassText::GramDecimal:
-                        box = Edit27;
-                        break;
-                }
-                box->setText(QString::fromStdString(text));
-                shown.Put(which, Text(box));
-                return Text(box);
-            },
-        .appendLine =
-            [&append, &lines](const std::string& line) {
-                append(QString::fromStdString(line));
-                lines.push_back(line);
-            },
-    };
+tools::Values TForm2::Typed() {
+    tools::Values typed = face_.Values();
     // p is read as the box shows it, also when the focus never left the box.
-    // An unreadable datum or an overflow propagates to the application's
-    // default error display; what was delivered before it stays, and the
-    // sheet stays that of the last calculation that succeeded.
-    const int p = SpinEdit3->CommitValue();
-    const std::string volume = Text(Edit21);
-    const std::string concentration = Text(Edit22);
-    const std::string molarMass = Text(Edit23);
-    chemistry::ComputeSoluteMass(volume, concentration, molarMass, p, output);
-    KeepSheet(sheets::SolutionSheet(volume, concentration, molarMass, p, shown, lines));
+    typed["p"] = std::to_string(SpinEdit3->CommitValue());
+    return typed;
+}
+
+void TForm2::Show(const tools::Outcome& outcome) {
+    face_.Apply(outcome);
+    if (const std::optional<tools::Sheet>& sheet = tool_.LastSheet())
+        KeepSheet(sheets::FromDocument(*sheet));
+    else
+        DropSheet();
+}
+
+void TForm2::Button25Click() {
+    // The transcript's gram decimal line quotes what the box shows of its
+    // text, and the sheet what the boxes show: no more than their length.
+    const std::map<std::string_view, const QLineEdit*> results{
+        {"kg-sci", Edit24}, {"g-sci", Edit25}, {"kg-dec", Edit26}, {"g-dec", Edit27}};
+    const auto shows = [&results](std::string_view box, const std::string& text) {
+        return QString::fromStdString(text).left(results.at(box)->maxLength()).toStdString();
+    };
+    Show(tool_.Validate(Typed(), shows));
+}
+
+void TForm2::OnCheckFigures() {
+    Show(tool_.Check(Typed()));
+}
+
+void TForm2::mazero() {
+    Show(tool_.Reset());
 }

@@ -11,12 +11,13 @@
 //   form2->setAboutWindow(form5);              // "à propos"
 //   form2->ShowModal();                        // from the main menu
 //
-// The window holds no chemistry: " valider les données" runs
-// chemistry::ComputeSoluteMass and "vérifier " chemistry::CheckSignificantFigures
-// on this window (see windows::SolutionForm, which owns the handlers the
-// solution windows share). A failure neither of them catches (an unreadable
-// datum, "Floating point overflow") reaches the application's default error
-// display.
+// The window holds no flow of its own: " valider les données", "vérifier "
+// and the reset go to the solution tool (tools/solution_tool.h), which keeps
+// the sheet of the last calculation, and the window shows what the tool
+// returns (windows::ToolFace): results, the help memo's
+// lines, the message boxes in their order, p, and the error display for an
+// unreadable datum or "Floating point overflow". A negative datum is refused
+// before calculating.
 #pragma once
 
 #include <QStringList>
@@ -24,7 +25,9 @@
 
 #include "windows/form.h"
 #include "windows/form_link.h"
+#include "tools/solution_tool.h"
 #include "windows/solution_form.h"
+#include "windows/tool_face.h"
 
 class QGroupBox;
 class QLabel;
@@ -60,6 +63,9 @@ public:
     // (Button21), the calculator (Button52), "à propos" (Button23) and
     // "Quitter" (Button22), "imprimer la fiche" (Button24).
     void Button25Click();
+    // "vérifier " and the reset, by the tool.
+    void OnCheckFigures() override;
+    void mazero() override;
 
     QLabel* Label22;
     QLabel* Label26;
@@ -97,4 +103,13 @@ public:
     windows::TSpinEdit* SpinEdit3;  // p
     QPushButton* Button1;
     QPushButton* Button24;  // "imprimer la fiche"
+
+private:
+    // The boxes as typed, p as the spin edit reads it (it then shows it).
+    tools::Values Typed();
+    // Shows the tool's outcome, then keeps the tool's sheet for "imprimer la fiche".
+    void Show(const tools::Outcome& outcome);
+
+    tools::SolutionTool tool_;
+    windows::ToolFace face_;
 };

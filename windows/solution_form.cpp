@@ -85,9 +85,13 @@ void SolutionForm::KeepSheet(sheets::PreparationSheet sheet) {
     parts_.printButton->setEnabled(true);
 }
 
-void SolutionForm::mazero() {
+void SolutionForm::DropSheet() {
     sheet_.reset();
     parts_.printButton->setEnabled(false);
+}
+
+void SolutionForm::mazero() {
+    DropSheet();
     for (QLineEdit* box : parts_.dataBoxes)
         box->clear();
     EmptyResults();

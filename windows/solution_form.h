@@ -71,7 +71,7 @@ public:
     void setAboutWindow(FormLink form) { aboutWindow_ = std::move(form); }
 
     // Handlers of the shared buttons.
-    void OnCheckFigures();   // "vérifier ": the check of p against the data
+    virtual void OnCheckFigures();  // "vérifier ": the check of p against the data
     void OnReset();          // the reset button: mazero
     void OnOpenCompanion();  // the companion window, modally
     void OnCalculator();     // the system calculator
@@ -128,6 +128,8 @@ protected:
 
     // Keeps the sheet of a calculation that succeeded, for "imprimer la fiche".
     void KeepSheet(sheets::PreparationSheet sheet);
+    // Drops the sheet: nothing to print.
+    void DropSheet();
 
 private:
     int SignificantFigures() const override;

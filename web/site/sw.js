@@ -3,7 +3,7 @@
 // in the background whenever the network answers; a new version of this file
 // (a new CACHE name) replaces the whole copy.
 "use strict";
-const CACHE = "vialune-web-2";
+const CACHE = "vialune-web-3";
 const FILES = [
   "./",
   "index.html",
@@ -18,6 +18,7 @@ const FILES = [
   "js/molar-mass.js",
   "js/offline.js",
   "js/significant-figures.js",
+  "js/tool-face.js",
   "js/solution.js",
   "js/dilution.js",
   "js/toolkit.js",

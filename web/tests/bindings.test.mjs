@@ -84,6 +84,57 @@ test("the solution mass: four results in the desktop's order, then the transcrip
   assert.equal(lines(overflow).length, 7, "what came before the failure stays delivered");
 });
 
+test("the solution tool: what the page shows of each press, as JSON, from the texts typed by name", () => {
+  core.setDecimalSeparator(".");
+  const fields = JSON.parse(core.solutionFields());
+  const memo = fields.find((field) => field.id === "memo");
+  assert.equal(memo.text.split("\n").length, 55);
+  assert.ok(memo.text.includes("\nV=3.0 L\n"), "the help's worked example");
+
+  const tool = new core.SolutionTool();
+  const typed = { volume: "3.0", concentration: "0.01", "molar-mass": "249.6", p: "2" };
+  const shown = JSON.parse(tool.validate(typed)).effects;
+  assert.deepEqual(shown.slice(0, 4), [
+    { effect: "text", box: "kg-sci", text: "7.5E-03" },
+    { effect: "text", box: "g-sci", text: "7.5E+00" },
+    { effect: "text", box: "kg-dec", text: "0.0075" },
+    { effect: "text", box: "g-dec", text: "7.5" },
+  ]);
+  assert.equal(shown[4].effect, "lines");
+  assert.equal(shown[4].lines[19], "ou m =7.5 g en notation décimale");
+  assert.deepEqual(shown[5], { effect: "enable", control: "print", enabled: true });
+
+  // A negative datum: refused before calculating, the results emptied first.
+  const refused = JSON.parse(tool.validate({ ...typed, volume: "-0.25" })).effects;
+  assert.deepEqual(
+    refused.map((effect) => effect.text),
+    ["", "", "", "", "nombre négatif ou nul  non autorisé ", " recommencez avec des valeurs positives"],
+  );
+  assert.equal(
+    JSON.parse(tool.validate({ ...typed, concentration: "abc" })).effects[0].text,
+    "'abc' is not a valid floating point value.",
+  );
+
+  // "vérifier ": p corrected, then the separator is "." for good.
+  core.setDecimalSeparator(",");
+  assert.deepEqual(JSON.parse(tool.check(typed)).effects, [
+    {
+      effect: "message",
+      kind: "plain",
+      title: "",
+      text: "le  Nombre de chiffres significatifs choisi est  INCORRECT. c' est  : 1",
+    },
+    { effect: "text", box: "p", text: "1" },
+  ]);
+  assert.equal(core.decimalSeparator(), ".");
+  const memoAfterReset = JSON.parse(tool.reset()).effects.at(-1);
+  assert.deepEqual(
+    [memoAfterReset.effect, memoAfterReset.memo, memoAfterReset.replace, memoAfterReset.lines[0]],
+    ["lines", "memo", true, "Remarque préliminaire"],
+  );
+  tool.delete();
+});
+
 test("the dilution: results, glassware, and its refusals as messages", () => {
   core.setDecimalSeparator(".");
   const outcome = core.computeDilution("0.10", "0.010", "0.100", 2);

@@ -228,6 +228,32 @@ describe("solution preparation", () => {
     await context.close();
   });
 
+  test("the help is the tool's, and a negative datum is refused before calculating, the results emptied", async () => {
+    const { context, page } = await toolkit();
+    const help = await memoLines(page, "#so-memo");
+    assert.equal(help.length, 55);
+    assert.deepEqual([help[33], help[43], help[45]], [
+      "V=3.0 L",
+      "ici:  n= 0.01mol/L x 3.0L =0.03 mol",
+      "la quantité de matière nécessaire est 0.03 mol.",
+    ]);
+    assert.equal(await page.$eval("#so-validate", (button) => button.textContent), " valider les données");
+    await fill(page, { "#so-volume": "3.0", "#so-concentration": "0.01", "#so-molar-mass": "249.6", "#so-p": "2" });
+    await page.click("#so-validate");
+    await page.waitForFunction(() => document.getElementById("so-g-dec").value === "7.5");
+
+    await fill(page, { "#so-volume": "-0.25" });
+    await page.click("#so-validate");
+    assert.equal((await dismissMessage(page)).text, "nombre négatif ou nul  non autorisé ");
+    assert.equal((await dismissMessage(page)).text, " recommencez avec des valeurs positives");
+    assert.deepEqual(
+      await Promise.all(["#so-kg-sci", "#so-g-sci", "#so-kg-dec", "#so-g-dec", "#so-volume"].map((id) => value(page, id))),
+      ["", "", "", "", "-0.25"],
+    );
+    assert.equal((await memoLines(page, "#so-memo")).length, 55 + 21, "no line added");
+    await context.close();
+  });
+
   test("a value not above zero: the message, the reset, the second message", async () => {
     const { context, page } = await toolkit();
     await fill(page, { "#so-volume": "-1", "#so-concentration": "0.1", "#so-molar-mass": "10" });

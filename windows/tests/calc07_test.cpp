@@ -16,6 +16,7 @@
 #include "chemistry/number_text.h"
 #include "chemistry/solution.h"
 #include "labels/CLabels.h"
+#include "sheets/preparation_sheet.h"
 #include "windows/apropos7.h"
 #include "windows/calc07.h"
 #include "windows/spin_edit.h"
@@ -230,10 +231,53 @@ private slots:
             << "2"
             << "1"
             << "60" << 2 << QStringList{"1.2E-01", "1.2E+02", "0.12", "1.2E2"};
-        QTest::newRow("negative concentration")
-            << "3.0"
-            << "-0.01"
-            << "249.6" << 2 << QStringList{"-7.5E-03", "-7.5E+00", "-0.0075", "-7.5"};
+        // Zero data are computed: zero gives zero, as on the first opening.
+        QTest::newRow("zero volume") << "0"
+                                     << "0.01"
+                                     << "249.6" << 2 << QStringList{"0.0E+00", "0.0E+00", "0", "0"};
+        QTest::newRow("zero molar mass, p 1") << "3.0"
+                                              << "0.01"
+                                              << "0" << 1 << QStringList{"0E+0", "0E+0", "0", "0"};
+    }
+
+    // No negative mass to weigh: a negative datum is refused before the
+    // calculation, with the check's own two messages; the results of the
+    // calculation before are emptied before the first of them, the data stay
+    // as typed, the memo gets no line and the sheet stays that of the
+    // calculation before.
+    void a_negative_datum_is_refused_before_calculating() {
+        QFETCH(QStringList, data);
+        MessageRecorder boxes;
+        QStringList resultsAtFirstMessage;
+        boxes.onShow = [&](const ModalMessage& message) {
+            if (message.text == kNotPositive)
+                resultsAtFirstMessage = Results();
+        };
+        SetData("3.0", "0.01", "249.6", 2);
+        Click(Form().Button25);
+        const QStringList memo = MemoLines(Form().aide);
+        QVERIFY(Form().lastSheet());
+        const sheets::PreparationSheet sheet = *Form().lastSheet();
+
+        SetData(data[0], data[1], data[2], 2);
+        Click(Form().Button25);
+        QCOMPARE(boxes.messages(), (QList{Plain(kNotPositive), Plain(kStartAgain)}));
+        QCOMPARE(resultsAtFirstMessage, QStringList(4, ""));
+        QCOMPARE(Results(), QStringList(4, ""));
+        QCOMPARE(DataBoxes(), data);
+        QCOMPARE(MemoLines(Form().aide), memo);
+        QVERIFY(Form().lastSheet());
+        QCOMPARE(Form().lastSheet()->data.at(0).text, sheet.data.at(0).text);
+        QCOMPARE(Form().lastSheet()->results.at(0).values.at(1).text, QStringLiteral("7.5E+00"));
+        QVERIFY(Form().Button24->isEnabled());
+    }
+    void a_negative_datum_is_refused_before_calculating_data() {
+        QTest::addColumn<QStringList>("data");  // volume, concentration, molar mass
+        QTest::newRow("volume -0.25 L") << QStringList{"-0.25", "0.1", "249.6"};
+        QTest::newRow("concentration") << QStringList{"3.0", "-0.01", "249.6"};
+        QTest::newRow("molar mass") << QStringList{"3.0", "0.01", "-249.6"};
+        QTest::newRow("two negatives, a positive mass") << QStringList{"-3.0", "-0.01", "249.6"};
+        QTest::newRow("a negative beside a zero") << QStringList{"0", "0.01", "-1e-300"};
     }
 
     void for_p_1_the_boxes_are_written_kg_first_and_line_20_quotes_the_gram_box() {
@@ -318,6 +362,11 @@ private slots:
                                     << "'x1' is not a valid floating point value.";
         QTest::newRow("mass beyond the 64-bit range")
             << QStringList{"1e300", "1e300", "1"} << "Floating point overflow.";
+        // Every datum is read before a negative one is refused.
+        QTest::newRow("unreadable molar mass beside a negative volume")
+            << QStringList{"-1", "1", "x1"} << "'x1' is not a valid floating point value.";
+        QTest::newRow("negative beside a datum beyond the 64-bit range")
+            << QStringList{"-1", "1e400", "2"} << "Floating point overflow.";
     }
 
     void the_reset_then_valider_shows_the_conversion_message_and_keeps_the_six_lines() {

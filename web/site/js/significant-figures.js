@@ -1,7 +1,9 @@
-// The "vérifier " button of the solution and dilution tools: the core's check
-// of p calls back the tool through the methods of its window interface. The
-// calls are synchronous; the message boxes they ask for are queued and shown
-// in their order, while the boxes' contents change at once.
+// The "vérifier " button of the dilution tool: the core's check of p calls
+// back the tool through the methods of its window interface. The calls are
+// synchronous; the message boxes they ask for are queued and shown in their
+// order, while the boxes' contents change at once. (The solution tool's
+// check is the core's solution tool, whose outcome the page shows in order.)
+// commitSpin reads p for every tool.
 "use strict";
 (function (pages) {
   // Reads p as the desktop's spin box does when it is left: brought into 1..10,

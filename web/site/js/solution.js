@@ -1,54 +1,38 @@
-// The solution-preparation tool: V, c and M, p with "vérifier ", the mass to
-// weigh out in four boxes, and the help memo that receives the transcript.
+// The solution-preparation tool on the page: the core's solution tool
+// (tools/solution_tool.h) does every press (" valider les données",
+// "vérifier ", the reset) and gives what to show, in order; the page shows
+// it. Its texts (labels, hints, the help memo) are the tool's fields.
 "use strict";
 (function (pages) {
-  const RESET_TEXT = [
-    "Remarque préliminaire",
-    "le séparateur pour les nombres décimaux",
-    "est  la virgule. ",
-    "sa saisie s'obtient ",
-    "soit par le point du pavé numérique, ",
-    "soit par la virgule du bloc lettres.",
-  ];
+  const PREFIX = "so-";
 
   pages.setUpSolution = function (core) {
-    const byId = (id) => document.getElementById(id);
-    const volume = byId("so-volume");
-    const concentration = byId("so-concentration");
-    const molarMass = byId("so-molar-mass");
-    const p = byId("so-p");
-    const memo = byId("so-memo");
-    const live = byId("so-live");
-    const boxes = {
-      kilogramScientific: byId("so-kg-sci"),
-      gramScientific: byId("so-g-sci"),
-      kilogramDecimal: byId("so-kg-dec"),
-      gramDecimal: byId("so-g-dec"),
-    };
-
-    function mazero() {
-      for (const box of [volume, concentration, molarMass, ...Object.values(boxes)]) box.value = "";
-      pages.setMemo(memo, RESET_TEXT);
-    }
-
-    async function validate() {
-      const outcome = core.computeSoluteMass(volume.value, concentration.value, molarMass.value, pages.commitSpin(p));
-      await pages.playBack(outcome, memo, (event) => {
-        boxes[event.box].value = event.text;
-      });
-      if (outcome.events.some((event) => event.kind === "result")) {
-        pages.announce(live, "masse de soluté solide nécessaire : " + boxes.gramScientific.value + " g, " + boxes.gramDecimal.value + " g");
-      }
-    }
-
-    pages.onClick(byId("so-validate"), validate);
-    pages.onClick(byId("so-reset"), mazero);
-    // The check reads the concentration first, then the volume and the molar mass.
-    pages.setUpCheck(core, byId("so-check"), {
-      data: [concentration, volume, molarMass],
-      dataBoxes: [volume, concentration, molarMass],
-      p,
-      mazero,
+    const byId = (id) => document.getElementById(PREFIX + id);
+    const p = byId("p");
+    const live = byId("live");
+    const tool = new core.SolutionTool();
+    const fields = JSON.parse(core.solutionFields());
+    const face = pages.toolFace(PREFIX, fields, document.getElementById("solution"), {
+      p: (text) => {
+        p.value = text;
+        pages.commitSpin(p);
+      },
     });
+    p.dataset.lastValue = p.value;
+    const results = fields.find((field) => field.id === "results").label;
+
+    // The boxes as typed, p as the desktop's spin box reads it when left.
+    const typed = () => ({ ...face.values(), p: String(pages.commitSpin(p)) });
+
+    pages.onClick(byId("validate"), async () => {
+      const shown = await face.apply(tool.validate(typed()));
+      if (shown.effects.some((effect) => effect.effect === "text" && effect.box === "g-sci" && effect.text !== "")) {
+        pages.announce(live, results + " : " + byId("g-sci").value + " g, " + byId("g-dec").value + " g");
+      }
+      // The first calculation done, the pages can be kept for offline use.
+      pages.registerServiceWorker();
+    });
+    pages.onClick(byId("check"), () => face.apply(tool.check(typed())));
+    pages.onClick(byId("reset"), () => face.apply(tool.reset()));
   };
 })((window.chemistryPages = window.chemistryPages || {}));
