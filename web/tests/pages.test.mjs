@@ -1,7 +1,8 @@
 // The pages in Chromium: the worked examples give the desktop's texts and
 // digits, refusals show their messages, the formula box fills the slots,
 // "vérifier " corrects p, the pages work offline after a first visit and
-// from a folder, and a phone needs no horizontal scrolling.
+// from a folder, a phone shows every line and every box whole, and the
+// message boxes draw their icons.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { pathToFileURL } from "node:url";
@@ -347,6 +348,121 @@ describe("anywhere", () => {
       assert.ok(widths.scroll <= widths.client, `${path}: ${JSON.stringify(widths)}`);
       await context.close();
     }
+  });
+
+  // What a phone hides is measured from the DOM after the worked examples: a memo
+  // scrolled sideways, a box's text wider than the box, the page wider than the
+  // screen, the group of the formula split from its brackets or its multiplier,
+  // a unit under its box instead of beside it.
+  const phones = [
+    { width: 360, height: 640 },
+    { width: 390, height: 844 },
+  ];
+
+  const hidden = (page) =>
+    page.evaluate(() => {
+      const found = [];
+      const measure = document.createElement("canvas").getContext("2d");
+      const shown = (element) => element.getClientRects().length > 0;
+      for (const box of document.querySelectorAll("textarea, input")) {
+        if (!shown(box)) continue;
+        if (box.scrollWidth > box.clientWidth) found.push(`${box.id}: ${box.scrollWidth} px wide in ${box.clientWidth}`);
+        if (box.tagName === "TEXTAREA") continue;
+        const style = getComputedStyle(box);
+        measure.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+        const text = measure.measureText(box.value).width;
+        const room = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+        if (text > room) found.push(`${box.id}: «${box.value}» ${text.toFixed(1)} px in ${room} px`);
+      }
+      const page = document.documentElement.scrollWidth;
+      if (page > window.innerWidth) found.push(`the page: ${page} px wide on ${window.innerWidth}`);
+
+      const sameLine = (a, b) => a.top < b.bottom && b.top < a.bottom;
+      const group = document.querySelectorAll(".slots .parenthesis, #mm-symbol-4, #mm-symbol-5, #mm-multiplier");
+      const rects = [...group].map((element) => element.getBoundingClientRect());
+      if (!rects.every((rect, k) => sameLine(rect, rects[0]) && (k === 0 || rect.left >= rects[k - 1].right))) {
+        found.push("the group ( H 2 O 1 ) 5 is split over lines");
+      }
+      for (const unit of document.querySelectorAll(".unit")) {
+        const box = unit.previousElementSibling;
+        if (!shown(unit) || box?.tagName !== "INPUT") continue;
+        const [u, b] = [unit.getBoundingClientRect(), box.getBoundingClientRect()];
+        if (!sameLine(u, b) || u.left < b.right) found.push(`${box.id}: its unit «${unit.textContent}» is not beside it`);
+      }
+      return found;
+    });
+
+  test("on a phone no text is clipped in a memo or a box, the formula's group and each unit stay together", async () => {
+    for (const viewport of phones) {
+      const { context, page } = await toolkit("fr-FR", "index.html", { viewport });
+      await page.fill("#mm-formula", "CuSO4·5H2O");
+      await page.click("#mm-fill");
+      await page.waitForFunction(() => document.getElementById("mm-result").value === "249,6");
+      assert.ok((await memoLines(page, "#mm-memo")).includes(" calcul partiel de  M {Cu}X 1=63,5"), "the memo keeps its spaces");
+      await fill(page, { "#so-volume": "3,0", "#so-concentration": "0,01", "#so-molar-mass": "249,6" });
+      await page.click("#so-validate");
+      await page.waitForFunction(() => document.getElementById("so-g-dec").value === "7,5");
+      await fill(page, { "#di-stock": "0,10", "#di-target": "0,010", "#di-volume": "0,100" });
+      await page.click("#di-validate");
+      await page.waitForFunction(() => document.getElementById("di-factor").value === "10");
+      assert.deepEqual(await hidden(page), [], `${viewport.width} × ${viewport.height}`);
+      await context.close();
+
+      const pupils = await toolkit("fr-FR", "ondrel.html", { viewport });
+      await pupils.page.fill("#mm-formula", "KMnO4");
+      await pupils.page.click("#mm-fill");
+      await pupils.page.waitForFunction(() => document.getElementById("mm-result").value === "158,0");
+      assert.deepEqual(await hidden(pupils.page), [], `ondrel.html, ${viewport.width} × ${viewport.height}`);
+      await pupils.context.close();
+    }
+  });
+
+  test("on a phone a symbol box holds the widest two-letter symbols", async () => {
+    const { context, page } = await toolkit("fr-FR", "ondrel.html", { viewport: phones[0] });
+    for (const symbol of ["Mn", "Mg", "Hg", "Cm", "Am", "Sm", "Md", "Nd", "Og"]) {
+      await page.fill("#mm-symbol-1", symbol);
+      assert.deepEqual(await hidden(page), [], symbol);
+    }
+    await context.close();
+  });
+
+  test("the error and information boxes show icons drawn in SVG, named, with no emoji", async () => {
+    const { context, page } = await toolkit("fr-FR", "index.html", { viewport: phones[0] });
+    // A value beyond the range: plain, information, plain and error boxes in turn,
+    // so that each box also shows the icon of its own kind, not the one before.
+    await fill(page, { "#so-volume": "1e400", "#so-concentration": "", "#so-molar-mass": "" });
+    await page.click("#so-check");
+    const seen = {};
+    while (await page.$("#message-box[open]")) {
+      const box = await page.$eval("#message-box", (dialog) => {
+        const holder = dialog.querySelector("#message-icon");
+        const svg = holder.querySelector("svg");
+        const size = svg?.getBoundingClientRect();
+        return {
+          kind: dialog.dataset.kind,
+          icon: svg && {
+            role: svg.getAttribute("role"),
+            name: svg.getAttribute("aria-label"),
+            shown: size.width > 0 && size.height > 0,
+          },
+          hidden: holder.hidden,
+          elements: holder.childElementCount,
+          text: holder.textContent,
+          emoji: dialog.textContent.match(/\p{Extended_Pictographic}/gu),
+        };
+      });
+      if (box.icon) box.named = await page.getByRole("dialog").getByRole("img", { name: box.icon.name }).count();
+      seen[box.kind] = box;
+      await dismissMessage(page);
+    }
+    const drawn = (name) => ({ role: "img", name, shown: true });
+    const common = { text: "", emoji: null };
+    assert.deepEqual(seen, {
+      plain: { kind: "plain", icon: null, hidden: true, elements: 0, ...common },
+      information: { kind: "information", icon: drawn("information"), hidden: false, elements: 1, named: 1, ...common },
+      error: { kind: "error", icon: drawn("erreur"), hidden: false, elements: 1, named: 1, ...common },
+    });
+    await context.close();
   });
 
   test("every box has a label, and the keyboard reaches the tools in reading order", async () => {
