@@ -41,6 +41,7 @@ std::string MassName(const std::string& name) {
 
 ConcentrationRefusal ComputeStockFromLabel(const std::string& massPercentText, const std::string& densityText,
                                            const std::string& molarMassText, int p, StockFromLabel& result) {
+    p = FiguresInRange(p);
     double w = 0;
     double d = 0;
     double M = 0;

@@ -54,7 +54,8 @@ struct StockFromLabel {
 // force; a datum that is empty or reads as zero or less, a w above 100 and a
 // d above 25 refuse the calculation there, and `result` is left untouched.
 // Otherwise Cm0 = (w / 100) x d x 1000 and C0 = Cm0 / M are computed in
-// extended precision, each stored once, and written to p figures (1 to 10):
+// extended precision, each stored once, and written to p figures (p is any
+// int, taken as FiguresInRange(p), 1 to 18; the window gives 1 to 10):
 // FormatExponent(x, p, 2) and FormatDecimalFigures(x, p); for p = 1, where
 // FormatExponent would show two figures, one figure ("#.E+") as the dilution
 // does.

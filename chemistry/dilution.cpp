@@ -119,6 +119,7 @@ std::optional<FlaskChange> StandardFlaskFor(double C0, double C1, double F, doub
 DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
                                 const std::string& targetConcentrationText,
                                 const std::string& targetVolumeText, int p, const DilutionOutput& output) {
+    p = FiguresInRange(p);
     double C0 = 0;
     double C1 = 0;
     double V1 = 0;

@@ -68,10 +68,11 @@ inline constexpr double kLargestUsualConcentration = 20;  // mol/L
 // below 0.1 mL (to 15 significant figures) refuses it. Otherwise delivers the
 // five result texts in the order of DilutionText, then the transcript lines.
 //
-// Results to p figures: scientific FormatExponent(x, p, 2), for p = 1, where
-// that would show two figures, one figure as the solution window does
-// ("#.E+"); decimal FormatDecimalFigures(x, p) ("0.010", "25.0", "500"; E form
-// from 10^6 up). The bench steps and the glassware name V0 by its decimal text.
+// p is any int, taken as FiguresInRange(p) (1 to 18). Results to p figures:
+// scientific FormatExponent(x, p, 2), for p = 1, where that would show two
+// figures, one figure as the solution window does ("#.E+"); decimal
+// FormatDecimalFigures(x, p) ("0.010", "25.0", "500"; E form from 10^6 up).
+// The bench steps and the glassware name V0 by its decimal text.
 //
 // Cautions, one line each after the datum concerned, never a refusal: V1 (to
 // 15 figures) above 2 L or below 10 mL, C0 above 20 mol/L.

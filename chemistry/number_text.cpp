@@ -260,11 +260,12 @@ DecimalForm ToDecimalForm(double value, int precision, int decimals) {
     std::string d = std::to_string(s.RoundToInt64());
     d.insert(0, 18 - std::min<std::size_t>(d.size(), 18), '0');
 
-    int k = n + decimals;
-    if (k < 0) {
+    // In 64 bits: any int may come as decimals.
+    const std::int64_t places = std::int64_t{n} + decimals;
+    if (places < 0) {
         return DecimalForm{};
     }
-    k = std::min(k, precision);
+    const int k = static_cast<int>(std::min<std::int64_t>(places, FiguresInRange(precision)));
     std::string digits;
     if (k >= 18) {
         digits = d;
@@ -380,7 +381,7 @@ std::string FormatDecimalFigures(double value, int precision) {
 std::string FormatDecimalFigures(double value, int precision, std::string_view separator) {
     if (!std::isfinite(value))
         return NonFiniteText(value);
-    const int p = std::clamp(precision, 1, 18);
+    const int p = FiguresInRange(precision);
     const DecimalForm form = ToDecimalForm(value, p, kUnlimitedDecimals);
     const int n = form.exponent;
     if (n > 6) {
@@ -413,7 +414,8 @@ std::string FormatScientificFigures(double value, int precision) {
 }
 
 std::string FormatScientificFigures(double value, int precision, std::string_view separator) {
-    return precision == 1 ? FormatPattern(value, "#.E+") : FormatExponent(value, precision, 2, separator);
+    const int p = FiguresInRange(precision);
+    return p == 1 ? FormatPattern(value, "#.E+") : FormatExponent(value, p, 2, separator);
 }
 
 double ReadQuantity(std::string_view text) {

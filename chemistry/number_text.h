@@ -17,6 +17,7 @@
 //   FormatDecimalFigures(0.01, 2) -> "0.010"     FormatDecimalFigures(500, 2) -> "500"
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -52,9 +53,32 @@ inline constexpr int kUnlimitedDecimals = 9999;
 // extended range gives infinity; callers decide what that means.
 Extended ScaleByPowerOfTen(Extended x, int n);
 
+// The value's 18 digits (see the top of this file) rounded half away from
+// zero to `precision` significant figures and `decimals` places after the
+// point, whichever keeps fewer; any int is safe for both (a precision is
+// brought into kFewestFigures to kMostFigures, as FiguresInRange says).
 DecimalForm ToDecimalForm(double value, int precision, int decimals);
 
+// ---- Significant figures asked for by a caller ------------------------------
+
+// Every calculation that shows its results to p significant figures (the
+// solution, the dilution, the series, the stock from a bottle's label), and
+// the two formats of a pupil's figures below, take any int as p: a p below
+// kFewestFigures counts as kFewestFigures, one above kMostFigures (the 18
+// digits the rounding keeps) as kMostFigures. The windows keep p within 1 to
+// 10; a library caller (the web bindings, a test, a fuzzer) may pass anything.
+//   FiguresInRange(0) -> 1      FiguresInRange(-1) -> 1       FiguresInRange(INT_MIN) -> 1
+//   FiguresInRange(11) -> 11    FiguresInRange(19) -> 18      FiguresInRange(INT_MAX) -> 18
+inline constexpr int kFewestFigures = 1;
+inline constexpr int kMostFigures = 18;
+constexpr int FiguresInRange(int p) {
+    return std::clamp(p, kFewestFigures, kMostFigures);
+}
+
 // ---- Formatting --------------------------------------------------------------
+
+// FormatGeneral, FormatFixed and FormatExponent keep their own rule for the
+// precision: below 2 it acts as 2 (so 1 shows two figures), above 18 as 18.
 
 std::string FormatGeneral(double value, int precision, int exponentDigits);
 std::string FormatGeneral(double value, int precision, int exponentDigits, std::string_view separator);
@@ -72,7 +96,7 @@ std::string FormatPattern(double value, std::string_view pattern);
 std::string FormatShortest(double value);
 std::string FormatShortest(double value, std::string_view separator);
 
-// Exactly `precision` significant figures (limited to 1 to 18), as a pupil
+// Exactly `precision` significant figures (FiguresInRange), as a pupil
 // writes a measured quantity: the rounding of ToDecimalForm (18 digits, then
 // half away from zero), then
 //   - below 10^6 after rounding, decimal notation, the trailing zeros that
@@ -96,7 +120,8 @@ std::string FormatDecimalFigures(double value, int precision, std::string_view s
 // Exactly `precision` significant figures in scientific notation, as the
 // result boxes show them: FormatExponent(value, precision, 2), and for
 // precision 1, which FormatExponent writes with two figures,
-// FormatPattern(value, "#.E+").
+// FormatPattern(value, "#.E+"). The precision is FiguresInRange(precision):
+// 0 writes one figure, as 1 does, and as FormatDecimalFigures does.
 //   FormatScientificFigures(0.01, 2) -> "1.0E-02"    FormatScientificFigures(0.01, 1) -> "1E-2"
 std::string FormatScientificFigures(double value, int precision);
 std::string FormatScientificFigures(double value, int precision, std::string_view separator);

@@ -43,7 +43,9 @@ struct SoluteMassOutput {
 //     scientific, kilogram decimal, gram decimal (FormatExponent and
 //     FormatGeneral with precision p);
 //   - the 21 transcript lines; n = c x V is stored between lines 7 and 8.
-// The input texts are quoted in the transcript exactly as given.
+// The input texts are quoted in the transcript exactly as given. p is any
+// int, taken as FiguresInRange(p) (1 to 18): 0 and below give the one-digit
+// results of p = 1.
 //
 // Throws EConvertError for the first unreadable text (concentration, volume,
 // molar mass) and EOverflow for a value or mass beyond the 64-bit range, in

@@ -59,16 +59,21 @@ std::optional<SeriesRefusal> ReadList(const std::string& text, int count, std::v
 }
 
 // n concentrations evenly spaced from the lowest to the highest, both kept as read.
-std::optional<SeriesRefusal> ReadRange(const SeriesData& data, std::vector<double>& values) {
+// `datum` follows the bound being read; the order of the bounds refuses the lowest.
+std::optional<SeriesRefusal> ReadRange(const SeriesData& data, std::vector<double>& values,
+                                       SeriesDatum& datum) {
     double lowest = 0;
     double highest = 0;
+    datum = SeriesDatum::LowestConcentration;
     if (const auto refusal = ReadPositiveDatum<SeriesRefusal>(data.lowestConcentration, lowest)) {
         return *refusal;
     }
+    datum = SeriesDatum::HighestConcentration;
     if (const auto refusal = ReadPositiveDatum<SeriesRefusal>(data.highestConcentration, highest)) {
         return *refusal;
     }
     if (lowest >= highest) {
+        datum = SeriesDatum::LowestConcentration;
         return SeriesRefusal::RangeNotIncreasing;
     }
     const Extended step = (Extended(highest) - lowest) / (data.count - 1);
@@ -81,15 +86,21 @@ std::optional<SeriesRefusal> ReadRange(const SeriesData& data, std::vector<doubl
 }
 
 // The value to 15 significant figures, so that 1e-4 L x 1000 is 0.1 mL even
-// when the product is one unit of the last place away from it.
+// when the product is one unit of the last place away from it. Only compared,
+// never shown: a rounding past the top of the 64-bit range is infinity.
 double ToFifteenFigures(double x) {
-    return ReadQuantity(FormatShortest(x));
+    return ParseFloat(FormatShortest(x)).ToDouble();
 }
 
-// A value rounded to p significant figures: its text and the number it stands for.
+// A value rounded to p significant figures: its text and the number it stands
+// for, which is only compared: in extended precision, where 18 figures that
+// are not a whole number never read as one; and as a 64-bit value, compared
+// with the 15-figure readings, a rounding past the top of the range being
+// infinity.
 struct Rounded {
     std::string text;
     DecimalForm form;
+    Extended exact;
     double value = 0;
 };
 
@@ -97,7 +108,8 @@ Rounded RoundToFigures(double x, int p) {
     Rounded r;
     r.text = FormatDecimalFigures(x, p);
     r.form = ToDecimalForm(x, p, kUnlimitedDecimals);
-    r.value = StoreDouble(ParseFloat("0." + r.form.digits + "E" + std::to_string(r.form.exponent), "."));
+    r.exact = ParseFloat("0." + r.form.digits + "E" + std::to_string(r.form.exponent), ".");
+    r.value = r.exact.ToDouble();
     return r;
 }
 
@@ -115,14 +127,15 @@ bool BuretteReads(const Rounded& millilitres) {
     return places <= 1 || (places == 2 && millilitres.form.digits.back() == '5');
 }
 
+// The standard volume equal to `volumeMl`, or 0.
 template <std::size_t N>
-bool IsStandard(double volumeMl, const int (&standard)[N]) {
+int StandardNamedBy(Extended volumeMl, const int (&standard)[N]) {
     for (int v : standard) {
-        if (volumeMl == v) {
-            return true;
+        if (volumeMl == Extended(v)) {
+            return v;
         }
     }
-    return false;
+    return 0;
 }
 
 std::string Millilitres(int volume) {
@@ -151,35 +164,46 @@ struct Standard {
 
 }  // namespace
 
-SeriesRefusal ComputeSeries(const SeriesData& data, int p, const SeriesOutput& output) {
+SeriesRefusal ComputeSeries(const SeriesData& data, int p, const SeriesOutput& output, SeriesDatum* refused) {
+    p = FiguresInRange(p);
+    SeriesDatum unused = SeriesDatum::None;
+    SeriesDatum& datum = refused ? *refused : unused;
+    const bool listed = data.spacing == SeriesSpacing::Listed;
     double C0 = 0;
     double Vf = 0;
+    datum = SeriesDatum::StockConcentration;
     if (const auto refusal = ReadPositiveDatum<SeriesRefusal>(data.stockConcentration, C0)) {
         return *refusal;
     }
+    datum = SeriesDatum::FlaskVolume;
     if (const auto refusal = ReadPositiveDatum<SeriesRefusal>(data.flaskVolume, Vf)) {
         return *refusal;
     }
     const int n = data.count;
+    datum = SeriesDatum::Count;
     if (n < kSeriesMinStandards || n > kSeriesMaxStandards) {
         return SeriesRefusal::CountOutOfRange;
     }
     std::vector<double> C;
-    const auto refusal =
-        data.spacing == SeriesSpacing::Listed ? ReadList(data.concentrationList, n, C) : ReadRange(data, C);
+    datum = listed ? SeriesDatum::ConcentrationList : SeriesDatum::LowestConcentration;
+    const auto refusal = listed ? ReadList(data.concentrationList, n, C) : ReadRange(data, C, datum);
     if (refusal) {
         return *refusal;
     }
+    datum = listed ? SeriesDatum::ConcentrationList : SeriesDatum::HighestConcentration;
     for (const double c : C) {
         if (c >= C0) {
             return SeriesRefusal::NotADilution;
         }
     }
+    // Nothing below refuses a datum but the 0.1 mL limit, which names Vf.
+    datum = SeriesDatum::None;
 
     // In extended precision, one rounding when stored. Whatever can overflow
     // is computed before the first delivery.
-    const double VfMl = ToFifteenFigures(StoreDouble(Extended(Vf) * 1000));
-    const std::string vfMl = FormatShortest(VfMl) + " mL";
+    const double VfMlExact = StoreDouble(Extended(Vf) * 1000);
+    const double VfMl = ToFifteenFigures(VfMlExact);
+    const std::string vfMl = FormatShortest(VfMlExact) + " mL";
     const std::string readingMl = FormatShortest(kBuretteReadingMl) + " mL";
     const std::string& c0 = data.stockConcentration;
     const std::string& vf = data.flaskVolume;
@@ -191,6 +215,7 @@ SeriesRefusal ComputeSeries(const SeriesData& data, int p, const SeriesOutput& o
         const double V0ml = StoreDouble(Extended(s.V0) * 1000);
         const double F = StoreDouble(Extended(C0) / C[i]);
         if (ToFifteenFigures(V0ml) < kSmallestMeasurableMl) {
+            datum = SeriesDatum::FlaskVolume;
             return SeriesRefusal::TooSmallToMeasure;
         }
         totalLitres += s.V0;
@@ -205,9 +230,9 @@ SeriesRefusal ComputeSeries(const SeriesData& data, int p, const SeriesOutput& o
 
         const std::string which =
             "solution " + FormatInteger(row.index) + " : V0 = " + millilitres.text + " mL : ";
-        if (IsStandard(millilitres.value, kStandardPipettesMl)) {
+        if (const int pipette = StandardNamedBy(millilitres.exact, kStandardPipettesMl)) {
             row.glassware = SeriesGlassware::VolumetricPipette;
-            row.pipetteMl = static_cast<int>(millilitres.value);
+            row.pipetteMl = pipette;
             row.glasswareText = "pipette jaugée de " + Millilitres(row.pipetteMl);
             s.glasswareLine = which + "une " + row.glasswareText + ".";
         } else if (millilitres.value > kBuretteMl) {
@@ -278,7 +303,7 @@ SeriesRefusal ComputeSeries(const SeriesData& data, int p, const SeriesOutput& o
     for (const Standard& s : standards) {
         line(s.glasswareLine);
     }
-    if (IsStandard(VfMl, kStandardFlasksMl)) {
+    if (StandardNamedBy(Extended(VfMl), kStandardFlasksMl)) {
         line("pour préparer chaque solution étalon, Vf = " + vfMl + " : " + FormatInteger(n) +
              " fioles jaugées de " + vfMl + ", une par solution.");
     } else {
@@ -345,6 +370,35 @@ std::string SeriesRefusalMessage(SeriesRefusal refusal) {
                    "Vf, ou diluez d'abord la solution mère.";
     }
     return {};
+}
+
+std::string SeriesDatumName(SeriesDatum datum) {
+    switch (datum) {
+        case SeriesDatum::None:
+            break;
+        case SeriesDatum::StockConcentration:
+            return "C0";
+        case SeriesDatum::FlaskVolume:
+            return "Vf";
+        case SeriesDatum::Count:
+            return "n";
+        case SeriesDatum::ConcentrationList:
+            return "la liste";
+        case SeriesDatum::LowestConcentration:
+            return "la plus basse";
+        case SeriesDatum::HighestConcentration:
+            return "la plus haute";
+    }
+    return {};
+}
+
+std::string SeriesRefusalMessage(SeriesRefusal refusal, SeriesDatum datum) {
+    const std::string message = SeriesRefusalMessage(refusal);
+    if (message.empty() || datum == SeriesDatum::None) {
+        return message;
+    }
+    // A no-break space keeps the colon beside the name, as French writes it.
+    return SeriesDatumName(datum) + "\u00A0: " + message;
 }
 
 }  // namespace chemistry

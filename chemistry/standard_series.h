@@ -67,6 +67,18 @@ enum class SeriesRefusal {
     TooSmallToMeasure,   // a V0 below 0.1 mL
 };
 
+// The datum a refusal is about, or the one being read when a failure is
+// thrown, so that a window can name it and put the keyboard focus in its box.
+enum class SeriesDatum {
+    None,
+    StockConcentration,    // C0
+    FlaskVolume,           // Vf
+    Count,                 // n
+    ConcentrationList,     // Listed
+    LowestConcentration,   // Even
+    HighestConcentration,  // Even
+};
+
 // How V0 is measured.
 enum class SeriesGlassware {
     VolumetricPipette,  // V0 to p figures is a standard pipette
@@ -115,19 +127,39 @@ struct SeriesOutput {
 // F = C0 / C are computed in extended precision and stored once; a V0 below
 // 0.1 mL (to 15 significant figures) refuses the series.
 //
-// Texts to p figures with FormatDecimalFigures. Glassware: V0 in mL rounded
-// to p figures names a standard pipette when it equals one; otherwise the
-// burette when it fits (kBuretteMl or less) and is a whole number of readings
-// (kBuretteReadingMl); otherwise a graduated pipette. Cautions: V0 below
-// kImpreciseBelowMl (to 15 figures); V0 to p figures not below Vf (V0 itself
-// is always below Vf, every C being below C0).
+// p is any int, taken as FiguresInRange(p) (1 to 18). Texts to p figures
+// with FormatDecimalFigures. Glassware: V0 in mL rounded to p figures names a
+// standard pipette when it equals one; otherwise the burette when it fits
+// (kBuretteMl or less) and is a whole number of readings (kBuretteReadingMl);
+// otherwise a graduated pipette. Cautions: V0 below kImpreciseBelowMl (to 15
+// figures); V0 to p figures not below Vf (V0 itself is always below Vf, every
+// C being below C0).
 //
 // Throws EConvertError for an unreadable C0, Vf, lowest or highest
-// concentration, and EOverflow for a datum or a result beyond the 64-bit
-// range, in both cases before anything is delivered.
-SeriesRefusal ComputeSeries(const SeriesData& data, int p, const SeriesOutput& output);
+// concentration, and EOverflow for a datum or a result (V0 in L or mL, F, Vf
+// in mL, the stock used and with its margin) beyond the 64-bit range, in both
+// cases before anything is delivered. What only reads a rounded text back
+// (the pipette, the burette, the flask, the 0.1 mL limit, the cautions) never
+// fails: a series whose results exist at the top of the range is delivered.
+//
+// `refused`, when given, receives the datum of a refusal (SeriesDatum::None
+// when the series is computed), or the datum being read when a failure is
+// thrown. NotADilution names the list, or the highest concentration;
+// TooSmallToMeasure names Vf, which the message asks to enlarge.
+SeriesRefusal ComputeSeries(const SeriesData& data, int p, const SeriesOutput& output,
+                            SeriesDatum* refused = nullptr);
 
 // The French message the window shows for a refusal; empty for None.
 std::string SeriesRefusalMessage(SeriesRefusal refusal);
+
+// The name of a datum in a message: "C0", "Vf", "n", "la liste", "la plus
+// basse", "la plus haute"; empty for None.
+std::string SeriesDatumName(SeriesDatum datum);
+
+// The message of a refusal that names its datum, as the series window shows
+// it: "C0\u00A0: nombre négatif ou nul  non autorisé ", "n\u00A0: le nombre
+// de solutions étalons doit être compris entre 2 et 12."; the message alone
+// when the datum is None, empty for no refusal.
+std::string SeriesRefusalMessage(SeriesRefusal refusal, SeriesDatum datum);
 
 }  // namespace chemistry

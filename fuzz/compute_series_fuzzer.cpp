@@ -1,5 +1,6 @@
-// ComputeSeries on any texts: "." or "," as separator (first byte), p from 1
-// to 10 (second byte), listed or evenly spaced concentrations and n from 0 to
+// ComputeSeries on any texts: "." or "," as separator (first byte), p (second
+// byte: 1 to 10, and from 240 up the edges of an int: 0, negative, above 18,
+// INT_MIN, INT_MAX), listed or evenly spaced concentrations and n from 0 to
 // 14 (third byte), then C0, Vf, the list or the lowest, and the highest,
 // separated by NUL bytes. Checks that:
 // - a refusal, EConvertError or EOverflow delivers nothing; EConvertError
@@ -8,16 +9,27 @@
 //   empty or not above zero decides the outcome; then n out of 2 to 12;
 // - otherwise the n standards come numbered 1 to n, then the stock once,
 //   then the transcript, which quotes C0 and Vf as typed;
-// - every concentration is below C0 and above zero; a listed series has the
-//   numbers of the list in their order; an evenly spaced one runs from the
-//   lowest to the highest, never decreasing;
-// - V0, F and the stock read back as C x Vf / C0, C0 / C and their sum to p
-//   figures; V0 is 0.1 mL or more;
+// - every concentration, as computed from the data (the list as read, or
+//   Cmin + (i - 1) x (Cmax - Cmin) / (n - 1)), is above zero and below C0; an
+//   evenly spaced series never decreases;
+// - C, V0 = C x Vf / C0 in mL, F = C0 / C and the stock (the sum of the V0,
+//   and 120 % of it) are each the rounding to p figures (p brought into 1 to
+//   18) of that value, computed here in 80-bit long double from the data:
+//   within half a unit of the last figure shown, and the few 64-bit roundings
+//   the core makes when it stores a value (it stores each result once); the
+//   texts are read back with strtold, so that a text at the top of the 64-bit
+//   range is checked too;
+// - V0 is 0.1 mL or more;
 // - a volumetric pipette is a standard one and V0 reads as its volume; the
 //   burette never measures more than its volume.
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -73,14 +85,47 @@ Delivered Run(const chemistry::SeriesData& data, int p) {
     return delivered;
 }
 
-// |read - exact| is within the rounding of `exact` to `digits` significant
-// digits, give or take the few roundings of the estimate itself.
-bool RoundsTo(double read, double exact, int digits) {
-    if (!std::isfinite(exact) || std::fabs(exact) < 1e-290 || std::fabs(exact) > 1e300) {
-        return true;  // no estimate to be trusted at the edges of the range
+// p as the byte gives it: mostly 1 to 10, as the window does; from 240 up,
+// the values a library caller may pass.
+int FiguresAsked(std::uint8_t byte) {
+    static constexpr int kEdges[] = {0,  -1, -2, 11, 12,  13,      14,      15,
+                                     16, 17, 18, 19, 100, INT_MIN, INT_MAX, INT_MIN + 1};
+    return byte >= 240 ? kEdges[byte - 240] : byte % 10 + 1;
+}
+
+// The number a text written by the core stands for, read independently of
+// it: strtold, "." for the separator, in the 80-bit range where a rounding
+// past the top of the 64-bit range still exists.
+long double ReadShown(const std::string& text, const std::string& separator) {
+    std::string c = text;
+    if (separator != ".") {
+        const std::size_t at = c.find(separator);
+        if (at != std::string::npos) {
+            c.replace(at, separator.size(), ".");
+        }
     }
-    const double tolerance = (5 * std::pow(10.0, -digits) + 1e-12) * std::fabs(exact);
-    return std::fabs(read - exact) <= tolerance;
+    char* end = nullptr;
+    const long double value = std::strtold(c.c_str(), &end);
+    FUZZ_EXPECT(!c.empty() && end == c.c_str() + c.size() && std::isfinite(value),
+                "written text " + Shown(text) + " does not read back");
+    return value;
+}
+
+// Whether `shown` is `exact` to `figures` significant figures: within half a
+// unit of its last figure, and `storings` relative 64-bit roundings (the core
+// stores intermediate values as 64-bit doubles, each within 2^-53 of the
+// value it stands for), and 1e-17 for the 18 digits its rounding starts from.
+bool IsRoundingOf(long double shown, long double exact, int figures, int storings) {
+    if (exact == 0) {
+        return shown == 0;
+    }
+    // The decade of `exact` from its decimal text (never below the true one).
+    char text[64];
+    std::snprintf(text, sizeof text, "%.20Le", exact);
+    const int decade = std::atoi(std::strchr(text, 'e') + 1);
+    const long double unit = std::pow(10.0L, decade - figures + 1);
+    const long double slack = std::fabs(exact) * (storings * 0x1p-53L + 1e-17L);
+    return std::fabs(shown - exact) <= unit / 2 + slack;
 }
 
 bool IsStandardPipette(int ml) {
@@ -94,7 +139,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string separator = fuzz::SeparatorFor(data[0]);
-    const int p = data[1] % 10 + 1;
+    const int p = FiguresAsked(data[1]);
+    // The rule every calculation follows for p.
+    const int figures = std::clamp(p, 1, 18);
     chemistry::SeriesData series;
     series.spacing = data[2] % 2 == 0 ? chemistry::SeriesSpacing::Listed : chemistry::SeriesSpacing::Even;
     series.count = (data[2] / 2) % 15;
@@ -166,8 +213,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const double C0 = fuzz::ReadBack(texts[0]);
-    const double Vf = fuzz::ReadBack(texts[1]);
+    const long double C0 = fuzz::ReadBack(texts[0]);
+    const long double Vf = fuzz::ReadBack(texts[1]);
     const int n = series.count;
     FUZZ_EXPECT(static_cast<int>(delivered.standards.size()) == n && delivered.stockCount == 1,
                 context + ": " + std::to_string(delivered.standards.size()) + " standards");
@@ -175,58 +222,75 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     delivered.lines[5] == "Vf = " + texts[1] + " L",
                 context + ": the data quoted");
 
-    // The list read by its own rule: numbers between runs of ";" and blanks.
-    std::vector<double> items;
+    // The concentrations from the data: the list read by its own rule
+    // (numbers between runs of ";" and blanks), each stored as read; or
+    // evenly spaced from the bounds as read, each stored once (one rounding).
+    std::vector<long double> C;
+    int concentrationStorings = 0;
     if (listed) {
         std::string item;
         for (const char c : texts[2] + ";") {
             if (c == ';' || c == ' ' || c == '\t' || c == '\r' || c == '\n') {
                 if (!item.empty()) {
-                    items.push_back(fuzz::ReadBack(item));
+                    C.push_back(fuzz::ReadBack(item));
                 }
                 item.clear();
             } else {
                 item += c;
             }
         }
-        FUZZ_EXPECT(static_cast<int>(items.size()) == n,
-                    context + ": a list of " + std::to_string(items.size()));
+        FUZZ_EXPECT(static_cast<int>(C.size()) == n, context + ": a list of " + std::to_string(C.size()));
+    } else {
+        const long double lowest = fuzz::ReadBack(texts[2]);
+        const long double highest = fuzz::ReadBack(texts[3]);
+        // Stored as the core stores them, so that a tiny C (a denormal value,
+        // whose rounding is no longer relative) is the same value; one
+        // storing more covers a double rounding.
+        for (int i = 0; i < n; ++i) {
+            C.push_back(
+                static_cast<double>(i == n - 1 ? highest : lowest + (highest - lowest) * i / (n - 1)));
+        }
+        concentrationStorings = 1;
     }
-    double total = 0;
-    double previous = 0;
+
+    long double previous = 0;
+    long double totalMl = 0;
     for (int i = 0; i < n; ++i) {
         const SeriesStandard& s = delivered.standards[static_cast<std::size_t>(i)];
         const std::string which = context + ", standard " + std::to_string(i + 1);
+        const long double c = C[static_cast<std::size_t>(i)];
         FUZZ_EXPECT(s.index == i + 1, which + ": numbered " + std::to_string(s.index));
-        const double C = fuzz::ReadBack(s.concentration);
-        FUZZ_EXPECT(C >= 0 && C <= C0, which + ": C " + Shown(s.concentration));
-        FUZZ_EXPECT(C >= previous, which + ": C decreases in an evenly spaced series");
+        FUZZ_EXPECT(c > 0 && c < C0, which + ": C " + fuzz::Figures(static_cast<double>(c)) + " for C0");
+
+        const long double shownC = ReadShown(s.concentration, separator);
+        FUZZ_EXPECT(
+            IsRoundingOf(shownC, c, figures, concentrationStorings),
+            which + ": C " + Shown(s.concentration) + " for " + fuzz::Figures(static_cast<double>(c)));
         if (!listed) {
-            previous = C;
+            FUZZ_EXPECT(shownC >= previous, which + ": C decreases in an evenly spaced series");
+            previous = shownC;
         }
-        if (listed) {
-            FUZZ_EXPECT(RoundsTo(C, items[static_cast<std::size_t>(i)], p),
-                        which + ": C " + Shown(s.concentration) + " for " +
-                            fuzz::Figures(items[static_cast<std::size_t>(i)]));
-        }
-        const double V0 = fuzz::ReadBack(s.stockMillilitres);
-        const double F = fuzz::ReadBack(s.factor);
-        FUZZ_EXPECT(V0 >= chemistry::kSmallestMeasurableMl, which + ": V0 " + Shown(s.stockMillilitres));
-        // V0 x F = Vf: each to p figures, so within twice the rounding.
-        FUZZ_EXPECT(RoundsTo(V0 * F, Vf * 1000, p - 1),
-                    which + ": V0 " + Shown(s.stockMillilitres) + " x F " + Shown(s.factor));
-        // Both against C as shown, itself rounded: within two roundings.
-        FUZZ_EXPECT(RoundsTo(V0, C / C0 * Vf * 1000, p - 1), which + ": V0 " + Shown(s.stockMillilitres));
-        FUZZ_EXPECT(C == 0 || C0 / C > 1e300 || RoundsTo(F, C0 / C, p - 1), which + ": F " + Shown(s.factor));
-        total += V0;
+        // V0 stored in L, then in mL; F stored once; each from C as the core has it.
+        const long double V0ml = c * Vf / C0 * 1000;
+        const long double F = C0 / c;
+        const long double shownV0 = ReadShown(s.stockMillilitres, separator);
+        const long double shownF = ReadShown(s.factor, separator);
+        FUZZ_EXPECT(IsRoundingOf(shownV0, V0ml, figures, concentrationStorings + 2),
+                    which + ": V0 " + Shown(s.stockMillilitres) + " mL for " +
+                        fuzz::Figures(static_cast<double>(V0ml)));
+        FUZZ_EXPECT(IsRoundingOf(shownF, F, figures, concentrationStorings + 1),
+                    which + ": F " + Shown(s.factor) + " for " + fuzz::Figures(static_cast<double>(F)));
+        // The core refuses a V0 below 0.1 mL to 15 figures.
+        FUZZ_EXPECT(V0ml >= 0.1L * (1 - 1e-14L), which + ": V0 " + fuzz::Figures(static_cast<double>(V0ml)));
+        totalMl += V0ml;
         switch (s.glassware) {
             case SeriesGlassware::VolumetricPipette:
                 FUZZ_EXPECT(
-                    IsStandardPipette(s.pipetteMl) && V0 == s.pipetteMl,
+                    IsStandardPipette(s.pipetteMl) && shownV0 == s.pipetteMl,
                     which + ": pipette " + std::to_string(s.pipetteMl) + " for " + Shown(s.stockMillilitres));
                 break;
             case SeriesGlassware::Burette:
-                FUZZ_EXPECT(s.pipetteMl == 0 && V0 <= chemistry::kBuretteMl,
+                FUZZ_EXPECT(s.pipetteMl == 0 && shownV0 <= chemistry::kBuretteMl,
                             which + ": burette for " + Shown(s.stockMillilitres));
                 break;
             case SeriesGlassware::GraduatedPipette:
@@ -234,18 +298,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
         }
     }
-    if (!listed) {
-        const double lowest = fuzz::ReadBack(texts[2]);
-        const double highest = fuzz::ReadBack(texts[3]);
-        FUZZ_EXPECT(RoundsTo(fuzz::ReadBack(delivered.standards.front().concentration), lowest, p) &&
-                        RoundsTo(fuzz::ReadBack(delivered.standards.back().concentration), highest, p),
-                    context + ": the ends of the range");
-    }
-    // The sum of the rounded volumes and the rounded sum differ by at most n roundings.
-    const double used = fuzz::ReadBack(delivered.stock[0]);
-    const double needed = fuzz::ReadBack(delivered.stock[1]);
-    FUZZ_EXPECT(RoundsTo(used, total, std::max(p - 2, 0)), context + ": stock " + Shown(delivered.stock[0]));
-    FUZZ_EXPECT(RoundsTo(needed, used * (100 + chemistry::kStockMarginPercent) / 100, std::max(p - 1, 0)),
-                context + ": stock with its margin " + Shown(delivered.stock[1]));
+    // The stock: the V0 in L summed and stored, then in mL; with the margin, once more.
+    const long double used = ReadShown(delivered.stock[0], separator);
+    const long double needed = ReadShown(delivered.stock[1], separator);
+    const long double neededMl = totalMl * (100 + chemistry::kStockMarginPercent) / 100;
+    FUZZ_EXPECT(IsRoundingOf(used, totalMl, figures, concentrationStorings + 4),
+                context + ": stock " + Shown(delivered.stock[0]) + " for " +
+                    fuzz::Figures(static_cast<double>(totalMl)));
+    FUZZ_EXPECT(IsRoundingOf(needed, neededMl, figures, concentrationStorings + 5),
+                context + ": stock with its margin " + Shown(delivered.stock[1]) + " for " +
+                    fuzz::Figures(static_cast<double>(neededMl)));
     return 0;
 }

@@ -97,14 +97,20 @@ QString UnitHtml(Unit unit) {
     return {};
 }
 
-// "C0" -> C with the index 0; the letters in italics, as quantities are written.
+// "C0" -> C with the index 0; "V_f" -> V with the index f, an index of
+// letters being marked by "_"; the letters in italics, as quantities are written.
 QString SymbolHtml(const QString& symbol) {
-    qsizetype letters = 0;
-    while (letters < symbol.size() && !symbol[letters].isDigit())
-        ++letters;
+    qsizetype letters = symbol.indexOf(QLatin1Char('_'));
+    const qsizetype index = letters < 0 ? -1 : letters + 1;
+    if (letters < 0) {
+        letters = 0;
+        while (letters < symbol.size() && !symbol[letters].isDigit())
+            ++letters;
+    }
     QString html = QStringLiteral("<i>") + Escaped(symbol.left(letters)) + QStringLiteral("</i>");
-    if (letters < symbol.size())
-        html += QStringLiteral("<sub>") + Escaped(symbol.mid(letters)) + QStringLiteral("</sub>");
+    const QString lowered = symbol.mid(index < 0 ? letters : index);
+    if (!lowered.isEmpty())
+        html += QStringLiteral("<sub>") + Escaped(lowered) + QStringLiteral("</sub>");
     return html;
 }
 
@@ -385,7 +391,7 @@ PreparationSheet SeriesSheet(const chemistry::SeriesData& data, int p,
     sheet.data = {
         {QStringLiteral("concentration de la solution mère"), QStringLiteral("C0"),
          FromStd(data.stockConcentration), Unit::MolePerLitre},
-        {QStringLiteral("volume de chaque solution étalon"), QStringLiteral("Vf"), FromStd(data.flaskVolume),
+        {QStringLiteral("volume de chaque solution étalon"), QStringLiteral("V_f"), FromStd(data.flaskVolume),
          Unit::Litre},
         {QStringLiteral("nombre de solutions étalons"), QStringLiteral("n"), QString::number(data.count),
          Unit::None},

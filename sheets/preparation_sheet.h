@@ -45,9 +45,11 @@ using Unit = tools::Unit;
 
 // One datum or one result: "concentration de la solution mère", C0 = 0.10 mol.L⁻¹.
 struct Quantity {
-    QString label;   // what it is, in words
-    QString symbol;  // "V", "C0": the digits after the letter are set as an index; may be empty
-    QString text;    // exactly as typed, or as the window shows it
+    QString label;  // what it is, in words
+    // "V", "C0", "V_f": the digits after the letters, or what follows "_",
+    // are set as an index; may be empty.
+    QString symbol;
+    QString text;  // exactly as typed, or as the window shows it
     Unit unit = Unit::None;
 };
 

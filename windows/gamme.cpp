@@ -1,5 +1,6 @@
 #include "windows/gamme.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,6 +10,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <algorithm>
+#include <initializer_list>
 
 #include "labels/CLabels.h"
 #include "sheets/sheet_printer.h"
@@ -25,6 +28,12 @@ namespace {
 
 // The table's columns.
 enum Column { kNumber, kConcentration, kStockVolume, kFactor, kGlassware, kColumnCount };
+
+// The table at the design size: its heading and six rows of kTableRowHeight
+// (a series of six standards shows whole; the table grows with a taller
+// window, up to all of them, see StandardSeriesForm::FitTableToWindow).
+constexpr int kTableRowHeight = 23;
+constexpr int kTableDesignHeight = 176;
 
 }  // namespace
 
@@ -100,7 +109,7 @@ FormDesign StandardSeriesForm::Design() {
     FormDesign d;
     d.name = QStringLiteral("StandardSeriesForm");
     d.caption = QStringLiteral("préparation d'une gamme de solutions étalons");
-    d.clientSize = {798, 737};
+    d.clientSize = {798, 776};
     d.maximized = true;
     // In creation order, the data first. The tab cycle follows the reading
     // order, starting at the first datum: the data, "vérifier " and p, the
@@ -207,33 +216,33 @@ FormDesign StandardSeriesForm::Design() {
          .font = bold19,
          .tabOrder = 6},
         {.name = "standardsGroup",
-         .bounds = {16, 392, 753, 209},
+         .bounds = {16, 392, 753, 248},
          .text = "solutions étalons",
          .font = Font(19),
          .tabOrder = 7},
         {.name = "standardsTable",
-         .bounds = {16, 28, 721, 137},
+         .bounds = {16, 28, 721, kTableDesignHeight},
          .font = Font(16),
          .tabOrder = 0,
          .accessibleName = "tableau des solutions étalons"},
         {.name = "stockUsedLabel",
-         .bounds = {16, 174, 210, 24},
+         .bounds = {16, 213, 210, 24},
          .text = "solution mère utilisée :",
          .font = Font(19)},
         {.name = "stockUsed",
-         .bounds = {232, 170, 121, 32},
+         .bounds = {232, 209, 121, 32},
          .hint = "AFFICHE le volume de solution mère utilisé pour toute la gamme",
          .font = Font(19),
          .tabOrder = 1},
-        {.name = "stockUsedUnit", .bounds = {360, 174, 30, 24}, .text = "mL", .font = Font(19)},
-        {.name = "stockNeededLabel", .bounds = {400, 174, 190, 24}, .text = margin, .font = Font(19)},
+        {.name = "stockUsedUnit", .bounds = {360, 213, 30, 24}, .text = "mL", .font = Font(19)},
+        {.name = "stockNeededLabel", .bounds = {400, 213, 190, 24}, .text = margin, .font = Font(19)},
         {.name = "stockNeeded",
-         .bounds = {592, 170, 113, 32},
+         .bounds = {592, 209, 113, 32},
          .hint = "AFFICHE le volume de solution mère à prévoir dans le bécher",
          .font = Font(19),
          .tabOrder = 2},
-        {.name = "stockNeededUnit", .bounds = {710, 174, 30, 24}, .text = "mL", .font = Font(19)},
-        {.name = "helpGroup", .bounds = {24, 608, 745, 121}, .text = "aide", .font = Font(19), .tabOrder = 8},
+        {.name = "stockNeededUnit", .bounds = {710, 213, 30, 24}, .text = "mL", .font = Font(19)},
+        {.name = "helpGroup", .bounds = {24, 647, 745, 121}, .text = "aide", .font = Font(19), .tabOrder = 8},
         {.name = "aide",
          .bounds = {32, 28, 689, 85},
          .text = HelpText().join(QLatin1Char('\n')),
@@ -318,9 +327,15 @@ StandardSeriesForm::StandardSeriesForm() {
     stockUsed->setReadOnly(true);
     stockNeeded->setReadOnly(true);
     standardCount->SetRange(chemistry::kSeriesMinStandards, chemistry::kSeriesMaxStandards);
+    // n = 13 is refused in words by the calculation, not turned into 12.
+    standardCount->SetOutOfRangeKept(true);
+    standardsTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    standardsTable->verticalHeader()->setMinimumSectionSize(kTableRowHeight);
+    standardsTable->verticalHeader()->setDefaultSectionSize(kTableRowHeight);
 
     // The check counts C0, Vf and the concentrations (see DataText).
-    Assemble({.dataBoxes = {stockConcentration, flaskVolume, lowestConcentration, highestConcentration,
+    Assemble({.checkedData = {},  // the check reads DataText
+              .dataBoxes = {stockConcentration, flaskVolume, lowestConcentration, highestConcentration,
                             concentrationList},
               .resultBoxes = {stockUsed, stockNeeded},
               .memo = aide,
@@ -347,6 +362,70 @@ StandardSeriesForm::StandardSeriesForm() {
     showSpacing();
 
     windows::OnClick(validateButton, [this] { OnValidate(); });
+
+    // What sits below the table moves down as the table grows.
+    for (QWidget* widget : std::initializer_list<QWidget*>{standardsTable, standardsGroup, stockUsedLabel,
+                                                           stockUsed, stockUsedUnit, stockNeededLabel,
+                                                           stockNeeded, stockNeededUnit, helpGroup})
+        designGeometry_[widget] = widget->geometry();
+    clientArea()->installEventFilter(this);
+}
+
+bool StandardSeriesForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == clientArea() && event->type() == QEvent::Resize)
+        FitTableToWindow();
+    return SolutionForm::eventFilter(watched, event);
+}
+
+int StandardSeriesForm::TableHeightFor(int rows) const {
+    const QHeaderView* heading = standardsTable->horizontalHeader();
+    return 2 * standardsTable->frameWidth() + std::max(heading->height(), heading->sizeHint().height()) +
+           rows * kTableRowHeight;
+}
+
+void StandardSeriesForm::FitTableToWindow() {
+    // The height the window has beyond its design goes to the table, up to
+    // what all the standards need; below it, the stock and the help follow.
+    const int room = std::max(0, clientArea()->height() - clientArea()->minimumHeight());
+    const int design = designGeometry_.at(standardsTable).height();
+    const int grown = std::clamp(TableHeightFor(chemistry::kSeriesMaxStandards) - design, 0, room);
+    standardsTable->setGeometry(designGeometry_.at(standardsTable).adjusted(0, 0, 0, grown));
+    standardsGroup->setGeometry(designGeometry_.at(standardsGroup).adjusted(0, 0, 0, grown));
+    for (QWidget* below : {static_cast<QWidget*>(stockUsedLabel), static_cast<QWidget*>(stockUsed),
+                           static_cast<QWidget*>(stockUsedUnit), static_cast<QWidget*>(stockNeededLabel),
+                           static_cast<QWidget*>(stockNeeded), static_cast<QWidget*>(stockNeededUnit),
+                           static_cast<QWidget*>(helpGroup)})
+        below->setGeometry(designGeometry_.at(below).translated(0, grown));
+}
+
+void StandardSeriesForm::FocusDatum(chemistry::SeriesDatum datum) {
+    using chemistry::SeriesDatum;
+    QLineEdit* box = nullptr;
+    switch (datum) {
+        case SeriesDatum::None:
+            return;
+        case SeriesDatum::StockConcentration:
+            box = stockConcentration;
+            break;
+        case SeriesDatum::FlaskVolume:
+            box = flaskVolume;
+            break;
+        case SeriesDatum::Count:
+            standardCount->setFocus(Qt::OtherFocusReason);
+            standardCount->selectAll();
+            return;
+        case SeriesDatum::ConcentrationList:
+            box = concentrationList;
+            break;
+        case SeriesDatum::LowestConcentration:
+            box = lowestConcentration;
+            break;
+        case SeriesDatum::HighestConcentration:
+            box = highestConcentration;
+            break;
+    }
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 chemistry::SeriesSpacing StandardSeriesForm::Spacing() const {
@@ -406,11 +485,21 @@ void StandardSeriesForm::OnValidate() {
             },
     };
     // An unreadable datum or an overflow propagates to the application's
-    // default error display; nothing has been delivered then. After a
-    // refusal or a failure the sheet stays that of the last series computed.
-    const chemistry::SeriesRefusal refusal = chemistry::ComputeSeries(data, p, output);
+    // default error display; nothing has been delivered then. A refusal names
+    // its datum. Either way the box of the datum takes the keyboard focus, its
+    // text selected, for the user to correct it. After a refusal or a failure
+    // the sheet stays that of the last series computed.
+    chemistry::SeriesDatum datum = chemistry::SeriesDatum::None;
+    chemistry::SeriesRefusal refusal = chemistry::SeriesRefusal::None;
+    try {
+        refusal = chemistry::ComputeSeries(data, p, output, &datum);
+    } catch (...) {
+        FocusDatum(datum);
+        throw;
+    }
     if (refusal != chemistry::SeriesRefusal::None) {
-        windows::ShowMessage(QString::fromStdString(chemistry::SeriesRefusalMessage(refusal)));
+        FocusDatum(datum);
+        windows::ShowMessage(QString::fromStdString(chemistry::SeriesRefusalMessage(refusal, datum)));
         return;
     }
     KeepSheet(sheets::SeriesSheet(data, p, standards, Text(stockUsed), Text(stockNeeded), lines));

@@ -18,11 +18,20 @@
 // and "vérifier " runs chemistry::CheckSignificantFigures on C0, Vf and the
 // concentrations. Before either a refusal or a failure is shown the table and
 // the stock boxes are already empty, so no result stands beside data it does
-// not belong to. A failure (an unreadable datum, "Floating point overflow")
-// reaches the application's default error display.
+// not belong to. A refusal names its datum ("n : le nombre de solutions
+// étalons doit être compris entre 2 et 12.", n = 13 kept as typed) and puts
+// the keyboard focus in its box, the text selected; a failure (an unreadable
+// datum, "Floating point overflow") reaches the application's default error
+// display, the box it came from focused alike.
+//
+// At the design size the table shows six standards without scrolling; a
+// taller window (maximised on a larger screen) gives it the height of all
+// twelve, the stock and the help moving down.
 #pragma once
 
+#include <QRect>
 #include <QStringList>
+#include <map>
 #include <string>
 
 #include "chemistry/standard_series.h"
@@ -111,6 +120,16 @@ protected:
     int DataCount() const override;
     std::string DataText(int index) const override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QStringList CheckedTexts() const;
+    // The keyboard focus in the box of `datum`, its text selected; nothing for None.
+    void FocusDatum(chemistry::SeriesDatum datum);
+    // The table's height for `rows` rows, its heading and frame included.
+    int TableHeightFor(int rows) const;
+    // The table's share of the window's height beyond the design.
+    void FitTableToWindow();
+
+    std::map<QWidget*, QRect> designGeometry_;
 };

@@ -53,6 +53,8 @@ int TSpinEdit::CommitValue() {
     // text that reads as no number (empty, "-", too many digits) shows the
     // minimum that it counts as.
     const std::optional<int> typed = ReadWholeNumber(lineEdit()->text());
+    if (typed && outOfRangeKept_)
+        return *typed;
     const int value = typed.value_or(minValue_);
     if (!typed || CheckValue(value) != value)
         SetValue(value);

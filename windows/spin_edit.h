@@ -15,6 +15,10 @@
 // even when the focus never left the box (a screen reader's press action, a
 // click that keeps the focus):
 //   range 1..10, text "15"  -> CommitValue() 10, text "10"
+// A box whose handler refuses a number outside the range in words
+// (SetOutOfRangeKept(true)) keeps such a number as typed, on leaving and in
+// CommitValue, which gives it unchanged; the arrows still step within it:
+//   range 2..12, kept, text "13" -> CommitValue() 13, text "13"
 // The arrow buttons, the Up and Down keys and the mouse wheel step the value
 // by 1 within the range. Typing accepts digits, "+", "-", the decimal
 // separator in force and control keys (backspace, Ctrl+V, ...); any other
@@ -40,6 +44,8 @@ public:
     int MinValue() const { return minValue_; }
     int MaxValue() const { return maxValue_; }
     void SetRange(int minValue, int maxValue);
+    // Whether a whole number outside the range stays as typed (see above).
+    void SetOutOfRangeKept(bool kept) { outOfRangeKept_ = kept; }
 
     // The text read as a whole number; MinValue() when it does not read as one.
     int Value() const;
@@ -69,6 +75,7 @@ private:
 
     int minValue_ = 0;
     int maxValue_ = 0;
+    bool outOfRangeKept_ = false;
 };
 
 }  // namespace windows

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,16 @@ TEST(ComputeStockFromLabel, TheFiveBottlesOfTheLabToPFigures) {
          "1.050000000E+03", "1050.000000"},
         // The limits themselves are accepted: d = 25, w = 100: Cm0 = 25000 g/L, C0 = 25000 / 250 = 100 mol/L.
         {"at both limits", ".", "100", "25", "250", 2, "1.0E+02", "100", "2.5E+04", "25000"},
+        // p is any int, taken as its nearest in 1 to 18. Data exact in binary,
+        // so that 18 figures show no rounding: w 50, d 1: Cm0 = 0.5 x 1000 =
+        // 500 g/L; M 4: C0 = 125 mol/L.
+        {"p = 0 counts as 1", ".", "50", "1", "4", 0, "1E+2", "100", "5E+2", "500"},
+        {"p = -1 counts as 1", ".", "50", "1", "4", -1, "1E+2", "100", "5E+2", "500"},
+        {"INT_MIN counts as 1", ".", "50", "1", "4", INT_MIN, "1E+2", "100", "5E+2", "500"},
+        {"eleven figures", ".", "50", "1", "4", 11, "1.2500000000E+02", "125.00000000", "5.0000000000E+02",
+         "500.00000000"},
+        {"INT_MAX counts as 18", ".", "50", "1", "4", INT_MAX, "1.25000000000000000E+02", "125.000000000000000",
+         "5.00000000000000000E+02", "500.000000000000000"},
     };
     // clang-format on
     for (const LabelCase& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,16 @@ TEST(ComputeDilution, ResultTextsToPFigures) {
          "5.6E-01", "0.00056", "0.56", "1.8E+308"},
         {"V0 in mL at the top of the 64-bit range", ".", "1.01", "1", "1.7976931348623157e305", 2, "1.8E+305",
          "1.8E+308", "1.8E+305", "1.8E+308", "1.0"},
+        // p is any int, taken as its nearest in 1 to 18. Data exact in binary,
+        // so that 18 figures show no rounding: V0 = 0.25 x 0.5 / 1 = 0.125 L =
+        // 125 mL, F = 4.
+        {"p = 0 counts as 1", ".", "1", "0.25", "0.5", 0, "1E-1", "1E+2", "0.1", "100", "4"},
+        {"p = -1 counts as 1", ".", "1", "0.25", "0.5", -1, "1E-1", "1E+2", "0.1", "100", "4"},
+        {"INT_MIN counts as 1", ".", "1", "0.25", "0.5", INT_MIN, "1E-1", "1E+2", "0.1", "100", "4"},
+        {"eleven figures", ".", "1", "0.25", "0.5", 11, "1.2500000000E-01", "1.2500000000E+02",
+         "0.12500000000", "125.00000000", "4.0000000000"},
+        {"INT_MAX counts as 18", ".", "1", "0.25", "0.5", INT_MAX, "1.25000000000000000E-01",
+         "1.25000000000000000E+02", "0.125000000000000000", "125.000000000000000", "4.00000000000000000"},
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.why);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -271,9 +272,12 @@ TEST(FormatDecimalFigures, ExactlyPFiguresInDecimalNotationBelowAMillion) {
         {0, 1, "0"},
         {0, 2, "0.0"},
         {-0.0, 3, "0.00"},
-        // p is limited to 1 to 18.
+        // p is limited to 1 to 18, whatever int it is.
         {7.488, 0, "7"},
+        {7.488, -1, "7"},
+        {7.488, INT_MIN, "7"},
         {1.0 / 3, 25, "0.333333333333333315"},
+        {1.0 / 3, INT_MAX, "0.333333333333333315"},
     };
     ScopedSeparator scoped(".");
     for (const FormatCase& c : cases) {
@@ -359,6 +363,57 @@ TEST(DecimalForm, TinyValuesKeepTheirFirstDigit) {
     const DecimalForm form = ToDecimalForm(9.93e-265, 18, kUnlimitedDecimals);
     EXPECT_EQ(form.digits.front(), '9');
     EXPECT_EQ(form.exponent, -264);
+}
+
+TEST(FormatScientificFigures, TakesAnyPAsTheDecimalTextDoes) {
+    // p below 1 writes one figure, as 1 does (FormatExponent alone would
+    // write two); above 18, 18.
+    const struct {
+        double value;
+        int precision;
+        const char* text;
+    } cases[] = {
+        {7.488, 1, "7E+0"},
+        {7.488, 0, "7E+0"},
+        {7.488, -1, "7E+0"},
+        {0.01, INT_MIN, "1E-2"},
+        {7.488, 2, "7.5E+00"},
+        {7.488, 11, "7.4880000000E+00"},
+        {1.0 / 3, 18, "3.33333333333333315E-01"},
+        {1.0 / 3, 19, "3.33333333333333315E-01"},
+        {1.0 / 3, INT_MAX, "3.33333333333333315E-01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " p" << c.precision);
+        EXPECT_EQ(FormatScientificFigures(c.value, c.precision, "."), c.text);
+    }
+}
+
+TEST(DecimalForm, AnyPrecisionOrCountOfDecimalsIsSafe) {
+    // A precision below 1 counts as 1, above 18 as 18; decimals of any int.
+    const struct {
+        double value;
+        int precision;
+        int decimals;
+        const char* digits;
+        int exponent;
+    } cases[] = {
+        {7.488, 0, kUnlimitedDecimals, "7", 1},
+        {7.488, -1, kUnlimitedDecimals, "7", 1},
+        {7.488, INT_MIN, kUnlimitedDecimals, "7", 1},
+        {2.675, INT_MAX, kUnlimitedDecimals, "267499999999999982", 1},
+        {2.675, 3, INT_MAX, "267", 1},
+        {1e300, 3, INT_MAX, "1", 301},
+        // No place at all: nothing is left, whatever the figures.
+        {2.675, 3, INT_MIN, "", 0},
+        {1e-300, 3, INT_MIN, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " p" << c.precision << " d" << c.decimals);
+        const DecimalForm form = ToDecimalForm(c.value, c.precision, c.decimals);
+        EXPECT_EQ(form.digits, c.digits);
+        EXPECT_EQ(form.exponent, c.exponent);
+    }
 }
 
 TEST(DecimalForm, HalfAwayFromZeroOnTheEighteenDigitText) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,10 @@ TEST(ComputeSeries, TableOfStandardsToPFigures) {
     // 3.33..., 2.5, 2. 15 mL is no standard pipette but a whole number of
     // 0.05 mL under 25 mL: the burette. Stock 5 + 10 + 15 + 20 + 25 = 75 mL,
     // with 20 % more 90 mL.
+    const std::vector<std::string> pOneRows{
+        "1 | 0.3 | 100 | 4 | " + pipette + "100 mL",
+        "2 | 0.1 | 60 | 8 | pipette graduée",
+    };
     const std::vector<std::string> exampleRows{
         "1 | 0.0010 | 5.0 | 10 | " + pipette + "5 mL",  "2 | 0.0020 | 10 | 5.0 | " + pipette + "10 mL",
         "3 | 0.0030 | 15 | 3.3 | " + burette,           "4 | 0.0040 | 20 | 2.5 | " + pipette + "20 mL",
@@ -178,6 +183,30 @@ TEST(ComputeSeries, TableOfStandardsToPFigures) {
           "11 | 0.011 | 11 | 9.1 | " + burette, "12 | 0.012 | 12 | 8.3 | " + burette},
          // 1 + 2 + ... + 12 = 78 mL; 78 x 1.2 = 93.6 mL.
          {"78", "94"}},
+        // p is any int, taken as its nearest in 1 to 18. Data exact in binary,
+        // so that 18 figures show no rounding: C0 = 1, Vf = 0.5 L, C = 0.25 and
+        // 0.125: V0 = 125 and 62.5 mL, F = 4 and 8, stock 187.5 mL, with the
+        // margin 225 mL. To one figure: V0 100 mL, the 100 mL pipette (named by
+        // its text), and 60 mL; C 0.25 -> 0.3 and 0.125 -> 0.1.
+        {"p = 0 counts as 1", ".", Listed("1", "0.5", 2, "0.25 0.125"), 0, pOneRows, {"200", "200"}},
+        {"p = -1 counts as 1", ".", Listed("1", "0.5", 2, "0.25 0.125"), -1, pOneRows, {"200", "200"}},
+        {"INT_MIN counts as 1", ".", Listed("1", "0.5", 2, "0.25 0.125"), INT_MIN, pOneRows, {"200", "200"}},
+        {"eleven figures", ".", Listed("1", "0.5", 2, "0.25 0.125"), 11,
+         {"1 | 0.25000000000 | 125.00000000 | 4.0000000000 | pipette graduée",
+          "2 | 0.12500000000 | 62.500000000 | 8.0000000000 | pipette graduée"},
+         {"187.50000000", "225.00000000"}},
+        {"INT_MAX counts as 18", ".", Listed("1", "0.5", 2, "0.25 0.125"), INT_MAX,
+         {"1 | 0.250000000000000000 | 125.000000000000000 | 4.00000000000000000 | pipette graduée",
+          "2 | 0.125000000000000000 | 62.5000000000000000 | 8.00000000000000000 | pipette graduée"},
+         {"187.500000000000000", "225.000000000000000"}},
+        // At the top of the 64-bit range: Vf = 1.797693134862315e305 L is
+        // 1.797693134862315e308 mL, which exists, but to 15 figures it is
+        // 1.79769313486232e308, beyond the range: only compared with the
+        // flasks, never stored. V0 = 0.1 x Vf and 0.2 x Vf; the stock 0.3 x Vf
+        // = 5.39e307 mL, with the margin 6.47e307 mL.
+        {"Vf at the top of the 64-bit range", ".", Listed("1", "1.797693134862315e305", 2, "0.1 0.2"), 2,
+         {"1 | 0.10 | 1.8E+307 | 10 | pipette graduée", "2 | 0.20 | 3.6E+307 | 5.0 | pipette graduée"},
+         {"5.4E+307", "6.5E+307"}},
     };
     // clang-format on
     for (const TableCase& c : cases) {
@@ -283,6 +312,10 @@ TEST(ComputeSeries, FlaskIsSaidStandardOrNot) {
         {"0.060",
          "aucune fiole jaugée standard ne contient Vf = 60 mL : choisissez si possible 25, 50, 100, 200, "
          "250, 500 ou 1000 mL."},
+        // Vf in mL exists; to 15 figures, as the line writes it, it does not.
+        {"1.797693134862315e305",
+         "aucune fiole jaugée standard ne contient Vf = 1.79769313486232E308 mL : choisissez si possible "
+         "25, 50, 100, 200, 250, 500 ou 1000 mL."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Vf);
@@ -438,53 +471,57 @@ struct RefusalCase {
     const char* separator;
     SeriesData data;
     SeriesRefusal refusal;
+    SeriesDatum datum;  // the box the window names and focuses
 };
 
 TEST(ComputeSeries, RefusalsDeliverNothing) {
     using R = SeriesRefusal;
+    using D = SeriesDatum;
     // clang-format off
     const RefusalCase cases[] = {
-        {"empty stock", ".", Listed("", "0.05", 2, "0.1 0.2"), R::EmptyDatum},
-        {"empty flask volume", ".", Listed("1", "", 2, "0.1 0.2"), R::EmptyDatum},
-        {"empty list", ".", Listed("1", "0.05", 2, ""), R::EmptyDatum},
-        {"a list of separators only", ".", Listed("1", "0.05", 2, " ; ;\t"), R::EmptyDatum},
-        {"empty lowest", ".", Even("1", "0.05", 2, "", "0.2"), R::EmptyDatum},
+        {"empty stock", ".", Listed("", "0.05", 2, "0.1 0.2"), R::EmptyDatum, D::StockConcentration},
+        {"empty flask volume", ".", Listed("1", "", 2, "0.1 0.2"), R::EmptyDatum, D::FlaskVolume},
+        {"empty list", ".", Listed("1", "0.05", 2, ""), R::EmptyDatum, D::ConcentrationList},
+        {"a list of separators only", ".", Listed("1", "0.05", 2, " ; ;\t"), R::EmptyDatum, D::ConcentrationList},
+        {"empty lowest", ".", Even("1", "0.05", 2, "", "0.2"), R::EmptyDatum, D::LowestConcentration},
         // The highest is read after the lowest: its letters do not matter yet.
-        {"empty highest", ".", Even("1", "0.05", 2, "0.1", ""), R::EmptyDatum},
-        {"zero stock", ".", Listed("0", "0.05", 2, "0.1 0.2"), R::NotPositive},
-        {"minus zero flask", ".", Listed("1", "-0", 2, "0.1 0.2"), R::NotPositive},
-        {"a zero in the list", ".", Listed("1", "0.05", 2, "0.1;0"), R::NotPositive},
-        {"a negative in the list", ".", Listed("1", "0.05", 2, "-0.1 0.2"), R::NotPositive},
-        {"negative lowest", ".", Even("1", "0.05", 2, "-0.1", "0.2"), R::NotPositive},
+        {"empty highest", ".", Even("1", "0.05", 2, "0.1", ""), R::EmptyDatum, D::HighestConcentration},
+        {"zero stock", ".", Listed("0", "0.05", 2, "0.1 0.2"), R::NotPositive, D::StockConcentration},
+        {"minus zero flask", ".", Listed("1", "-0", 2, "0.1 0.2"), R::NotPositive, D::FlaskVolume},
+        {"a zero in the list", ".", Listed("1", "0.05", 2, "0.1;0"), R::NotPositive, D::ConcentrationList},
+        {"a negative in the list", ".", Listed("1", "0.05", 2, "-0.1 0.2"), R::NotPositive, D::ConcentrationList},
+        {"negative lowest", ".", Even("1", "0.05", 2, "-0.1", "0.2"), R::NotPositive, D::LowestConcentration},
         // C0 and Vf are read before n is checked.
-        {"stock checked before n", ".", Listed("0", "0.05", 1, "0.1"), R::NotPositive},
-        {"one standard", ".", Listed("1", "0.05", 1, "0.1"), R::CountOutOfRange},
-        {"thirteen standards", ".", Even("1", "0.05", 13, "0.01", "0.13"), R::CountOutOfRange},
+        {"stock checked before n", ".", Listed("0", "0.05", 1, "0.1"), R::NotPositive, D::StockConcentration},
+        {"one standard", ".", Listed("1", "0.05", 1, "0.1"), R::CountOutOfRange, D::Count},
+        {"thirteen standards", ".", Even("1", "0.05", 13, "0.01", "0.13"), R::CountOutOfRange, D::Count},
         // n is checked before the list is read.
-        {"n before the list", ".", Listed("1", "0.05", 0, "abc"), R::CountOutOfRange},
-        {"letters in the list", ".", Listed("1", "0.05", 2, "0.1;abc"), R::UnreadableList},
+        {"n before the list", ".", Listed("1", "0.05", 0, "abc"), R::CountOutOfRange, D::Count},
+        {"letters in the list", ".", Listed("1", "0.05", 2, "0.1;abc"), R::UnreadableList, D::ConcentrationList},
         // With "." in force a comma is neither a decimal point nor a separator.
-        {"commas with the point in force", ".", Listed("1", "0.05", 2, "0,1;0,2"), R::UnreadableList},
-        {"comma as separator", ".", Listed("1", "0.05", 2, "0.1,0.2"), R::UnreadableList},
-        {"points with the comma in force", ",", Listed("1", "0,05", 2, "0.1;0.2"), R::UnreadableList},
-        {"commas between comma decimals", ",", Listed("1", "0,05", 2, "0,1,0,2"), R::UnreadableList},
+        {"commas with the point in force", ".", Listed("1", "0.05", 2, "0,1;0,2"), R::UnreadableList, D::ConcentrationList},
+        {"comma as separator", ".", Listed("1", "0.05", 2, "0.1,0.2"), R::UnreadableList, D::ConcentrationList},
+        {"points with the comma in force", ",", Listed("1", "0,05", 2, "0.1;0.2"), R::UnreadableList, D::ConcentrationList},
+        {"commas between comma decimals", ",", Listed("1", "0,05", 2, "0,1,0,2"), R::UnreadableList, D::ConcentrationList},
         // The first refusal met in the list decides.
-        {"letters before a zero", ".", Listed("1", "0.05", 2, "x 0"), R::UnreadableList},
-        {"two numbers for three standards", ".", Listed("1", "0.05", 3, "0.1 0.2"), R::CountMismatch},
-        {"three numbers for two standards", ".", Listed("1", "0.05", 2, "0.1 0.2 0.3"), R::CountMismatch},
-        {"lowest equal to highest", ".", Even("1", "0.05", 3, "0.1", "0.10"), R::RangeNotIncreasing},
-        {"lowest above highest", ".", Even("1", "0.05", 3, "0.2", "0.1"), R::RangeNotIncreasing},
-        {"a listed target equal to C0", ".", Listed("0.1", "0.05", 2, "0.05 0.10"), R::NotADilution},
-        {"highest above C0", ".", Even("0.1", "0.05", 3, "0.01", "0.2"), R::NotADilution},
+        {"letters before a zero", ".", Listed("1", "0.05", 2, "x 0"), R::UnreadableList, D::ConcentrationList},
+        {"two numbers for three standards", ".", Listed("1", "0.05", 3, "0.1 0.2"), R::CountMismatch, D::ConcentrationList},
+        {"three numbers for two standards", ".", Listed("1", "0.05", 2, "0.1 0.2 0.3"), R::CountMismatch, D::ConcentrationList},
+        {"lowest equal to highest", ".", Even("1", "0.05", 3, "0.1", "0.10"), R::RangeNotIncreasing, D::LowestConcentration},
+        {"lowest above highest", ".", Even("1", "0.05", 3, "0.2", "0.1"), R::RangeNotIncreasing, D::LowestConcentration},
+        {"a listed target equal to C0", ".", Listed("0.1", "0.05", 2, "0.05 0.10"), R::NotADilution, D::ConcentrationList},
+        {"highest above C0", ".", Even("0.1", "0.05", 3, "0.01", "0.2"), R::NotADilution, D::HighestConcentration},
         // C0 = 1, Vf = 0.1 L: 0.0009 mol/L needs 0.09 mL, below 0.1 mL.
-        {"0.09 mL", ".", Listed("1", "0.1", 2, "0.5 0.0009"), R::TooSmallToMeasure},
+        {"0.09 mL", ".", Listed("1", "0.1", 2, "0.5 0.0009"), R::TooSmallToMeasure, D::FlaskVolume},
     };
     // clang-format on
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.why);
         ScopedSeparator scoped(c.separator);
         Recorder recorder;
-        EXPECT_EQ(ComputeSeries(c.data, 2, recorder.Output()), c.refusal);
+        SeriesDatum datum = SeriesDatum::None;
+        EXPECT_EQ(ComputeSeries(c.data, 2, recorder.Output(), &datum), c.refusal);
+        EXPECT_EQ(datum, c.datum);
         EXPECT_TRUE(recorder.standards.empty());
         EXPECT_TRUE(recorder.stock.empty());
         EXPECT_TRUE(recorder.lines.empty());
@@ -528,43 +565,77 @@ TEST(ComputeSeries, EachRefusalHasItsMessage) {
         "d'abord la solution mère.");
 }
 
+TEST(ComputeSeries, ARefusalNamesItsDatum) {
+    using R = SeriesRefusal;
+    using D = SeriesDatum;
+    const struct {
+        R refusal;
+        D datum;
+        const char* message;
+    } cases[] = {
+        {R::NotPositive, D::StockConcentration, "C0\u00A0: nombre négatif ou nul  non autorisé "},
+        {R::EmptyDatum, D::FlaskVolume, "Vf\u00A0: il faut entrer des nombres positifs"},
+        {R::CountOutOfRange, D::Count,
+         "n\u00A0: le nombre de solutions étalons doit être compris entre 2 et 12."},
+        {R::CountMismatch, D::ConcentrationList,
+         "la liste\u00A0: la liste doit contenir autant de concentrations que de solutions étalons demandées "
+         "(n)."},
+        {R::RangeNotIncreasing, D::LowestConcentration,
+         "la plus basse\u00A0: la concentration la plus basse doit être plus petite que la concentration la "
+         "plus haute."},
+        {R::EmptyDatum, D::HighestConcentration, "la plus haute\u00A0: il faut entrer des nombres positifs"},
+        // No datum: the message alone; no refusal: nothing.
+        {R::NotPositive, D::None, "nombre négatif ou nul  non autorisé "},
+        {R::None, D::Count, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(SeriesRefusalMessage(c.refusal, c.datum), c.message);
+    }
+}
+
 TEST(ComputeSeries, UnreadableDataAndOverflowsThrowBeforeAnythingIsDelivered) {
     struct Case {
         const char* why;
         const char* separator;
         SeriesData data;
         const char* message;
+        SeriesDatum datum;  // the one being read, None for a result
     } const cases[] = {
         {"letters for C0", ".", Listed("abc", "0.05", 2, "0.1 0.2"),
-         "'abc' is not a valid floating point value"},
+         "'abc' is not a valid floating point value", SeriesDatum::StockConcentration},
         {"the comma while the point is in force", ".", Listed("1", "0,05", 2, "0.1 0.2"),
-         "'0,05' is not a valid floating point value"},
+         "'0,05' is not a valid floating point value", SeriesDatum::FlaskVolume},
         {"an unreadable highest", ",", Even("1", "0,05", 2, "0,1", "0.2"),
-         "'0.2' is not a valid floating point value"},
-        {"C0 beyond the 64-bit range", ".", Listed("1e400", "0.05", 2, "0.1 0.2"), "Floating point overflow"},
+         "'0.2' is not a valid floating point value", SeriesDatum::HighestConcentration},
+        {"C0 beyond the 64-bit range", ".", Listed("1e400", "0.05", 2, "0.1 0.2"), "Floating point overflow",
+         SeriesDatum::StockConcentration},
         // A listed number beyond the 64-bit range is read, then fails when stored.
         {"a listed number beyond the 64-bit range", ".", Listed("1", "0.05", 2, "0.1 1e400"),
-         "Floating point overflow"},
+         "Floating point overflow", SeriesDatum::ConcentrationList},
         // F = 1e300 / 1e-10 = 1e310, beyond the 64-bit range.
         {"a factor beyond the 64-bit range", ".", Listed("1e300", "1", 2, "1e-10 1e-9"),
-         "Floating point overflow"},
-        // Vf x 1000 to 15 figures leaves the 64-bit range.
+         "Floating point overflow", SeriesDatum::None},
+        // Each V0 exists (8.99e307 and 1.35e308 mL), the stock they use,
+        // 1.25 x Vf = 2.25e308 mL, does not.
         {"Vf in mL at the top of the range", ".", Listed("2", "1.7976931348623157e305", 2, "1 1.5"),
-         "Floating point overflow"},
+         "Floating point overflow", SeriesDatum::None},
         // Each V0 is 0.9e305 L = 9E307 mL, but the two together are 1.8E308 mL.
         {"the stock of the series beyond the range", ".", Listed("1", "1e305", 2, "0.9 0.9"),
-         "Floating point overflow"},
+         "Floating point overflow", SeriesDatum::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         ScopedSeparator scoped(c.separator);
         Recorder recorder;
+        SeriesDatum datum = SeriesDatum::None;
         try {
-            ComputeSeries(c.data, 2, recorder.Output());
+            ComputeSeries(c.data, 2, recorder.Output(), &datum);
             ADD_FAILURE() << "no failure";
         } catch (const ChemistryError& e) {
             EXPECT_EQ(e.message(), c.message);
         }
+        EXPECT_EQ(datum, c.datum);
         EXPECT_TRUE(recorder.standards.empty());
         EXPECT_TRUE(recorder.stock.empty());
         EXPECT_TRUE(recorder.lines.empty());

@@ -278,8 +278,8 @@ private slots:
         const qsizetype at = lines.indexOf("Détail du calcul");
         QCOMPARE(lines.mid(at + 1, detail.size()), detail);
         QCOMPARE(sheet.transcript, detail.mid(0, detail.size() - 2));
-        // C0 and V0 indexed; the four units of concentration raised.
-        QCOMPARE(RaisedAndLowered(sheet), (QStringList{"_0", "^" + kMinusOne, "^" + kMinusOne,
+        // C0, Vf and V0 indexed alike; the four units of concentration raised.
+        QCOMPARE(RaisedAndLowered(sheet), (QStringList{"_0", "^" + kMinusOne, "_f", "^" + kMinusOne,
                                                        "^" + kMinusOne, "^" + kMinusOne, "_0"}));
     }
 

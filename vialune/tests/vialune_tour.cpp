@@ -2,7 +2,8 @@
 // user drives them: docs/screenshots.sh runs it under a virtual display.
 //
 //   vialune_tour <scene> <file.png>
-//   scenes: menu, solution, dilution, masse-molaire, apropos, formule, gamme, etiquette
+//   scenes: menu, solution, dilution, masse-molaire, apropos, formule, gamme,
+//           gamme-douze, gamme-refus, etiquette
 //
 // Exit status 0 when the screenshot is saved, 1 otherwise, 2 on a bad scene.
 
@@ -71,6 +72,36 @@ int main(int argc, char** argv) {
                w.Series->lowestConcentration->setText(QStringLiteral("0.0010"));
                w.Series->highestConcentration->setText(QStringLiteral("0.0050"));
                w.Series->figures->SetValue(2);
+               w.Series->validateButton->click();
+           }},
+          shoot}},
+        // Twelve standards, the most a series holds.
+        {"gamme-douze",
+         {{settle, [&w] { w.Form4->Button46->click(); }},
+          {settle, [&w] { w.Form6->Button67->click(); }},
+          {settle,
+           [&w] {
+               w.Series->stockConcentration->setText(QStringLiteral("0.1"));
+               w.Series->flaskVolume->setText(QStringLiteral("0.1"));
+               w.Series->standardCount->SetValue(12);
+               w.Series->evenSpacing->click();
+               w.Series->lowestConcentration->setText(QStringLiteral("0.001"));
+               w.Series->highestConcentration->setText(QStringLiteral("0.012"));
+               w.Series->figures->SetValue(2);
+               w.Series->validateButton->click();
+           }},
+          shoot}},
+        // n typed as 13: refused in words, the box focused, 13 kept.
+        {"gamme-refus",
+         {{settle, [&w] { w.Form4->Button46->click(); }},
+          {settle, [&w] { w.Form6->Button67->click(); }},
+          {settle,
+           [&w] {
+               w.Series->stockConcentration->setText(QStringLiteral("0.0100"));
+               w.Series->flaskVolume->setText(QStringLiteral("0.0500"));
+               w.Series->lowestConcentration->setText(QStringLiteral("0.0010"));
+               w.Series->highestConcentration->setText(QStringLiteral("0.0050"));
+               w.Series->standardCount->findChild<QLineEdit*>()->setText(QStringLiteral("13"));
                w.Series->validateButton->click();
            }},
           shoot}},

@@ -3,6 +3,7 @@
 // that reach the application's error display, the check of p and the reset;
 // and its opening from the dilution window.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,8 +45,8 @@ ModalMessage Plain(const QString& text) {
 ModalMessage Error(const QString& text) {
     return {MessageKind::Error, kTitle, text};
 }
-ModalMessage Refusal(chemistry::SeriesRefusal refusal) {
-    return Plain(QString::fromStdString(chemistry::SeriesRefusalMessage(refusal)));
+ModalMessage Refusal(chemistry::SeriesRefusal refusal, chemistry::SeriesDatum datum) {
+    return Plain(QString::fromStdString(chemistry::SeriesRefusalMessage(refusal, datum)));
 }
 
 // The example: 1.0 to 5.0 mmol/L in 50.0 mL flasks from 0.0100 mol/L.
@@ -235,6 +236,7 @@ private slots:
         QFETCH(QStringList, data);  // C0, Vf, list ("" for even spacing 0.0010 to highest)
         QFETCH(int, n);
         QFETCH(int, refusal);
+        QFETCH(int, datum);
         MessageRecorder boxes;
         CalculateExampleThenPressValider(boxes);
         if (data[2].isEmpty())
@@ -242,7 +244,8 @@ private slots:
         else
             SetListed(data[0], data[1], n, data[2], 2);
         Click(Form().validateButton);
-        QCOMPARE(boxes.messages(), QList{Refusal(static_cast<chemistry::SeriesRefusal>(refusal))});
+        QCOMPARE(boxes.messages(), QList{Refusal(static_cast<chemistry::SeriesRefusal>(refusal),
+                                                 static_cast<chemistry::SeriesDatum>(datum))});
         QCOMPARE(resultsWhenShown_, QList<QStringList>{QStringList(2, "")});
         QCOMPARE(Table(), QStringList{});
         QCOMPARE(Stock(), QStringList(2, ""));
@@ -252,16 +255,23 @@ private slots:
         QTest::addColumn<QStringList>("data");  // C0, Vf, list, highest
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("refusal");
-        QTest::newRow("highest at C0") << QStringList{"0.0100", "0.0500", "", "0.010"} << 5
-                                       << int(chemistry::SeriesRefusal::NotADilution);
+        QTest::addColumn<int>("datum");
+        using D = chemistry::SeriesDatum;
+        QTest::newRow("highest at C0")
+            << QStringList{"0.0100", "0.0500", "", "0.010"} << 5
+            << int(chemistry::SeriesRefusal::NotADilution) << int(D::HighestConcentration);
         QTest::newRow("empty flask volume")
-            << QStringList{"0.0100", "", "", "0.0050"} << 5 << int(chemistry::SeriesRefusal::EmptyDatum);
-        QTest::newRow("a letter in the list") << QStringList{"0.0100", "0.0500", "0.001; abc", ""} << 2
-                                              << int(chemistry::SeriesRefusal::UnreadableList);
-        QTest::newRow("three listed for five") << QStringList{"0.0100", "0.0500", "0.001 0.002 0.003", ""}
-                                               << 5 << int(chemistry::SeriesRefusal::CountMismatch);
-        QTest::newRow("0.05 mL of stock") << QStringList{"1", "0.0500", "0.001; 0.002", ""} << 2
-                                          << int(chemistry::SeriesRefusal::TooSmallToMeasure);
+            << QStringList{"0.0100", "", "", "0.0050"} << 5 << int(chemistry::SeriesRefusal::EmptyDatum)
+            << int(D::FlaskVolume);
+        QTest::newRow("a letter in the list")
+            << QStringList{"0.0100", "0.0500", "0.001; abc", ""} << 2
+            << int(chemistry::SeriesRefusal::UnreadableList) << int(D::ConcentrationList);
+        QTest::newRow("three listed for five")
+            << QStringList{"0.0100", "0.0500", "0.001 0.002 0.003", ""} << 5
+            << int(chemistry::SeriesRefusal::CountMismatch) << int(D::ConcentrationList);
+        QTest::newRow("0.05 mL of stock")
+            << QStringList{"1", "0.0500", "0.001; 0.002", ""} << 2
+            << int(chemistry::SeriesRefusal::TooSmallToMeasure) << int(D::FlaskVolume);
     }
 
     // A failure reaches the error display with the results already empty,
@@ -295,7 +305,87 @@ private slots:
         QCOMPARE(Form().figures->Value(), 3);
         MessageRecorder boxes;
         Click(Form().validateButton);
-        QCOMPARE(boxes.messages(), QList{Refusal(chemistry::SeriesRefusal::EmptyDatum)});
+        QCOMPARE(boxes.messages(), QList{Refusal(chemistry::SeriesRefusal::EmptyDatum,
+                                                 chemistry::SeriesDatum::StockConcentration)});
+    }
+
+    // A refusal names its datum and puts the keyboard focus in its box, the
+    // text selected; an unreadable datum, shown by the error display, too.
+    // n is typed as a user types it and kept as typed: 13 is refused, not 12.
+    void a_refusal_names_its_datum_and_focuses_its_box() {
+        QFETCH(QStringList, data);  // C0, Vf, list, lowest, highest
+        QFETCH(QString, n);
+        QFETCH(QString, box);
+        QFETCH(ModalMessage, message);
+        MessageRecorder boxes;
+        QWidget* focusedWhenShown = nullptr;
+        boxes.onShow = [&focusedWhenShown](const ModalMessage&) {
+            focusedWhenShown = QApplication::focusWidget();
+        };
+        Form().show();
+        Form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Form()));
+        if (data[2].isEmpty())
+            SetEven(data[0], data[1], 5, data[3], data[4], 2);
+        else
+            SetListed(data[0], data[1], 5, data[2], 2);
+        // n typed key by key, then "valider" clicked: the focus leaves n.
+        auto* count = Form().standardCount->findChild<QLineEdit*>();
+        Form().standardCount->setFocus(Qt::OtherFocusReason);
+        count->clear();
+        QTest::keyClicks(count, n);
+        Click(Form().validateButton);
+        QCOMPARE(boxes.messages(), QList{message});
+        QWidget* expected = Form().findChild<QWidget*>(box);
+        QVERIFY(expected);
+        auto* edit = expected == Form().standardCount ? count : qobject_cast<QLineEdit*>(expected);
+        QVERIFY(edit);
+        // A spin box holds the focus itself, its text box showing the selection.
+        QCOMPARE(focusedWhenShown, expected);
+        QTRY_COMPARE(QApplication::focusWidget(), expected);
+        QCOMPARE(edit->selectedText(), edit->text());
+        QCOMPARE(count->text(), n);
+    }
+    void a_refusal_names_its_datum_and_focuses_its_box_data() {
+        QTest::addColumn<QStringList>("data");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<ModalMessage>("message");
+        const QStringList example{"0.0100", "0.0500", "", "0.0010", "0.0050"};
+        QTest::newRow("n = 13") << example << "13"
+                                << "standardCount"
+                                << Plain(QStringLiteral("n\u00A0: le nombre de solutions étalons doit être "
+                                                        "compris entre 2 et 12."));
+        QTest::newRow("n = 1") << example << "1"
+                               << "standardCount"
+                               << Plain(QStringLiteral("n\u00A0: le nombre de solutions étalons doit être "
+                                                       "compris entre 2 et 12."));
+        QTest::newRow("C0 zero") << QStringList{"0", "0.0500", "", "0.0010", "0.0050"} << "5"
+                                 << "stockConcentration"
+                                 << Plain(QStringLiteral("C0\u00A0: nombre négatif ou nul  non autorisé "));
+        QTest::newRow("Vf empty") << QStringList{"0.0100", "", "", "0.0010", "0.0050"} << "5"
+                                  << "flaskVolume"
+                                  << Plain(QStringLiteral("Vf\u00A0: il faut entrer des nombres positifs"));
+        QTest::newRow("lowest above highest")
+            << QStringList{"0.0100", "0.0500", "", "0.0050", "0.0010"} << "5"
+            << "lowestConcentration"
+            << Plain(QStringLiteral("la plus basse\u00A0: la concentration la plus basse doit être plus "
+                                    "petite que la concentration la plus haute."));
+        QTest::newRow("highest at C0")
+            << QStringList{"0.0100", "0.0500", "", "0.0010", "0.0100"} << "5"
+            << "highestConcentration"
+            << Plain(QStringLiteral("la plus haute\u00A0: chaque concentration de la gamme doit être "
+                                    "plus petite que la concentration C0 de la solution mère : une "
+                                    "dilution ne peut pas augmenter la concentration."));
+        QTest::newRow("four listed for five")
+            << QStringList{"0.0100", "0.0500", "0.001 0.002 0.003 0.004", "", ""} << "5"
+            << "concentrationList"
+            << Plain(QStringLiteral("la liste\u00A0: la liste doit contenir autant de concentrations que de "
+                                    "solutions étalons demandées (n)."));
+        // A failure keeps the error display's own message.
+        QTest::newRow("C0 unreadable")
+            << QStringList{"abc", "0.0500", "", "0.0010", "0.0050"} << "5"
+            << "stockConcentration" << Error(QStringLiteral("'abc' is not a valid floating point value."));
     }
 
     // "vérifier " judges p against C0, Vf and every concentration typed.

@@ -8,12 +8,14 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -26,6 +28,7 @@
 #include "windows/gamme.h"
 #include "windows/massamole7.h"
 #include "windows/message_boxes.h"
+#include "windows/spin_edit.h"
 #include "windows/tests/support/window_test_support.h"
 #include "windows/utilit7.h"
 
@@ -139,6 +142,46 @@ private slots:
         QCOMPARE(ControlsOutOfReach(form.get()).join("; "), QString());
     }
     void at_the_design_size_nothing_added_is_cut_off_data() { AddCaseRows(); }
+
+    // The series window's table: at the design size six standards show
+    // without scrolling; maximised on a larger screen, all twelve, the stock
+    // and the help moved down below them, nothing cut off.
+    void the_series_table_shows_six_standards_restored_and_twelve_maximised() {
+        StandardSeriesForm form;
+        MessageRecorder boxes;
+        QVERIFY(ShowOn(&form, false));
+        form.stockConcentration->setText("0.1");
+        form.flaskVolume->setText("0.1");
+        form.standardCount->SetValue(12);
+        form.lowestConcentration->setText("0.001");
+        form.highestConcentration->setText("0.012");
+        form.validateButton->click();
+        QCOMPARE(boxes.messages(), QList<windows::ModalMessage>{});
+        QCOMPARE(form.standardsTable->rowCount(), 12);
+        const auto wholeRows = [&form] {
+            const QTableWidget* table = form.standardsTable;
+            int rows = 0;
+            while (rows < table->rowCount() &&
+                   table->rowViewportPosition(rows) + table->rowHeight(rows) <= table->viewport()->height())
+                ++rows;
+            return rows;
+        };
+        // Restored: no height beyond the design's.
+        QCOMPARE(form.clientArea()->height(), form.clientArea()->minimumHeight());
+        QVERIFY2(wholeRows() >= 6, qPrintable(QString::number(wholeRows())));
+        QVERIFY(!form.scrollArea()->verticalScrollBar()->isVisible());
+
+        QVERIFY(ShowOn(&form, true));
+        QTRY_COMPARE(wholeRows(), 12);
+        QTRY_VERIFY(!form.standardsTable->verticalScrollBar()->isVisible());
+        const int tableBottom =
+            form.standardsTable->mapTo(form.clientArea(), QPoint(0, form.standardsTable->height())).y();
+        QVERIFY(tableBottom <= form.stockUsed->mapTo(form.clientArea(), QPoint(0, 0)).y());
+        QVERIFY(form.standardsGroup->geometry().bottom() < form.helpGroup->geometry().top());
+        QVERIFY(form.helpGroup->geometry().bottom() < form.clientArea()->height());
+        QVERIFY(!form.scrollArea()->verticalScrollBar()->isVisible());
+        QCOMPARE(ControlsOutOfReach(&form).join("; "), QString());
+    }
 
     // The menu's third button in the font of the other two (the group
     // box's), and tall enough for its caption: twice the font's height.

@@ -114,6 +114,45 @@ private slots:
                                       << "1";
     }
 
+    // A box whose handler refuses a number outside the range in words keeps
+    // it as typed, on leaving and in what the handler reads; what reads as
+    // no number still counts as the minimum, and the arrows stay in the range.
+    void a_box_that_keeps_numbers_outside_the_range_gives_them_as_typed() {
+        QFETCH(QString, typed);
+        QFETCH(int, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, stepped);
+        Fixture f;
+        f.spin->SetOutOfRangeKept(true);
+        QVERIFY(f.Ready());
+        f.Type(typed);
+        QTest::mouseClick(f.button, Qt::LeftButton);
+        QVERIFY(f.button->hasFocus());
+        QCOMPARE(f.Text(), shown);
+        QCOMPARE(f.spin->CommitValue(), value);
+        QCOMPARE(f.Text(), shown);
+        f.spin->stepBy(1);
+        QCOMPARE(f.Text(), stepped);
+    }
+    void a_box_that_keeps_numbers_outside_the_range_gives_them_as_typed_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stepped");
+        QTest::newRow("15 stays 15") << "15" << 15 << "15"
+                                     << "10";
+        QTest::newRow("0 stays 0") << "0" << 0 << "0"
+                                   << "1";
+        QTest::newRow("-4 stays -4") << "-4" << -4 << "-4"
+                                     << "1";
+        QTest::newRow("in range stays as typed") << "+5" << 5 << "+5"
+                                                 << "6";
+        QTest::newRow("empty counts as the minimum") << "" << 1 << "1"
+                                                     << "2";
+        QTest::newRow("too many digits count as the minimum") << "99999999999" << 1 << "1"
+                                                              << "2";
+    }
+
     // What a handler reads: the same as leaving the box, without the focus moving.
     void committing_the_value_clamps_and_shows_it_like_leaving_the_box() {
         QFETCH(QString, typed);
