@@ -11,6 +11,13 @@ namespace chemistry {
 const std::string kNotANumber = "il faut entrer des nombres positifs";
 const std::string kNotPositive = "nombre négatif ou nul  non autorisé ";
 
+std::string NamedRefusal(std::string_view datum, std::string_view message) {
+    std::string text(datum);
+    text += "\u00A0: ";
+    text += message;
+    return text;
+}
+
 namespace {
 
 const std::string kStartAgain = " recommencez avec des valeurs positives";
