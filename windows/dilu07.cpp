@@ -418,6 +418,8 @@ void TForm6::OnBottleLabel() {
     // The dialog gives C0 in mol/L, with all its figures.
     stockUnit->setCurrentIndex(kMolePerLitreItem);
     Edit61->setText(result->concentration);
+    // Its first figures in sight, not the last of fifteen.
+    Edit61->setCursorPosition(0);
     stockLabel_ = result->stock;
     windows::MemoAppender append(aide);
     for (const QString& line : result->lines)

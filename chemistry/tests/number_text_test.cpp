@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "chemistry/bit_cast.h"
 #include "chemistry/errors.h"
 #include "chemistry/significant_figures.h"
 #include "chemistry/tests/extended_print.h"
@@ -221,7 +222,7 @@ TEST(FormatDatum, ReadsBackOverTheTopOfTheRangeAndASample) {
     std::mt19937_64 random(20261216);
     for (int i = 0; i < 5000; ++i) {
         const std::uint64_t bits = random() & 0x7FEFFFFFFFFFFFFFull;
-        values.push_back(std::bit_cast<double>(bits));
+        values.push_back(BitCast<double>(bits));
     }
     int cut = 0;
     for (const double value : values) {

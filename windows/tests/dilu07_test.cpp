@@ -720,6 +720,7 @@ private slots:
         QVERIFY(dialog.isHidden());
         QCOMPARE(figuresAsked, 3);
         QCOMPARE(Form().Edit61->text(), QStringLiteral("12.0630136986301"));
+        QCOMPARE(Form().Edit61->cursorPosition(), 0);  // the box, too narrow, shows "12.06..."
         QCOMPARE(Form().stockUnit->currentIndex(), kMolePerLitre);
         const QStringList reasoning = ReasoningOf("37", "1.19", "36.5", 3);
         QCOMPARE(MemoLines(Form().aide), memoBefore + reasoning);
