@@ -32,6 +32,11 @@ Rounded RoundToFigures(double x, int p) {
     return {FormatScientificFigures(x, p), FormatDecimalFigures(x, p)};
 }
 
+// "3 chiffres significatifs", "1 chiffre significatif".
+std::string FiguresInWords(int p) {
+    return FormatInteger(p) + (p == 1 ? " chiffre significatif" : " chiffres significatifs");
+}
+
 // The name of the mass concentration of concentration `name`: "C1" -> "Cm1".
 std::string MassName(const std::string& name) {
     return name.empty() ? "Cm" : name.substr(0, 1) + "m" + name.substr(1);
@@ -40,25 +45,31 @@ std::string MassName(const std::string& name) {
 }  // namespace
 
 ConcentrationRefusal ComputeStockFromLabel(const std::string& massPercentText, const std::string& densityText,
-                                           const std::string& molarMassText, int p, StockFromLabel& result) {
+                                           const std::string& molarMassText, int p, StockFromLabel& result,
+                                           LabelDatum* refused) {
     p = FiguresInRange(p);
     double w = 0;
     double d = 0;
     double M = 0;
+    auto refuse = [refused](LabelDatum datum, ConcentrationRefusal refusal) {
+        if (refused)
+            *refused = datum;
+        return refusal;
+    };
     if (const auto refusal = ReadPositiveDatum<ConcentrationRefusal>(massPercentText, w)) {
-        return *refusal;
+        return refuse(LabelDatum::MassPercent, *refusal);
     }
     if (w > kLargestMassPercent) {
-        return ConcentrationRefusal::PercentAbove100;
+        return refuse(LabelDatum::MassPercent, ConcentrationRefusal::PercentAbove100);
     }
     if (const auto refusal = ReadPositiveDatum<ConcentrationRefusal>(densityText, d)) {
-        return *refusal;
+        return refuse(LabelDatum::Density, *refusal);
     }
     if (d > kLargestDensity) {
-        return ConcentrationRefusal::ImplausibleDensity;
+        return refuse(LabelDatum::Density, ConcentrationRefusal::ImplausibleDensity);
     }
     if (const auto refusal = ReadPositiveDatum<ConcentrationRefusal>(molarMassText, M)) {
-        return *refusal;
+        return refuse(LabelDatum::MolarMass, *refusal);
     }
 
     // In extended precision, one rounding when stored; C0 (the one that can
@@ -84,6 +95,11 @@ ConcentrationRefusal ComputeStockFromLabel(const std::string& massPercentText, c
     out.concentrationDecimal = molar.decimal;
     out.massConcentrationScientific = mass.scientific;
     out.massConcentrationDecimal = mass.decimal;
+    out.concentrationText = FormatDatum(C0);
+    out.massPercentText = massPercentText;
+    out.densityText = densityText;
+    out.molarMassText = molarMassText;
+    out.concentrated = w >= kConcentratedMassPercent;
     auto line = [&out](std::string text) { out.lines.push_back(std::move(text)); };
 
     line("voici le détail des calculs effectués par l'ordinateur");
@@ -108,7 +124,9 @@ ConcentrationRefusal ComputeStockFromLabel(const std::string& massPercentText, c
     line("C0 = Cm0 / M = " + solute + " g/L / " + mText + " g/mol");
     line("Soit : C0 = " + molar.scientific + " mol/L en notation scientifique normalisée");
     line("ou C0 = " + molar.decimal + " mol/L en notation décimale");
-    if (w >= kConcentratedMassPercent) {
+    line("pour la dilution, C0 est gardée avec tous ses chiffres, arrondie seulement à l'affichage:");
+    line("C0 = " + out.concentrationText + " mol/L (affichée à " + FiguresInWords(p) + ")");
+    if (out.concentrated) {
         line(kRule);
         line("attention : une solution commerciale à " + FormatInteger(kConcentratedMassPercent) +
              " % ou plus est concentrée; porter des gants et des lunettes de protection, et pour diluer "
@@ -120,13 +138,17 @@ ConcentrationRefusal ComputeStockFromLabel(const std::string& massPercentText, c
 
 ConcentrationRefusal ConvertConcentration(const std::string& concentrationText, ConcentrationUnit unit,
                                           const std::string& molarMassText, const std::string& name,
-                                          ConvertedConcentration& result) {
+                                          ConvertedConcentration& result, ConversionDatum* refused) {
     double typed = 0;
     double M = 0;
     if (const auto refusal = ReadPositiveDatum<ConcentrationRefusal>(concentrationText, typed)) {
+        if (refused)
+            *refused = ConversionDatum::Concentration;
         return *refusal;
     }
     if (const auto refusal = ReadPositiveDatum<ConcentrationRefusal>(molarMassText, M)) {
+        if (refused)
+            *refused = ConversionDatum::MolarMass;
         return *refusal;
     }
 
@@ -136,15 +158,17 @@ ConcentrationRefusal ConvertConcentration(const std::string& concentrationText, 
     if (unit == ConcentrationUnit::GramPerLitre) {
         out.massConcentration = typed;
         out.concentration = StoreDouble(Extended(typed) / M);
+        out.concentrationText = FormatDatum(out.concentration);
         out.lines = {
             "vous avez entré la concentration " + name + " en g/L: " + massName + " = " + concentrationText +
                 " g/L",
             "avec la masse molaire " + molarMass + ", elle vaut en mol/L: " + name + " = " + massName +
                 " / M = " + concentrationText + " g/L / " + molarMassText +
-                " g/mol = " + FormatShortest(out.concentration) + " mol/L",
+                " g/mol = " + out.concentrationText + " mol/L",
         };
     } else {
         out.concentration = typed;
+        out.concentrationText = FormatDatum(typed);
         out.massConcentration = StoreDouble(Extended(typed) * M);
         out.lines = {
             "vous avez entré la concentration " + name + " en mol/L: " + name + " = " + concentrationText +
@@ -156,6 +180,22 @@ ConcentrationRefusal ConvertConcentration(const std::string& concentrationText, 
     }
     result = std::move(out);
     return ConcentrationRefusal::None;
+}
+
+std::string RefusalMessage(ConcentrationRefusal refusal, LabelDatum datum) {
+    switch (datum) {
+        case LabelDatum::MassPercent:
+            return NamedRefusal("w", RefusalMessage(refusal));
+        case LabelDatum::Density:
+            return NamedRefusal("d", RefusalMessage(refusal));
+        case LabelDatum::MolarMass:
+            break;
+    }
+    return NamedRefusal("M", RefusalMessage(refusal));
+}
+
+std::string RefusalMessage(ConcentrationRefusal refusal, ConversionDatum datum, const std::string& name) {
+    return NamedRefusal(datum == ConversionDatum::Concentration ? name : "M", RefusalMessage(refusal));
 }
 
 const std::string& RefusalMessage(ConcentrationRefusal refusal) {

@@ -30,6 +30,20 @@ const std::string kStrongStockCaution =
     "attention : C0 dépasse 20 mol/L, aucune solution mère courante n'est aussi concentrée ; "
     "vérifiez la valeur et l'unité : C0 est en mol/L.";
 
+// The bench steps that every dilution shares.
+const std::string kFirstStep =
+    "1. verser un peu de solution mère dans un bécher propre et sec (ne jamais pipeter dans le flacon);";
+const std::string kCloseAndMix = ". boucher et retourner plusieurs fois la fiole pour homogénéiser la solution.";
+const std::string kCompleteToTheMark = ". compléter avec de l'eau distillée jusqu'au trait de jauge;";
+// A concentrated stock goes into water, never the water onto it: it may heat
+// and spatter.
+const std::string kConcentratedProtection =
+    "la solution mère est concentrée : porter des gants et des lunettes de protection; verser la solution "
+    "mère dans l'eau, jamais l'eau dans la solution mère.";
+const std::string kLetCool =
+    "4. agiter doucement la fiole sans la boucher; si elle s'échauffe, la laisser revenir à la température "
+    "ambiante;";
+
 // A value rounded to p significant figures: its two texts.
 struct Rounded {
     std::string scientific;
@@ -116,24 +130,34 @@ std::optional<FlaskChange> StandardFlaskFor(double C0, double C1, double F, doub
 
 }  // namespace
 
+bool IsConcentratedStock(double C0, StockOrigin origin) {
+    return origin.concentratedLabel || C0 > kConcentratedStock;
+}
+
 DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
                                 const std::string& targetConcentrationText,
-                                const std::string& targetVolumeText, int p, const DilutionOutput& output) {
+                                const std::string& targetVolumeText, int p, const DilutionOutput& output,
+                                StockOrigin origin) {
     p = FiguresInRange(p);
     double C0 = 0;
     double C1 = 0;
     double V1 = 0;
+    auto refuse = [&output](DilutionDatum datum, DilutionRefusal refusal) {
+        if (output.refusedDatum)
+            output.refusedDatum(datum);
+        return refusal;
+    };
     if (const auto refusal = ReadPositiveDatum<DilutionRefusal>(stockConcentrationText, C0)) {
-        return *refusal;
+        return refuse(DilutionDatum::StockConcentration, *refusal);
     }
     if (const auto refusal = ReadPositiveDatum<DilutionRefusal>(targetConcentrationText, C1)) {
-        return *refusal;
+        return refuse(DilutionDatum::TargetConcentration, *refusal);
     }
     if (const auto refusal = ReadPositiveDatum<DilutionRefusal>(targetVolumeText, V1)) {
-        return *refusal;
+        return refuse(DilutionDatum::TargetVolume, *refusal);
     }
     if (C1 >= C0) {
-        return DilutionRefusal::NotADilution;
+        return refuse(DilutionDatum::TargetConcentration, DilutionRefusal::NotADilution);
     }
 
     // In extended precision, one rounding when stored. Whatever can overflow
@@ -144,7 +168,7 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
     const double V1mlExact = StoreDouble(Extended(V1) * 1000);
     const double V1ml = ToFifteenFigures(V1mlExact);
     if (ToFifteenFigures(V0ml) < kSmallestMeasurableMl) {
-        return DilutionRefusal::TooSmallToMeasure;
+        return refuse(DilutionDatum::TargetVolume, DilutionRefusal::TooSmallToMeasure);
     }
 
     const Rounded litres = RoundToFigures(V0, p);
@@ -197,12 +221,22 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
     line("vous pouvez utiliser la calculatrice de Windows pour vérifier les calculs");
     line(kRule);
     line("au laboratoire:");
-    line(
-        "1. verser un peu de solution mère dans un bécher propre et sec (ne jamais pipeter dans le flacon);");
-    line("2. prélever V0 = " + v0Ml + " de solution mère et les verser dans la fiole jaugée de V1 = " + v1Ml +
-         ";");
-    line("3. compléter avec de l'eau distillée jusqu'au trait de jauge;");
-    line("4. boucher et retourner plusieurs fois la fiole pour homogénéiser la solution.");
+    if (IsConcentratedStock(C0, origin)) {
+        line(kConcentratedProtection);
+        line(kFirstStep);
+        line("2. verser environ la moitié du volume de la fiole en eau distillée dans la fiole jaugée de V1 = " +
+             v1Ml + ";");
+        line("3. prélever V0 = " + v0Ml + " de solution mère et les verser lentement dans l'eau de la fiole;");
+        line(kLetCool);
+        line("5" + kCompleteToTheMark);
+        line("6" + kCloseAndMix);
+    } else {
+        line(kFirstStep);
+        line("2. prélever V0 = " + v0Ml + " de solution mère et les verser dans la fiole jaugée de V1 = " +
+             v1Ml + ";");
+        line("3" + kCompleteToTheMark);
+        line("4" + kCloseAndMix);
+    }
     line(kRule);
     line("verrerie à utiliser:");
     if (const int pipette = StandardPipetteNamedBy(millilitres.scientific)) {
@@ -223,6 +257,18 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
              " : choisissez si possible 25, 50, 100, 200, 250, 500 ou 1000 mL.");
     }
     return DilutionRefusal::None;
+}
+
+std::string RefusalMessage(DilutionRefusal refusal, DilutionDatum datum) {
+    switch (datum) {
+        case DilutionDatum::StockConcentration:
+            return NamedRefusal("C0", RefusalMessage(refusal));
+        case DilutionDatum::TargetConcentration:
+            return NamedRefusal("C1", RefusalMessage(refusal));
+        case DilutionDatum::TargetVolume:
+            break;
+    }
+    return NamedRefusal("V1", RefusalMessage(refusal));
 }
 
 const std::string& RefusalMessage(DilutionRefusal refusal) {

@@ -31,6 +31,9 @@ enum class DilutionText {
     Factor,                // F, decimal notation where the format allows it
 };
 
+// The data of a dilution, in the order they are read; a refusal names one.
+enum class DilutionDatum { StockConcentration, TargetConcentration, TargetVolume };
+
 // Why a dilution is refused, nothing computed; see RefusalMessage.
 enum class DilutionRefusal {
     None,               // computed and delivered
@@ -46,7 +49,22 @@ struct DilutionOutput {
     std::function<void(DilutionText which, const std::string& text)> putResult;
     // Appends one transcript line at the end of the help memo.
     std::function<void(const std::string& line)> appendLine;
+    // Told, before a refusal returns, which datum it is about: the one read
+    // for an empty or not positive datum, C1 when it is not below C0, V1 when
+    // V0 is too small to measure (a larger V1 is the remedy). May be empty.
+    std::function<void(DilutionDatum datum)> refusedDatum = {};
 };
+
+// What the dilution knows of C0 beyond its text.
+struct StockOrigin {
+    // C0 was computed from a bottle's label (commercial_solution.h) whose mass
+    // percent w is kConcentratedMassPercent or more: a concentrated stock.
+    bool concentratedLabel = false;
+};
+
+// Above this C0 (mol/L), or from a concentrated label, the stock is
+// concentrated: the bench steps put the water into the flask first.
+inline constexpr double kConcentratedStock = 1;
 
 // The standard volumetric glassware of a school lab, in mL.
 inline constexpr int kStandardPipettesMl[] = {1, 2, 5, 10, 20, 25, 50, 100};
@@ -77,6 +95,12 @@ inline constexpr double kLargestUsualConcentration = 20;  // mol/L
 // Cautions, one line each after the datum concerned, never a refusal: V1 (to
 // 15 figures) above 2 L or below 10 mL, C0 above 20 mol/L.
 //
+// Bench steps: for a concentrated stock (IsConcentratedStock) a line of
+// protection, then about half the flask's volume of distilled water first,
+// the stock poured into it, the flask swirled and let cool if it warms, and
+// only then completed to the mark; otherwise the stock into the empty flask,
+// then completed to the mark.
+//
 // Glassware: V0 rounded to p figures, in mL, names a standard pipette when it
 // equals one; otherwise the transcript suggests a graduated pipette or a
 // burette and, when one exists, a standard flask V1' = Vp x C0 / C1 (to 15
@@ -91,9 +115,18 @@ inline constexpr double kLargestUsualConcentration = 20;  // mol/L
 // that exists at the top of the range is delivered.
 DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
                                 const std::string& targetConcentrationText,
-                                const std::string& targetVolumeText, int p, const DilutionOutput& output);
+                                const std::string& targetVolumeText, int p, const DilutionOutput& output,
+                                StockOrigin origin = {});
+
+// Whether a stock of concentration C0 (mol/L) is handled as concentrated:
+// C0 above kConcentratedStock, or from a concentrated label.
+bool IsConcentratedStock(double C0, StockOrigin origin);
 
 // The French message the window shows for a refusal; empty for None.
 const std::string& RefusalMessage(DilutionRefusal refusal);
+
+// The same, naming its datum first: "C1 : nombre négatif ou nul  non autorisé "
+// (NamedRefusal).
+std::string RefusalMessage(DilutionRefusal refusal, DilutionDatum datum);
 
 }  // namespace chemistry

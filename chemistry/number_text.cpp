@@ -374,6 +374,23 @@ std::string FormatShortest(double value, std::string_view separator) {
     return FormatGeneral(value, 15, 0, separator);
 }
 
+std::string FormatDatum(double value) {
+    return FormatDatum(value, SeparatorSetting());
+}
+
+std::string FormatDatum(double value, std::string_view separator) {
+    std::string text = FormatShortest(value, separator);
+    if (!std::isfinite(value) || std::isfinite(ParseFloat(text, separator).ToDouble()))
+        return text;
+    // Rounded up past the largest 64-bit value: the first 15 of the 18 digits
+    // instead, in the same scientific form (the value has 309 integer digits).
+    DecimalForm form = ToDecimalForm(value, 18, kUnlimitedDecimals);
+    form.digits.resize(std::min<std::size_t>(form.digits.size(), 15));
+    while (!form.digits.empty() && form.digits.back() == '0')
+        form.digits.pop_back();
+    return GeneralText(form, 15, separator);
+}
+
 std::string FormatDecimalFigures(double value, int precision) {
     return FormatDecimalFigures(value, precision, SeparatorSetting());
 }

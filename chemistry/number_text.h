@@ -96,6 +96,16 @@ std::string FormatPattern(double value, std::string_view pattern);
 std::string FormatShortest(double value);
 std::string FormatShortest(double value, std::string_view separator);
 
+// A value written for the next calculation to read back: FormatShortest (15
+// figures), except where those 15 figures, rounded, would read back beyond
+// the 64-bit range (the top of the range, from 1.797693134862315E308 up):
+// there the figures are cut toward zero, so that the text always reads back
+// as a 64-bit value within 10^-14 of the value.
+//   FormatDatum(0.1)                     -> "0.1"
+//   FormatDatum(1.7976931348623157e308)  -> "1.79769313486231E308" (FormatShortest: "...232E308")
+std::string FormatDatum(double value);
+std::string FormatDatum(double value, std::string_view separator);
+
 // Exactly `precision` significant figures (FiguresInRange), as a pupil
 // writes a measured quantity: the rounding of ToDecimalForm (18 digits, then
 // half away from zero), then

@@ -12,6 +12,13 @@ const std::string kNotANumber = "il faut entrer des nombres positifs";
 const std::string kNotPositive = "nombre négatif ou nul  non autorisé ";
 const std::string kStartAgain = " recommencez avec des valeurs positives";
 
+std::string NamedRefusal(std::string_view datum, std::string_view message) {
+    std::string text(datum);
+    text += "\u00A0: ";
+    text += message;
+    return text;
+}
+
 namespace {
 
 const std::string kUnreadable = "erreur  de dépassement de capacité;vous n avez pas entré un nombre positif;";

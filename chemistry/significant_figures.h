@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace chemistry {
 
@@ -48,6 +49,12 @@ extern const std::string kNotANumber;   // "il faut entrer des nombres positifs"
 extern const std::string kNotPositive;  // "nombre négatif ou nul  non autorisé "
 // verif's second message after a value not above zero, once the window is reset.
 extern const std::string kStartAgain;  // " recommencez avec des valeurs positives"
+
+// A refusal's message in the windows that name the datum at fault (the
+// dilution, the bottle's label): the datum's symbol first, then the message,
+// with French punctuation (a no-break space before ":"):
+//   NamedRefusal("C1", kNotPositive) -> "C1\u00A0: nombre négatif ou nul  non autorisé "
+std::string NamedRefusal(std::string_view datum, std::string_view message);
 
 // Significant digits of a number as typed, 0 when the text cannot be counted.
 // Reads with ScanInteger and ScanFloat ("." is the only decimal point); throws

@@ -9,9 +9,16 @@
 // - EOverflow is the only other failure, when C0 = w x d x 10 / M leaves the
 //   64-bit range; after any refusal or failure the result is untouched;
 // - otherwise the four texts read back as Cm0 = w x d x 10 and C0 rounded to
-//   p digits, the decimal and the scientific text as the same number; the
-//   transcript quotes the data exactly as typed and ends on the safety line
-//   exactly when w is 10 or more.
+//   p digits, the decimal and the scientific text as the same number; C0
+//   handed over to the dilution reads back as C0 to 15 figures, also at the
+//   top of the 64-bit range; the transcript quotes the data exactly as typed,
+//   gives the C0 handed over, and ends on the safety line exactly when w is
+//   10 or more.
+// The expected values are computed in the x87 extended format (long double),
+// whose range holds every product and quotient of 64-bit values: a tiny w x d
+// keeps its figures there, where a computation in double would lose them in
+// the denormal range and report a right result as a fault.
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -35,14 +42,16 @@ struct Outcome {
     std::string message;
 };
 
-// |read - exact| is within the rounding of `exact` to `digits` significant
-// digits, give or take the few roundings of the estimate itself.
-bool RoundsTo(double read, double exact, int digits) {
-    if (!std::isfinite(exact) || std::fabs(exact) < 1e-290) {
-        return true;  // no estimate to be trusted at the edges of the range
-    }
-    const double tolerance = (5 * std::pow(10.0, -digits) + 1e-15) * std::fabs(exact);
-    return std::fabs(read - exact) <= tolerance;
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "the oracle needs the x87 extended format");
+
+// |read - stored| is within the rounding of `stored` (the 64-bit value the
+// core keeps) to `digits` significant digits: half a unit of the last digit,
+// 5 x 10^-digits of the value at most, plus the rounding of the text read
+// back into 64 bits (one denormal step at the bottom of the range).
+bool RoundsTo(double read, double stored, int digits) {
+    const long double tolerance =
+        (5 * std::pow(10.0L, -digits) + 1e-15L) * std::fabs(static_cast<long double>(stored)) + DBL_TRUE_MIN;
+    return std::fabs(static_cast<long double>(read) - stored) <= tolerance;
 }
 
 // What the rules expect of one datum read in turn, or nothing when it passes.
@@ -118,22 +127,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    // Cm0 is at most 100 x 25 x 10 = 25000 g/L: only C0 can leave the range.
-    const double massConcentration = wRead.value * dRead.value * 10;
-    const double logConcentration = std::log10(massConcentration) - std::log10(mRead.value);
+    // Cm0 = w / 100 x d x 1000 and C0 = Cm0 / M in extended precision, each
+    // rounded once to 64 bits, as the rules say. Cm0 is at most
+    // 100 x 25 x 10 = 25000 g/L: only C0 can leave the range.
+    const long double massExtended = static_cast<long double>(wRead.value) / 100 * dRead.value * 1000;
+    const long double concentrationExtended = massExtended / mRead.value;
+    const double massConcentration = static_cast<double>(massExtended);
+    const double concentration = static_cast<double>(concentrationExtended);
+    const std::string aboutC0 = ": C0 of " + std::to_string(std::log10(concentrationExtended)) + " decades";
     if (outcome.ending == Outcome::Overflow) {
-        FUZZ_EXPECT(outcome.message == "Floating point overflow" && logConcentration > 307,
-                    context + ": overflow for C0 of about 1E" + std::to_string(logConcentration));
+        FUZZ_EXPECT(outcome.message == "Floating point overflow" && std::isinf(concentration),
+                    context + ": overflow" + aboutC0);
         FUZZ_EXPECT(result.lines.empty(), context + ": a result with the overflow");
         return 0;
     }
     FUZZ_EXPECT(outcome.ending == Outcome::Returned && outcome.refusal == ConcentrationRefusal::None,
                 context + " refused or failed with " + Shown(outcome.message));
-    FUZZ_EXPECT(logConcentration < 309,
-                context + ": no overflow for C0 of about 1E" + std::to_string(logConcentration));
+    FUZZ_EXPECT(!std::isinf(concentration), context + ": no overflow" + aboutC0);
+    FUZZ_EXPECT(result.concentration == concentration && result.massConcentration == massConcentration,
+                context + ": C0 " + fuzz::Figures(result.concentration) + " for " + fuzz::Figures(concentration) +
+                    ", Cm0 " + fuzz::Figures(result.massConcentration) + " for " +
+                    fuzz::Figures(massConcentration));
 
     chemistry::SetDecimalSeparator(separator);
-    const double concentration = massConcentration / mRead.value;
     const double molarScientific = fuzz::ReadBack(result.concentrationScientific);
     const double massScientific = fuzz::ReadBack(result.massConcentrationScientific);
     FUZZ_EXPECT(RoundsTo(molarScientific, concentration, p),
@@ -147,9 +163,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 context + ": " + Shown(result.massConcentrationDecimal) + " and " +
                     Shown(result.massConcentrationScientific));
 
+    // C0 for the dilution: 15 figures that read back, cut toward zero at the top of the range.
+    const double handedOver = fuzz::ReadBack(result.concentrationText);
+    FUZZ_EXPECT(std::fabs(static_cast<long double>(handedOver) - concentration) <=
+                    1e-14L * concentration + DBL_TRUE_MIN,
+                context + ": C0 handed over as " + Shown(result.concentrationText));
+
     const std::vector<std::string>& lines = result.lines;
     const bool concentrated = wRead.value >= chemistry::kConcentratedMassPercent;
-    FUZZ_EXPECT(lines.size() == (concentrated ? 23u : 21u),
+    FUZZ_EXPECT(result.concentrated == concentrated, context + ": concentrated or not");
+    FUZZ_EXPECT(lines.size() == (concentrated ? 25u : 23u),
                 context + ": " + std::to_string(lines.size()) + " lines");
     FUZZ_EXPECT(lines[3] == "le pourcentage massique w = " + w + " %",
                 context + ": line 4 " + Shown(lines[3]));
@@ -157,5 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_EXPECT(lines[6] == "M = " + M + " g/mol", context + ": line 7 " + Shown(lines[6]));
     FUZZ_EXPECT(lines[20] == "ou C0 = " + result.concentrationDecimal + " mol/L en notation décimale",
                 context + ": line 21 " + Shown(lines[20]));
+    FUZZ_EXPECT(lines[22].starts_with("C0 = " + result.concentrationText + " mol/L (affichée à "),
+                context + ": line 23 " + Shown(lines[22]));
     return 0;
 }

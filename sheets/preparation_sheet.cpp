@@ -65,6 +65,49 @@ QStringList SeriesTranscriptExtract(const chemistry::Transcript& lines, std::siz
     return Lines(kept);
 }
 
+// The sections of a transcript, between its rules.
+std::vector<std::vector<std::string>> Sections(const chemistry::Transcript& lines) {
+    std::vector<std::vector<std::string>> sections(1);
+    for (const std::string& line : lines) {
+        if (IsRule(line))
+            sections.emplace_back();
+        else
+            sections.back().push_back(line);
+    }
+    return sections;
+}
+
+// What a dilution sheet too long for its page keeps of a transcript (see
+// DilutionSheet). The label's sections: the heading, the data, Cm0, C0 and
+// its hand-over, the safety line. The dilution's: the conversions from g/L
+// and the heading, C0 and its caution, C1 and V1 and their caution, the
+// relation and V0, the factor and the calculator, the bench, the glassware.
+// A transcript of another shape is kept whole rather than cut in the wrong place.
+chemistry::Transcript LabelExtract(const chemistry::Transcript& lines) {
+    const auto sections = Sections(lines);
+    if (sections.size() < 4)
+        return lines;
+    chemistry::Transcript kept;
+    for (std::size_t i = 2; i < sections.size(); ++i)
+        kept.insert(kept.end(), sections[i].begin(), sections[i].end());
+    return kept;
+}
+
+chemistry::Transcript DilutionExtract(const chemistry::Transcript& lines) {
+    const auto sections = Sections(lines);
+    if (sections.size() != 7 || sections[0].empty() || sections[1].size() < 2 || sections[2].size() < 4 ||
+        sections[3].size() < 5 || sections[4].size() < 3)
+        return lines;
+    chemistry::Transcript kept(sections[0].begin(), sections[0].end() - 1);
+    kept.insert(kept.end(), sections[1].begin() + 2, sections[1].end());
+    kept.insert(kept.end(), sections[2].begin() + 4, sections[2].end());
+    kept.insert(kept.end(), sections[3].begin(), sections[3].begin() + 5);
+    kept.insert(kept.end(), sections[4].begin(), sections[4].end() - 1);
+    for (std::size_t i = 5; i < sections.size(); ++i)
+        kept.insert(kept.end(), sections[i].begin(), sections[i].end());
+    return kept;
+}
+
 QString ProgramName() {
     return QCoreApplication::applicationName();
 }
@@ -93,6 +136,10 @@ QString UnitHtml(Unit unit) {
             return QStringLiteral("mol.L<sup>") + kMinus + QStringLiteral("1</sup>");
         case Unit::GramPerMole:
             return QStringLiteral("g.mol<sup>") + kMinus + QStringLiteral("1</sup>");
+        case Unit::GramPerLitre:
+            return QStringLiteral("g.L<sup>") + kMinus + QStringLiteral("1</sup>");
+        case Unit::Percent:
+            return QStringLiteral("%");
     }
     return {};
 }
@@ -126,6 +173,10 @@ QString QuantityHtml(const Quantity& quantity) {
                        : SymbolHtml(quantity.symbol) + QStringLiteral(" = ") + Verbatim(quantity.text);
     if (quantity.unit != Unit::None)
         html += QStringLiteral("&#160;") + UnitHtml(quantity.unit);
+    if (!quantity.inMolePerLitre.isEmpty()) {
+        html += QStringLiteral(" soit ") + Verbatim(quantity.inMolePerLitre) + QStringLiteral("&#160;") +
+                UnitHtml(Unit::MolePerLitre);
+    }
     return html;
 }
 
@@ -226,7 +277,7 @@ QString TranscriptHtml(const PreparationSheet& sheet) {
     QString html = Heading(QStringLiteral("Détail du calcul"));
     // A series' table of twelve standards leaves less room: 9 pt still reads
     // well on a photocopy.
-    html += sheet.kind == SheetKind::Series ? QStringLiteral("<div style=\"font-size:9pt\">")
+    html += sheet.crowded ? QStringLiteral("<div style=\"font-size:9pt\">")
                                             : QStringLiteral("<div style=\"font-size:10pt\">");
     for (const QString& line : sheet.transcript) {
         html += QStringLiteral("<p style=\"margin:0px; white-space:pre-wrap\">") +
@@ -241,7 +292,7 @@ QString BenchHtml(const PreparationSheet& sheet) {
     QString html =
         QStringLiteral("<p style=\"margin-top:14px; margin-bottom:8px\">nombre de préparations : ____</p>");
     html += kRuledTable + QStringLiteral("<tr><td>notes du préparateur :");
-    const int blankLines = sheet.kind == SheetKind::Series ? 2 : 5;
+    const int blankLines = sheet.crowded ? 2 : 5;
     for (int i = 0; i < blankLines; ++i)
         html += QStringLiteral("<br />&#160;");
     return html + QStringLiteral("</td></tr></table>");
@@ -348,22 +399,57 @@ void DilutionTexts::Put(chemistry::DilutionText which, const std::string& text) 
     }
 }
 
+namespace {
+
+// A concentration as typed, in its unit, with its value in mol/L after a g/L.
+Quantity Concentration(const QString& label, const QString& symbol, const DilutionConcentration& c) {
+    if (!c.gramPerLitre)
+        return {label, symbol, FromStd(c.typed), Unit::MolePerLitre};
+    return {label, symbol, FromStd(c.typed), Unit::GramPerLitre, FromStd(c.molePerLitre)};
+}
+
+}  // namespace
+
 PreparationSheet DilutionSheet(const std::string& stockConcentration, const std::string& targetConcentration,
                                const std::string& targetVolume, int p, const DilutionTexts& results,
                                const chemistry::Transcript& lines) {
+    return DilutionSheet({.stock = {.typed = stockConcentration, .gramPerLitre = false, .molePerLitre = {}},
+                          .target = {.typed = targetConcentration, .gramPerLitre = false, .molePerLitre = {}},
+                          .targetVolume = targetVolume,
+                          .molarMass = {},
+                          .label = nullptr},
+                         p, results, lines);
+}
+
+PreparationSheet DilutionSheet(const DilutionData& data, int p, const DilutionTexts& results,
+                               const chemistry::Transcript& lines) {
     const QString v0 = QStringLiteral("V0");
+    const QString m = QStringLiteral("M");
+    const chemistry::StockFromLabel* const stockLabel = data.label;
     PreparationSheet sheet;
     sheet.kind = SheetKind::Dilution;
     sheet.program = ProgramName();
     sheet.date = Today();
-    sheet.data = {
-        {QStringLiteral("concentration de la solution mère"), QStringLiteral("C0"),
-         FromStd(stockConcentration), Unit::MolePerLitre},
-        {QStringLiteral("concentration de la solution fille"), QStringLiteral("C1"),
-         FromStd(targetConcentration), Unit::MolePerLitre},
-        {QStringLiteral("volume de solution fille à préparer"), QStringLiteral("V1"), FromStd(targetVolume),
-         Unit::Litre},
-    };
+    sheet.data.push_back(Concentration(stockLabel ? QStringLiteral("concentration de la solution mère, calculée à "
+                                                              "partir de l'étiquette du flacon")
+                                             : QStringLiteral("concentration de la solution mère"),
+                                       QStringLiteral("C0"), data.stock));
+    if (stockLabel) {
+        sheet.data.push_back({QStringLiteral("pourcentage massique lu sur l'étiquette"), QStringLiteral("w"),
+                              FromStd(stockLabel->massPercentText), Unit::Percent});
+        sheet.data.push_back({QStringLiteral("densité lue sur l'étiquette"), QStringLiteral("d"),
+                              FromStd(stockLabel->densityText), Unit::None});
+        sheet.data.push_back({QStringLiteral("masse molaire du soluté, pour le calcul de C0"), m,
+                              FromStd(stockLabel->molarMassText), Unit::GramPerMole});
+    }
+    sheet.data.push_back(
+        Concentration(QStringLiteral("concentration de la solution fille"), QStringLiteral("C1"), data.target));
+    sheet.data.push_back({QStringLiteral("volume de solution fille à préparer"), QStringLiteral("V1"),
+                          FromStd(data.targetVolume), Unit::Litre});
+    if (data.stock.gramPerLitre || data.target.gramPerLitre) {
+        sheet.data.push_back({QStringLiteral("masse molaire du soluté, pour les concentrations en g/L"), m,
+                              FromStd(data.molarMass), Unit::GramPerMole});
+    }
     sheet.p = p;
     const QString label = QStringLiteral("volume de solution mère à prélever");
     sheet.results = {
@@ -376,7 +462,12 @@ PreparationSheet DilutionSheet(const std::string& stockConcentration, const std:
         {QStringLiteral("facteur de dilution, F = C0 / C1"),
          {{QStringLiteral("facteur de dilution"), QStringLiteral("F"), FromStd(results.factor), Unit::None}}},
     };
-    sheet.transcript = Lines(lines);
+    // The label's reasoning first, as the help memo received it before the dilution's.
+    const std::size_t whole = (stockLabel ? stockLabel->lines.size() : 0) + lines.size() + sheet.data.size();
+    sheet.crowded = whole > kDilutionLinesOnAPage;
+    if (stockLabel)
+        sheet.transcript = Lines(sheet.crowded ? LabelExtract(stockLabel->lines) : stockLabel->lines);
+    sheet.transcript += Lines(sheet.crowded ? DilutionExtract(lines) : lines);
     return sheet;
 }
 
@@ -422,6 +513,7 @@ PreparationSheet SeriesSheet(const chemistry::SeriesData& data, int p,
          {{QStringLiteral("solution mère à prévoir"), {}, FromStd(stockNeeded), Unit::Millilitre}}},
     };
     sheet.transcript = SeriesTranscriptExtract(lines, standards.size());
+    sheet.crowded = true;
     return sheet;
 }
 

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "chemistry/commercial_solution.h"
 #include "chemistry/dilution.h"
 #include "chemistry/formula_text.h"
 #include "chemistry/molar_mass.h"
@@ -51,6 +52,9 @@ struct Quantity {
     QString symbol;
     QString text;  // exactly as typed, or as the window shows it
     Unit unit = Unit::None;
+    // A concentration typed in g/L: its value in mol/L, as the calculation
+    // read it, written after the typed one ("soit 0,1 mol.L⁻¹"); else empty.
+    QString inMolePerLitre = {};
 };
 
 // One line of results: the same quantity in one or two units, joined by "ou".
@@ -93,6 +97,10 @@ struct PreparationSheet {
 
     // Series only: one row per standard, in order.
     std::vector<StandardRow> standards;
+
+    // A long sheet (a series; a dilution whose transcript was shortened to fit
+    // the page): the transcript in 9 pt and a shorter box for the notes.
+    bool crowded = false;
 };
 
 // ---- The date -----------------------------------------------------------------
@@ -140,6 +148,39 @@ struct DilutionTexts {
     void Put(chemistry::DilutionText which, const std::string& text);
 };
 
+// A concentration of the dilution as typed, in mol/L or in g/L; for g/L, its
+// value in mol/L as the dilution read it (the conversion's 15 figures).
+struct DilutionConcentration {
+    std::string typed;
+    bool gramPerLitre = false;
+    std::string molePerLitre;
+};
+
+// The dilution's data as the window holds them.
+struct DilutionData {
+    DilutionConcentration stock;   // C0
+    DilutionConcentration target;  // C1
+    std::string targetVolume;      // V1, L
+    // M as typed, when C0 or C1 is in g/L; ignored otherwise.
+    std::string molarMass;
+    // When C0 came from a bottle's label: its data, reasoning and safety line
+    // go on the sheet too, before the dilution's own.
+    const chemistry::StockFromLabel* label = nullptr;
+};
+
+// The transcript is printed whole, as the help examples' are, while the sheet
+// holds no more lines (transcript and data) than kDilutionLinesOnAPage. A
+// longer one (the label's reasoning, a conversion from g/L, the steps of a
+// concentrated stock, cautions) keeps only what its tables do not already
+// say, crowded: the label's reasoning from the mass of 1 L on and its safety
+// line, the conversions, the cautions, the relation with its figures, the
+// factor, the bench and the glassware; the rules, the headings, the data
+// quoted back, the results written again and the calculator are left out.
+PreparationSheet DilutionSheet(const DilutionData& data, int p, const DilutionTexts& results,
+                               const chemistry::Transcript& lines);
+inline constexpr std::size_t kDilutionLinesOnAPage = 37;
+
+// The data all typed in mol/L.
 PreparationSheet DilutionSheet(const std::string& stockConcentration, const std::string& targetConcentration,
                                const std::string& targetVolume, int p, const DilutionTexts& results,
                                const chemistry::Transcript& lines);

@@ -33,7 +33,7 @@ enum class SheetKind {
 std::string SheetTitle(SheetKind kind);
 
 // Units as the sheet sets them: mol.L⁻¹ and g.mol⁻¹ with a raised −1.
-enum class Unit { None, Litre, Millilitre, Kilogram, Gram, MolePerLitre, GramPerMole };
+enum class Unit { None, Litre, Millilitre, Kilogram, Gram, MolePerLitre, GramPerMole, GramPerLitre, Percent };
 
 // One datum or one result: "concentration de la solution mère", C0 = 0.10 mol.L⁻¹.
 struct Quantity {

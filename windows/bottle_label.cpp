@@ -236,10 +236,15 @@ void BottleLabelDialog::OnCompute() {
     // An unreadable datum or an overflow propagates to the application's
     // default error display; nothing has been shown then.
     chemistry::StockFromLabel stock;
-    const chemistry::ConcentrationRefusal refusal =
-        chemistry::ComputeStockFromLabel(Text(massPercent), Text(density), Text(molarMass), p_, stock);
+    chemistry::LabelDatum refused = chemistry::LabelDatum::MassPercent;
+    const chemistry::ConcentrationRefusal refusal = chemistry::ComputeStockFromLabel(
+        Text(massPercent), Text(density), Text(molarMass), p_, stock, &refused);
     if (refusal != chemistry::ConcentrationRefusal::None) {
-        windows::ShowMessage(QString::fromStdString(chemistry::RefusalMessage(refusal)));
+        windows::ShowMessage(QString::fromStdString(chemistry::RefusalMessage(refusal, refused)));
+        QLineEdit* box = refused == chemistry::LabelDatum::MassPercent ? massPercent
+                         : refused == chemistry::LabelDatum::Density   ? density
+                                                                       : molarMass;
+        windows::FocusToCorrect(box);
         return;
     }
     concentrationScientific->setText(QString::fromStdString(stock.concentrationScientific));
@@ -247,8 +252,8 @@ void BottleLabelDialog::OnCompute() {
     massConcentrationScientific->setText(QString::fromStdString(stock.massConcentrationScientific));
     massConcentrationDecimal->setText(QString::fromStdString(stock.massConcentrationDecimal));
 
-    BottleLabelResult result{.concentration = QString::fromStdString(stock.concentrationDecimal),
-                             .lines = {}};
+    BottleLabelResult result{
+        .concentration = QString::fromStdString(stock.concentrationText), .lines = {}, .stock = stock};
     windows::MemoAppender append(reasoning);
     append.Clear();
     for (const std::string& line : stock.lines) {

@@ -11,13 +11,16 @@
 //   auto* label = app.CreateForm<BottleLabelDialog>();   // created once, hidden
 //   label->setMolarMassWindow(form1);                     // "calculer M"
 //   if (const auto result = label->Ask(SpinEdit6->CommitValue())) {
-//       Edit61->setText(result->concentration);           // C0, to p figures
+//       Edit61->setText(result->concentration);           // C0, all its figures
 //       ... append result->lines to the help memo ...
 //   }
 //
 // The dialog holds no chemistry: "calculer C0 et Cm0" runs
 // chemistry::ComputeStockFromLabel, whose refusals it shows in a plain message
-// box. An unreadable datum or "Floating point overflow" reaches the
+// box naming the datum at fault ("w : ..."), then puts the keyboard focus in
+// that datum's box, its text selected. The results show C0 and Cm0 to p
+// figures; "utiliser" hands C0 over with all its figures (15), as the
+// reasoning says. An unreadable datum or "Floating point overflow" reaches the
 // application's default error display. "utiliser" is enabled only while the
 // results shown are those of the data in the boxes and of the current p:
 // typing into a datum (or "calculer M" bringing a molar mass back) and every
@@ -28,6 +31,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "chemistry/commercial_solution.h"
 #include "windows/form.h"
 #include "windows/form_link.h"
 
@@ -44,8 +48,9 @@ void BringBackMolarMass(const windows::FormLink& molarMassWindow, QLineEdit* mol
 
 // What "utiliser" hands back.
 struct BottleLabelResult {
-    QString concentration;  // C0 in mol/L, decimal notation to p figures, for the C0 box
+    QString concentration;  // C0 in mol/L to 15 figures (unrounded), for the C0 box
     QStringList lines;      // the reasoning, to append to the caller's help memo
+    chemistry::StockFromLabel stock;  // the whole calculation: the label's data, whether concentrated
 };
 
 class BottleLabelDialog : public windows::Form {

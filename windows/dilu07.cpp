@@ -415,31 +415,51 @@ void TForm6::OnBottleLabel() {
     const auto result = dialog->Ask(SpinEdit6->CommitValue());
     if (!result)
         return;
-    // The dialog gives C0 in mol/L.
+    // The dialog gives C0 in mol/L, with all its figures.
     stockUnit->setCurrentIndex(kMolePerLitreItem);
     Edit61->setText(result->concentration);
+    // Its first figures in sight, not the last of fifteen.
+    Edit61->setCursorPosition(0);
+    stockLabel_ = result->stock;
     windows::MemoAppender append(aide);
     for (const QString& line : result->lines)
         append(line);
+}
+
+void TForm6::mazero() {
+    stockLabel_.reset();
+    SolutionForm::mazero();
+}
+
+const chemistry::StockFromLabel* TForm6::StockLabel() const {
+    if (stockLabel_ && stockUnit->currentIndex() == kMolePerLitreItem &&
+        Text(Edit61) == stockLabel_->concentrationText)
+        return &*stockLabel_;
+    return nullptr;
 }
 
 void TForm6::OnComputeMolarMass() {
     BringBackMolarMass(molarMassWindow_, molarMass);
 }
 
-chemistry::ConcentrationRefusal TForm6::InMolePerLitre(const QLineEdit* box, const QComboBox* unit,
+chemistry::ConcentrationRefusal TForm6::InMolePerLitre(QLineEdit* box, const QComboBox* unit,
                                                        const std::string& name, std::string& text,
-                                                       std::vector<std::string>& lines) const {
+                                                       std::vector<std::string>& lines, std::string& message,
+                                                       QLineEdit*& refusedBox) const {
     text = Text(box);
     if (unit->currentIndex() != kGramPerLitreItem)
         return chemistry::ConcentrationRefusal::None;
     chemistry::ConvertedConcentration converted;
+    chemistry::ConversionDatum refused = chemistry::ConversionDatum::Concentration;
     const chemistry::ConcentrationRefusal refusal = chemistry::ConvertConcentration(
-        text, chemistry::ConcentrationUnit::GramPerLitre, Text(molarMass), name, converted);
-    if (refusal != chemistry::ConcentrationRefusal::None)
+        text, chemistry::ConcentrationUnit::GramPerLitre, Text(molarMass), name, converted, &refused);
+    if (refusal != chemistry::ConcentrationRefusal::None) {
+        message = chemistry::RefusalMessage(refusal, refused, name);
+        refusedBox = refused == chemistry::ConversionDatum::Concentration ? box : molarMass;
         return refusal;
+    }
     // The conversion's line quotes C to 15 figures: that is the datum the dilution reads.
-    text = chemistry::FormatShortest(converted.concentration);
+    text = converted.concentrationText;
     lines.insert(lines.end(), converted.lines.begin(), converted.lines.end());
     return chemistry::ConcentrationRefusal::None;
 }
@@ -453,6 +473,9 @@ void TForm6::Button65Click() {
     std::vector<std::string> conversionLines;
     chemistry::Transcript lines;
     sheets::DilutionTexts shown;
+    // A refusal's datum and its box.
+    chemistry::DilutionDatum refused = chemistry::DilutionDatum::StockConcentration;
+    QLineEdit* refusedBox = nullptr;
     auto appendConversion = [&append, &conversionLines, &lines] {
         for (const std::string& line : std::exchange(conversionLines, {})) {
             append(QString::fromStdString(line));
@@ -489,42 +512,73 @@ void TForm6::Button65Click() {
                 append(QString::fromStdString(line));
                 lines.push_back(line);
             },
+        .refusedDatum =
+            [this, &refused, &refusedBox](chemistry::DilutionDatum datum) {
+                refused = datum;
+                switch (datum) {
+                    case chemistry::DilutionDatum::StockConcentration:
+                        refusedBox = Edit61;
+                        break;
+                    case chemistry::DilutionDatum::TargetConcentration:
+                        refusedBox = Edit62;
+                        break;
+                    case chemistry::DilutionDatum::TargetVolume:
+                        refusedBox = Edit63;
+                        break;
+                }
+            },
     };
     // p is read as the box shows it, also when the focus never left the box.
     // An unreadable datum or an overflow propagates to the application's
     // default error display; nothing has been delivered then. On a failure as
     // on a refusal, the results of the previous calculation are emptied before
     // the message, so that none stands beside data it does not belong to;
-    // the sheet stays that of the last calculation that succeeded.
+    // the sheet stays that of the last calculation that succeeded. A refusal
+    // names its datum and leaves the focus in its box.
     // A concentration in g/L is converted first, C0 then C1, and refused in
-    // the same way; the sheet gives the concentrations in mol/L as the
-    // dilution read them, and the conversion's lines in its transcript.
+    // the same way; the sheet gives the concentrations as typed, a g/L with
+    // its value in mol/L as the dilution read it, and the conversion's lines
+    // in its transcript.
     const int p = SpinEdit6->CommitValue();
+    const chemistry::StockFromLabel* label = StockLabel();
+    const chemistry::StockOrigin origin{.concentratedLabel = label && label->concentrated};
     std::string stock;
     std::string diluted;
     const std::string v1 = Text(Edit63);
+    std::string message;
     chemistry::ConcentrationRefusal conversionRefusal = chemistry::ConcentrationRefusal::None;
     chemistry::DilutionRefusal refusal = chemistry::DilutionRefusal::None;
     try {
-        conversionRefusal = InMolePerLitre(Edit61, stockUnit, "C0", stock, conversionLines);
+        conversionRefusal =
+            InMolePerLitre(Edit61, stockUnit, "C0", stock, conversionLines, message, refusedBox);
         if (conversionRefusal == chemistry::ConcentrationRefusal::None)
-            conversionRefusal = InMolePerLitre(Edit62, dilutedUnit, "C1", diluted, conversionLines);
-        if (conversionRefusal == chemistry::ConcentrationRefusal::None)
-            refusal = chemistry::ComputeDilution(stock, diluted, v1, p, output);
+            conversionRefusal =
+                InMolePerLitre(Edit62, dilutedUnit, "C1", diluted, conversionLines, message, refusedBox);
+        if (conversionRefusal == chemistry::ConcentrationRefusal::None) {
+            refusal = chemistry::ComputeDilution(stock, diluted, v1, p, output, origin);
+            if (refusal != chemistry::DilutionRefusal::None)
+                message = chemistry::RefusalMessage(refusal, refused);
+        }
     } catch (...) {
         EmptyResults();
         throw;
     }
-    if (conversionRefusal != chemistry::ConcentrationRefusal::None) {
+    if (conversionRefusal != chemistry::ConcentrationRefusal::None ||
+        refusal != chemistry::DilutionRefusal::None) {
         EmptyResults();
-        windows::ShowMessage(QString::fromStdString(chemistry::RefusalMessage(conversionRefusal)));
-        return;
-    }
-    if (refusal != chemistry::DilutionRefusal::None) {
-        EmptyResults();
-        windows::ShowMessage(QString::fromStdString(chemistry::RefusalMessage(refusal)));
+        windows::ShowMessage(QString::fromStdString(message));
+        if (refusedBox)
+            windows::FocusToCorrect(refusedBox);
         return;
     }
     appendConversion();  // already done by the dilution's first line
-    KeepSheet(sheets::DilutionSheet(stock, diluted, v1, p, shown, lines));
+    const bool stockInGrams = stockUnit->currentIndex() == kGramPerLitreItem;
+    const bool dilutedInGrams = dilutedUnit->currentIndex() == kGramPerLitreItem;
+    KeepSheet(sheets::DilutionSheet(
+        {.stock = {.typed = Text(Edit61), .gramPerLitre = stockInGrams, .molePerLitre = stock},
+         .target = {.typed = Text(Edit62), .gramPerLitre = dilutedInGrams, .molePerLitre = diluted},
+         .targetVolume = v1,
+         .molarMass = Text(molarMass),
+         .label = label},
+        p, shown, lines));
 }

@@ -16,7 +16,9 @@
 //
 // The window holds no chemistry: " valider les données" runs
 // chemistry::ComputeDilution, whose refusals it shows in a plain message box
-// (after emptying the result boxes, as it does before a failure's message),
+// naming the datum at fault ("C1 : ...", then the keyboard focus goes into
+// that datum's box, its text selected), after emptying the result boxes, as
+// it does before a failure's message,
 // and "vérifier " runs chemistry::CheckSignificantFigures, the solution
 // window's check, on C1, V1 and C0 (windows::SolutionForm owns it and the
 // other handlers the solution windows share). A failure
@@ -30,11 +32,15 @@
 // converted value; the memo then gets the conversion's lines before the
 // dilution's. M and "calculer M" are enabled only while a g/L is chosen.
 // "à partir de l'étiquette du flacon" asks the bottle-label dialog for C0, to
-// the window's p; on "utiliser" C0 goes into its box, in mol/L, and the
-// dialog's reasoning into the memo.
+// the window's p; on "utiliser" C0 goes into its box, in mol/L with all its
+// figures, and the dialog's reasoning into the memo. While the box holds that
+// C0, the dilution knows it came from the label (a concentrated label gets the
+// steps of a concentrated stock) and the sheet carries the label's data and
+// reasoning; a change of the box or of its unit, or a reset, forgets it.
 #pragma once
 
 #include <QStringList>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +85,9 @@ public:
     }
     // "calculer M" opens it; its total comes back into M.
     void setMolarMassWindow(windows::FormLink form) { molarMassWindow_ = std::move(form); }
+
+    // The window's reset, which also forgets a C0 from the bottle's label.
+    void mazero() override;
 
     // " valider les données": the calculation. The other buttons are the
     // base's: "vérifier " (Button61), "préparation d'une nouvelle dilution"
@@ -147,10 +156,17 @@ private:
     void ShowUnits();
     // The text of `box` as the dilution reads it, in mol/L: as typed, or for
     // g/L converted with M, its lines appended to `lines`.
-    chemistry::ConcentrationRefusal InMolePerLitre(const QLineEdit* box, const QComboBox* unit,
+    // A refusal names its box: `refusedBox` is set to the concentration's box
+    // or to M.
+    chemistry::ConcentrationRefusal InMolePerLitre(QLineEdit* box, const QComboBox* unit,
                                                    const std::string& name, std::string& text,
-                                                   std::vector<std::string>& lines) const;
+                                                   std::vector<std::string>& lines, std::string& message,
+                                                   QLineEdit*& refusedBox) const;
+    // The label's calculation while C0's box still holds the C0 it handed
+    // over, in mol/L; nothing otherwise.
+    const chemistry::StockFromLabel* StockLabel() const;
 
     windows::Deferred<BottleLabelDialog> bottleLabel_;
+    std::optional<chemistry::StockFromLabel> stockLabel_;
     windows::FormLink molarMassWindow_;
 };

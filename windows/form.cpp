@@ -665,6 +665,11 @@ std::string Text(const QLineEdit* box) {
     return box->text().toStdString();
 }
 
+void FocusToCorrect(QLineEdit* box) {
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+}
+
 MemoAppender::MemoAppender(QPlainTextEdit* memo) : memo_(memo) {
     // Turning the history off also empties it; see the header.
     memo_->setUndoRedoEnabled(false);

@@ -258,6 +258,10 @@ private:
 // The text of a box, as the chemistry core takes it (UTF-8).
 std::string Text(const QLineEdit* box);
 
+// After a refusal that names the datum of `box`: the keyboard focus in the
+// box, its whole text selected, so that the user types the correction over it.
+void FocusToCorrect(QLineEdit* box);
+
 // Appends the lines of one press at the end of a memo, after every line it
 // holds, and scrolls once, when it goes out of scope (also when the press
 // ends on a failure), so that the newest line is wholly in sight, also when

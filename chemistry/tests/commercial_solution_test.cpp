@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
 
 #include "chemistry/errors.h"
+#include "chemistry/number_text.h"
 #include "chemistry/tests/scoped_separator.h"
 
 namespace chemistry {
@@ -135,10 +137,63 @@ TEST(ComputeStockFromLabel, HydrochloricAcidTranscriptLineByLine) {
         "C0 = Cm0 / M = 440.3 g/L / 36.5 g/mol",
         "Soit : C0 = 1.21E+01 mol/L en notation scientifique normalisée",
         "ou C0 = 12.1 mol/L en notation décimale",
+        "pour la dilution, C0 est gardée avec tous ses chiffres, arrondie seulement à l'affichage:",
+        "C0 = 12.0630136986301 mol/L (affichée à 3 chiffres significatifs)",
         kRule,
         kSafety,
     };
     EXPECT_EQ(result.lines, expected);
+}
+
+// C0 goes to the dilution unrounded: rounded to p figures, the stock of HCl
+// 37 % would read 10 mol/L at p = 1 (20 % too much acid taken) and 12.1 at p = 3.
+TEST(ComputeStockFromLabel, HandsC0OverWithAllItsFiguresWhateverP) {
+    struct Case {
+        const char* why;
+        const char* separator;
+        const char* w;
+        const char* d;
+        const char* M;
+        int p;
+        const char* shown;      // the decimal result, to p figures
+        const char* handedOver;  // concentrationText, 15 figures
+        const char* lastLine;    // of the two that say so
+    } const cases[] = {
+        {"HCl, one figure", ".", "37", "1.19", "36.5", 1, "10", "12.0630136986301",
+         "C0 = 12.0630136986301 mol/L (affichée à 1 chiffre significatif)"},
+        {"HCl, three figures", ".", "37", "1.19", "36.5", 3, "12.1", "12.0630136986301",
+         "C0 = 12.0630136986301 mol/L (affichée à 3 chiffres significatifs)"},
+        {"HCl, comma", ",", "37", "1,19", "36,5", 2, "12", "12,0630136986301",
+         "C0 = 12,0630136986301 mol/L (affichée à 2 chiffres significatifs)"},
+        // 333 / 34.0 = 9.79411764705882352...: 15 figures, the last rounded up.
+        {"H2O2, ten figures", ".", "30", "1.11", "34.0", 10, "9.794117647", "9.79411764705882",
+         "C0 = 9.79411764705882 mol/L (affichée à 10 chiffres significatifs)"},
+        // 25000 / 1.3906711615670013E-304 lies between 1.797693134862315E308
+        // and the largest 64-bit value: rounded to 15 figures, 1.79769313486232E308
+        // would not read back; the figures are cut instead.
+        {"C0 at the top of the 64-bit range", ".", "100", "25", "1.3906711615670013e-304", 3, "1.80E+308",
+         "1.79769313486231E308", "C0 = 1.79769313486231E308 mol/L (affichée à 3 chiffres significatifs)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ScopedSeparator scoped(c.separator);
+        StockFromLabel result;
+        ASSERT_EQ(ComputeStockFromLabel(c.w, c.d, c.M, c.p, result), ConcentrationRefusal::None);
+        EXPECT_EQ(result.concentrationDecimal, c.shown);
+        EXPECT_EQ(result.concentrationText, c.handedOver);
+        // The text reads back as the value kept, to 15 figures.
+        const double readBack = StoreDouble(ParseFloat(result.concentrationText));
+        EXPECT_NEAR(readBack, result.concentration, 1e-14 * result.concentration);
+        const auto said = std::find(result.lines.begin(), result.lines.end(), c.lastLine);
+        ASSERT_NE(said, result.lines.end());
+        EXPECT_EQ(*(said - 1),
+                  "pour la dilution, C0 est gardée avec tous ses chiffres, arrondie seulement à l'affichage:");
+        EXPECT_EQ(*(said - 2), "ou C0 = " + std::string(c.shown) + " mol/L en notation décimale");
+        // The typed data travel with it, for the dilution's sheet.
+        EXPECT_EQ(result.massPercentText, c.w);
+        EXPECT_EQ(result.densityText, c.d);
+        EXPECT_EQ(result.molarMassText, c.M);
+    }
 }
 
 TEST(ComputeStockFromLabel, TypedTextsAreQuotedAsTypedAndNumbersUseTheSeparator) {
@@ -175,8 +230,10 @@ TEST(ComputeStockFromLabel, TheSafetyLineFromTenPercentOn) {
         ASSERT_EQ(ComputeStockFromLabel(c.w, "1.01", "34.0", 3, result), ConcentrationRefusal::None);
         const bool endsWithSafety = result.lines.back() == kSafety;
         EXPECT_EQ(endsWithSafety, c.safety);
+        // The dilution takes its steps for a concentrated stock from the same threshold.
+        EXPECT_EQ(result.concentrated, c.safety);
         // Without it the transcript ends on C0, with it one rule and the line follow.
-        EXPECT_EQ(result.lines.size(), c.safety ? 23u : 21u);
+        EXPECT_EQ(result.lines.size(), c.safety ? 25u : 23u);
     }
 }
 
@@ -188,33 +245,57 @@ struct RefusalCase {
     const char* d;
     const char* M;
     ConcentrationRefusal refusal;
+    LabelDatum datum;  // the one at fault, named by the message
 };
 
 TEST(ComputeStockFromLabel, RefusalsLeaveTheResultUntouched) {
     const RefusalCase cases[] = {
-        {"empty mass percent", "", "1.19", "36.5", ConcentrationRefusal::EmptyDatum},
+        {"empty mass percent", "", "1.19", "36.5", ConcentrationRefusal::EmptyDatum, LabelDatum::MassPercent},
         // d is refused before M is read, so the letters of M do not matter.
-        {"empty density", "37", "", "abc", ConcentrationRefusal::EmptyDatum},
-        {"empty molar mass", "37", "1.19", "", ConcentrationRefusal::EmptyDatum},
-        {"zero mass percent", "0", "1.19", "36.5", ConcentrationRefusal::NotPositive},
-        {"negative density", "37", "-1.19", "36.5", ConcentrationRefusal::NotPositive},
-        {"minus zero molar mass", "37", "1.19", "-0", ConcentrationRefusal::NotPositive},
-        {"mass percent just above 100", "100.01", "1.05", "60.1", ConcentrationRefusal::PercentAbove100},
+        {"empty density", "37", "", "abc", ConcentrationRefusal::EmptyDatum, LabelDatum::Density},
+        {"empty molar mass", "37", "1.19", "", ConcentrationRefusal::EmptyDatum, LabelDatum::MolarMass},
+        {"zero mass percent", "0", "1.19", "36.5", ConcentrationRefusal::NotPositive, LabelDatum::MassPercent},
+        {"negative density", "37", "-1.19", "36.5", ConcentrationRefusal::NotPositive, LabelDatum::Density},
+        {"minus zero molar mass", "37", "1.19", "-0", ConcentrationRefusal::NotPositive, LabelDatum::MolarMass},
+        {"mass percent just above 100", "100.01", "1.05", "60.1", ConcentrationRefusal::PercentAbove100,
+         LabelDatum::MassPercent},
         // w is judged before d is read.
-        {"mass percent checked before the density", "101", "", "36.5", ConcentrationRefusal::PercentAbove100},
-        {"density just above 25", "37", "25.01", "36.5", ConcentrationRefusal::ImplausibleDensity},
+        {"mass percent checked before the density", "101", "", "36.5", ConcentrationRefusal::PercentAbove100,
+         LabelDatum::MassPercent},
+        {"density just above 25", "37", "25.01", "36.5", ConcentrationRefusal::ImplausibleDensity,
+         LabelDatum::Density},
         // 1.19 g/mL typed as 1190 g/L.
-        {"density typed in g/L", "37", "1190", "36.5", ConcentrationRefusal::ImplausibleDensity},
+        {"density typed in g/L", "37", "1190", "36.5", ConcentrationRefusal::ImplausibleDensity,
+         LabelDatum::Density},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.why);
         ScopedSeparator scoped(".");
         StockFromLabel result;
         result.concentrationDecimal = "untouched";
-        EXPECT_EQ(ComputeStockFromLabel(c.w, c.d, c.M, 3, result), c.refusal);
+        LabelDatum refused = c.datum == LabelDatum::MolarMass ? LabelDatum::MassPercent : LabelDatum::MolarMass;
+        EXPECT_EQ(ComputeStockFromLabel(c.w, c.d, c.M, 3, result, &refused), c.refusal);
+        EXPECT_EQ(refused, c.datum);
         EXPECT_EQ(result.concentrationDecimal, "untouched");
         EXPECT_TRUE(result.lines.empty());
     }
+}
+
+TEST(ComputeStockFromLabel, ARefusalsMessageNamesItsDatumFirst) {
+    // French punctuation: a no-break space before the colon.
+    EXPECT_EQ(RefusalMessage(ConcentrationRefusal::EmptyDatum, LabelDatum::MassPercent),
+              "w\u00A0: il faut entrer des nombres positifs");
+    EXPECT_EQ(RefusalMessage(ConcentrationRefusal::NotPositive, LabelDatum::Density),
+              "d\u00A0: nombre négatif ou nul  non autorisé ");
+    EXPECT_EQ(RefusalMessage(ConcentrationRefusal::EmptyDatum, LabelDatum::MolarMass),
+              "M\u00A0: il faut entrer des nombres positifs");
+    EXPECT_EQ(RefusalMessage(ConcentrationRefusal::PercentAbove100, LabelDatum::MassPercent),
+              "w\u00A0: le pourcentage massique w ne peut pas dépasser 100 % : vérifiez l'étiquette du flacon.");
+    // A conversion names the concentration by its symbol, or M.
+    EXPECT_EQ(RefusalMessage(ConcentrationRefusal::NotPositive, ConversionDatum::Concentration, "C1"),
+              "C1\u00A0: nombre négatif ou nul  non autorisé ");
+    EXPECT_EQ(RefusalMessage(ConcentrationRefusal::EmptyDatum, ConversionDatum::MolarMass, "C0"),
+              "M\u00A0: il faut entrer des nombres positifs");
 }
 
 TEST(ComputeStockFromLabel, EachRefusalHasItsMessage) {
@@ -309,17 +390,58 @@ TEST(ConvertConcentration, OneConversionEachWay) {
     }
 }
 
+// The converted concentration is the next calculation's datum: its text must
+// read back, also at the top of the 64-bit range.
+TEST(ConvertConcentration, TheConvertedTextReadsBackAsTheDatum) {
+    struct Case {
+        const char* why;
+        const char* separator;
+        const char* typed;
+        const char* M;
+        const char* text;
+        const char* line;
+    } const cases[] = {
+        {"HCl", ".", "3.65", "36.5", "0.1",
+         "avec la masse molaire M = 36.5 g/mol, elle vaut en mol/L: C1 = Cm1 / M = 3.65 g/L / 36.5 g/mol = 0.1 "
+         "mol/L"},
+        {"15 figures, comma", ",", "10", "58,5", "0,170940170940171",
+         "avec la masse molaire M = 58,5 g/mol, elle vaut en mol/L: C1 = Cm1 / M = 10 g/L / 58,5 g/mol = "
+         "0,170940170940171 mol/L"},
+        // The largest 64-bit value: its 15 figures rounded (1.79769313486232E308)
+        // lie beyond it, and the dilution could not read them.
+        {"the largest 64-bit value", ".", "1.7976931348623157e308", "1", "1.79769313486231E308",
+         "avec la masse molaire M = 1 g/mol, elle vaut en mol/L: C1 = Cm1 / M = 1.7976931348623157e308 g/L / 1 "
+         "g/mol = 1.79769313486231E308 mol/L"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ScopedSeparator scoped(c.separator);
+        ConvertedConcentration result;
+        ASSERT_EQ(ConvertConcentration(c.typed, ConcentrationUnit::GramPerLitre, c.M, "C1", result),
+                  ConcentrationRefusal::None);
+        EXPECT_EQ(result.concentrationText, c.text);
+        EXPECT_EQ(result.lines.at(1), c.line);
+        EXPECT_NEAR(StoreDouble(ParseFloat(result.concentrationText)), result.concentration,
+                    1e-14 * result.concentration);
+    }
+}
+
 TEST(ConvertConcentration, RefusalsAndFailures) {
     ScopedSeparator scoped(".");
     ConvertedConcentration result;
-    EXPECT_EQ(ConvertConcentration("", ConcentrationUnit::GramPerLitre, "36.5", "C1", result),
+    ConversionDatum refused = ConversionDatum::MolarMass;
+    EXPECT_EQ(ConvertConcentration("", ConcentrationUnit::GramPerLitre, "36.5", "C1", result, &refused),
               ConcentrationRefusal::EmptyDatum);
-    EXPECT_EQ(ConvertConcentration("3.65", ConcentrationUnit::GramPerLitre, "", "C1", result),
+    EXPECT_EQ(refused, ConversionDatum::Concentration);
+    EXPECT_EQ(ConvertConcentration("3.65", ConcentrationUnit::GramPerLitre, "", "C1", result, &refused),
               ConcentrationRefusal::EmptyDatum);
-    EXPECT_EQ(ConvertConcentration("0", ConcentrationUnit::MolePerLitre, "36.5", "C1", result),
+    EXPECT_EQ(refused, ConversionDatum::MolarMass);
+    EXPECT_EQ(ConvertConcentration("0", ConcentrationUnit::MolePerLitre, "36.5", "C1", result, &refused),
               ConcentrationRefusal::NotPositive);
-    EXPECT_EQ(ConvertConcentration("3.65", ConcentrationUnit::GramPerLitre, "-36.5", "C1", result),
+    EXPECT_EQ(refused, ConversionDatum::Concentration);
+    EXPECT_EQ(ConvertConcentration("3.65", ConcentrationUnit::GramPerLitre, "-36.5", "C1", result, &refused),
               ConcentrationRefusal::NotPositive);
+    EXPECT_EQ(refused, ConversionDatum::MolarMass);
     EXPECT_TRUE(result.lines.empty());
     // 1e300 mol/L x 1e10 g/mol leaves the 64-bit range.
     EXPECT_THROW(ConvertConcentration("1e300", ConcentrationUnit::MolePerLitre, "1e10", "C0", result),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,23 @@ TEST(ComputeDilution, ResultTextsToPFigures) {
          "0.12500000000", "125.00000000", "4.0000000000"},
         {"INT_MAX counts as 18", ".", "1", "0.25", "0.5", INT_MAX, "1.25000000000000000E-01",
          "1.25000000000000000E+02", "0.125000000000000000", "125.000000000000000", "4.00000000000000000"},
+        // C0 of HCl 37 % (d 1.19, M 36.5) as the bottle's label hands it over,
+        // unrounded: V0 = 0.100 x 0.1000 / 12.0630136986301 = 8.2898...E-4 L,
+        // F = 120.63...; 0.829 mL at p = 3 and 0.8 mL at p = 1.
+        {"C0 from the label, three figures", ".", "12.0630136986301", "0.100", "0.1000", 3, "8.29E-04",
+         "8.29E-01", "0.000829", "0.829", "121"},
+        {"C0 from the label, one figure", ".", "12.0630136986301", "0.100", "0.1000", 1, "8E-4", "8E-1",
+         "0.0008", "0.8", "100"},
+        // What the label's C0 to p figures gave: "10" at p = 1 (1 mL, 20 % too
+        // much acid) and "12.1" at p = 3 (0.826 mL).
+        {"C0 rounded to one figure", ".", "10", "0.100", "0.1000", 1, "1E-3", "1E+0", "0.001", "1", "100"},
+        {"C0 rounded to three figures", ".", "12.1", "0.100", "0.1000", 3, "8.26E-04", "8.26E-01", "0.000826",
+         "0.826", "121"},
+        // A g/L of 1.7976931348623157e308 with M = 1, converted: the largest
+        // 64-bit value, written so that it reads back.
+        // V0 = 1e306 x 1 / 1.79769313486231E308 = 5.56...E-3 L, F = 179.77.
+        {"C0 converted at the top of the 64-bit range", ".", "1.79769313486231E308", "1e306", "1", 2, "5.6E-03",
+         "5.6E+00", "0.0056", "5.6", "180"},
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -197,6 +215,8 @@ TEST(ComputeDilution, TypedTextsAreQuotedAsTypedAndResultsUseTheSeparator) {
 }
 
 TEST(ComputeDilution, TheBenchStepNamesV0ByItsDecimalText) {
+    // The step that takes V0: the second, or for a concentrated stock (C0
+    // above 1 mol/L) the third, after the water.
     struct Case {
         const char* why;
         const char* C0;
@@ -212,8 +232,7 @@ TEST(ComputeDilution, TheBenchStepNamesV0ByItsDecimalText) {
         {"25 mL to three figures", "1", "0.25", "0.1", 3,
          "2. prélever V0 = 25.0 mL de solution mère et les verser dans la fiole jaugée de V1 = 100 mL;"},
         {"a million mL", "2", "0.1", "20000", 2,
-         "2. prélever V0 = 1.0E+06 mL de solution mère et les verser dans la fiole jaugée de V1 = 20000000 "
-         "mL;"},
+         "3. prélever V0 = 1.0E+06 mL de solution mère et les verser lentement dans l'eau de la fiole;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -222,10 +241,75 @@ TEST(ComputeDilution, TheBenchStepNamesV0ByItsDecimalText) {
         ASSERT_EQ(ComputeDilution(c.C0, c.C1, c.V1, c.p, recorder.Output()), DilutionRefusal::None);
         std::vector<std::string> steps;
         for (const std::string& line : recorder.lines) {
-            if (line.starts_with("2. "))
+            if (line.find(". prélever V0 = ") == 1)
                 steps.push_back(line);
         }
         EXPECT_EQ(steps, std::vector<std::string>{c.step});
+    }
+}
+
+// The lines from "au laboratoire:" to the rule before the glassware.
+std::vector<std::string> BenchSteps(const std::vector<std::string>& lines) {
+    const auto first = std::find(lines.begin(), lines.end(), "au laboratoire:");
+    const auto last = std::find(first, lines.end(), kRule);
+    return {first, last};
+}
+
+TEST(ComputeDilution, AConcentratedStockGoesIntoWaterAlreadyInTheFlask) {
+    const std::string protection =
+        "la solution mère est concentrée : porter des gants et des lunettes de protection; verser la solution "
+        "mère dans l'eau, jamais l'eau dans la solution mère.";
+    const std::string beaker =
+        "1. verser un peu de solution mère dans un bécher propre et sec (ne jamais pipeter dans le flacon);";
+    auto concentrated = [&](const std::string& v0, const std::string& v1) {
+        return std::vector<std::string>{
+            "au laboratoire:",
+            protection,
+            beaker,
+            "2. verser environ la moitié du volume de la fiole en eau distillée dans la fiole jaugée de V1 = " +
+                v1 + ";",
+            "3. prélever V0 = " + v0 + " de solution mère et les verser lentement dans l'eau de la fiole;",
+            "4. agiter doucement la fiole sans la boucher; si elle s'échauffe, la laisser revenir à la "
+            "température ambiante;",
+            "5. compléter avec de l'eau distillée jusqu'au trait de jauge;",
+            "6. boucher et retourner plusieurs fois la fiole pour homogénéiser la solution.",
+        };
+    };
+    auto plain = [&](const std::string& v0, const std::string& v1) {
+        return std::vector<std::string>{
+            "au laboratoire:",
+            beaker,
+            "2. prélever V0 = " + v0 + " de solution mère et les verser dans la fiole jaugée de V1 = " + v1 + ";",
+            "3. compléter avec de l'eau distillée jusqu'au trait de jauge;",
+            "4. boucher et retourner plusieurs fois la fiole pour homogénéiser la solution.",
+        };
+    };
+    struct Case {
+        const char* why;
+        const char* C0;
+        const char* C1;
+        const char* V1;
+        bool concentratedLabel;
+        std::vector<std::string> steps;
+    } const cases[] = {
+        {"the help example", "0.10", "0.010", "0.100", false, plain("10.0 mL", "100 mL")},
+        // Above 1 mol/L only: 1 mol/L keeps the plain steps.
+        {"1 mol/L", "1", "0.1", "0.1", false, plain("10.0 mL", "100 mL")},
+        {"just above 1 mol/L", "1.01", "0.101", "0.1", false, concentrated("10.0 mL", "100 mL")},
+        // HCl 37 % from its label: 0.829 mL into 100 mL, water first.
+        {"HCl from its label", "12.0630136986301", "0.100", "0.1000", true, concentrated("0.829 mL", "100 mL")},
+        // The same C0 typed by hand is above 1 mol/L all the same.
+        {"HCl typed", "12.0630136986301", "0.100", "0.1000", false, concentrated("0.829 mL", "100 mL")},
+        // A label of 10 % or more makes the stock concentrated, whatever C0.
+        {"a concentrated label below 1 mol/L", "0.5", "0.05", "0.1", true, concentrated("10.0 mL", "100 mL")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ScopedSeparator scoped(".");
+        Recorder recorder;
+        ASSERT_EQ(ComputeDilution(c.C0, c.C1, c.V1, 3, recorder.Output(), {.concentratedLabel = c.concentratedLabel}),
+                  DilutionRefusal::None);
+        EXPECT_EQ(BenchSteps(recorder.lines), c.steps);
     }
 }
 
@@ -397,33 +481,54 @@ struct RefusalCase {
     const char* C1;
     const char* V1;
     DilutionRefusal refusal;
+    DilutionDatum datum;  // the one at fault, named by the message
 };
 
 TEST(ComputeDilution, RefusalsDeliverNothing) {
     const RefusalCase cases[] = {
-        {"empty stock concentration", "", "0.1", "0.1", DilutionRefusal::EmptyDatum},
+        {"empty stock concentration", "", "0.1", "0.1", DilutionRefusal::EmptyDatum,
+         DilutionDatum::StockConcentration},
         // C1 is refused before V1 is read, so the letters of V1 do not matter.
-        {"empty target concentration", "1", "", "abc", DilutionRefusal::EmptyDatum},
-        {"empty volume", "1", "0.1", "", DilutionRefusal::EmptyDatum},
-        {"zero stock concentration", "0", "0.1", "0.1", DilutionRefusal::NotPositive},
-        {"negative target concentration", "1", "-0.1", "0.1", DilutionRefusal::NotPositive},
-        {"minus zero volume", "1", "0.1", "-0", DilutionRefusal::NotPositive},
-        {"C0 checked first", "0", "", "", DilutionRefusal::NotPositive},
-        {"C1 equal to C0", "0.1", "0.10", "0.1", DilutionRefusal::NotADilution},
-        {"C1 above C0", "0.1", "0.2", "0.1", DilutionRefusal::NotADilution},
-        // 0.0009 x 0.1 / 1 = 9E-5 L = 0.09 mL, below 0.1 mL.
-        {"0.09 mL", "1", "0.0009", "0.1", DilutionRefusal::TooSmallToMeasure},
+        {"empty target concentration", "1", "", "abc", DilutionRefusal::EmptyDatum,
+         DilutionDatum::TargetConcentration},
+        {"empty volume", "1", "0.1", "", DilutionRefusal::EmptyDatum, DilutionDatum::TargetVolume},
+        {"zero stock concentration", "0", "0.1", "0.1", DilutionRefusal::NotPositive,
+         DilutionDatum::StockConcentration},
+        {"negative target concentration", "1", "-0.1", "0.1", DilutionRefusal::NotPositive,
+         DilutionDatum::TargetConcentration},
+        {"minus zero volume", "1", "0.1", "-0", DilutionRefusal::NotPositive, DilutionDatum::TargetVolume},
+        {"C0 checked first", "0", "", "", DilutionRefusal::NotPositive, DilutionDatum::StockConcentration},
+        // C1 is the one to lower.
+        {"C1 equal to C0", "0.1", "0.10", "0.1", DilutionRefusal::NotADilution,
+         DilutionDatum::TargetConcentration},
+        {"C1 above C0", "0.1", "0.2", "0.1", DilutionRefusal::NotADilution, DilutionDatum::TargetConcentration},
+        // 0.0009 x 0.1 / 1 = 9E-5 L = 0.09 mL, below 0.1 mL: a larger V1 is the remedy.
+        {"0.09 mL", "1", "0.0009", "0.1", DilutionRefusal::TooSmallToMeasure, DilutionDatum::TargetVolume},
         // 1E-6 x 1 / 1 = 1E-6 L = 0.001 mL.
-        {"0.001 mL", "1", "1e-6", "1", DilutionRefusal::TooSmallToMeasure},
+        {"0.001 mL", "1", "1e-6", "1", DilutionRefusal::TooSmallToMeasure, DilutionDatum::TargetVolume},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.why);
         ScopedSeparator scoped(".");
         Recorder recorder;
-        EXPECT_EQ(ComputeDilution(c.C0, c.C1, c.V1, 2, recorder.Output()), c.refusal);
+        std::vector<DilutionDatum> told;
+        DilutionOutput output = recorder.Output();
+        output.refusedDatum = [&told](DilutionDatum datum) { told.push_back(datum); };
+        EXPECT_EQ(ComputeDilution(c.C0, c.C1, c.V1, 2, output), c.refusal);
+        EXPECT_EQ(told, std::vector<DilutionDatum>{c.datum});
         EXPECT_TRUE(recorder.results.empty());
         EXPECT_TRUE(recorder.lines.empty());
     }
+}
+
+TEST(ComputeDilution, ARefusalsMessageNamesItsDatumFirst) {
+    // French punctuation: a no-break space before the colon.
+    EXPECT_EQ(RefusalMessage(DilutionRefusal::EmptyDatum, DilutionDatum::StockConcentration),
+              "C0\u00A0: il faut entrer des nombres positifs");
+    EXPECT_EQ(RefusalMessage(DilutionRefusal::NotPositive, DilutionDatum::TargetConcentration),
+              "C1\u00A0: nombre négatif ou nul  non autorisé ");
+    EXPECT_EQ(RefusalMessage(DilutionRefusal::TooSmallToMeasure, DilutionDatum::TargetVolume),
+              "V1\u00A0: " + RefusalMessage(DilutionRefusal::TooSmallToMeasure));
 }
 
 TEST(ComputeDilution, EachRefusalHasItsMessage) {

@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "chemistry/bit_cast.h"
 #include "chemistry/errors.h"
 #include "chemistry/significant_figures.h"
 #include "chemistry/tests/extended_print.h"
@@ -174,6 +176,78 @@ TEST(FormatShortest, FifteenDigits) {
         EXPECT_EQ(FormatShortest(c.value, "."), c.text) << c.value;
         EXPECT_EQ(FormatShortest(c.value, ","), WithComma(c.text)) << c.value;
     }
+}
+
+// The text a calculation hands to the next one must read back as a 64-bit
+// value. FormatShortest rounds the top of the range, from 1.797693134862315E308
+// up, to 1.79769313486232E308, which lies beyond it: FormatDatum cuts there.
+TEST(FormatDatum, FifteenFiguresThatReadBack) {
+    const double largest = std::numeric_limits<double>::max();
+    const double belowLargest = std::nextafter(largest, 0.0);  // 1.7976931348623155E308
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        // As FormatShortest everywhere else.
+        {0.1, "0.1"},
+        {1.0 / 3, "0.333333333333333"},
+        {12.063013698630137, "12.0630136986301"},
+        {1e15, "1E15"},
+        {4.9406564584124654e-324, "4.94065645841247E-324"},
+        // Rounded down to 15 figures already: as FormatShortest.
+        {1.7976931348623147e308, "1.79769313486231E308"},
+        // The top of the range: cut, not rounded up.
+        {largest, "1.79769313486231E308"},
+        {belowLargest, "1.79769313486231E308"},
+        {-largest, "-1.79769313486231E308"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatDatum(c.value, "."), c.text);
+        EXPECT_EQ(FormatDatum(c.value, ","), WithComma(c.text));
+        EXPECT_NO_THROW(StoreDouble(ParseFloat(FormatDatum(c.value, "."), ".")));
+    }
+    EXPECT_EQ(FormatShortest(largest, "."), "1.79769313486232E308");
+    EXPECT_THROW(StoreDouble(ParseFloat(FormatShortest(largest, "."), ".")), EOverflow);
+}
+
+// Over the last thousands of 64-bit values below the largest, and a random
+// sample of the whole range: the text reads back within 10^-14 of the value,
+// never above it in size, and differs from FormatShortest only where that one
+// does not read back.
+TEST(FormatDatum, ReadsBackOverTheTopOfTheRangeAndASample) {
+    std::vector<double> values;
+    double top = std::numeric_limits<double>::max();
+    for (int i = 0; i < 5000; ++i, top = std::nextafter(top, 0.0))
+        values.push_back(top);
+    std::mt19937_64 random(20261216);
+    for (int i = 0; i < 5000; ++i) {
+        const std::uint64_t bits = random() & 0x7FEFFFFFFFFFFFFFull;
+        values.push_back(BitCast<double>(bits));
+    }
+    int cut = 0;
+    for (const double value : values) {
+        const std::string text = FormatDatum(value, ".");
+        const std::string shortest = FormatShortest(value, ".");
+        double readBack = 0;
+        ASSERT_NO_THROW(readBack = StoreDouble(ParseFloat(text, "."))) << text;
+        EXPECT_LE(std::fabs(readBack - value), 1e-14 * value + 5e-324) << text;
+        bool shortestReadsBack = true;
+        try {
+            StoreDouble(ParseFloat(shortest, "."));
+        } catch (const EOverflow&) {
+            shortestReadsBack = false;
+        }
+        if (shortestReadsBack) {
+            EXPECT_EQ(text, shortest);
+        } else {
+            EXPECT_LE(readBack, value) << text;
+            ++cut;
+        }
+    }
+    // From 1.797693134862315E308 to the largest value, 1.7976931348623157E308:
+    // 7.1E292, three and a half steps of 2^971 (2.0E292): four values.
+    EXPECT_EQ(cut, 4);
 }
 
 TEST(FormatPattern, OneDigitScientific) {

@@ -207,6 +207,64 @@ private slots:
                  (QStringList{"_0", "^" + kMinusOne, "_1", "^" + kMinusOne, "_1", "_0", "_0", "_0", "_0"}));
     }
 
+    // A concentration typed in g/L is on the sheet as typed, with its value in
+    // mol/L after it as the dilution read it, and M beside the data.
+    void the_dilution_sheet_keeps_a_concentration_typed_in_g_per_l() {
+        const QStringList lines = DocumentLines(sheets::testing::DilutionInGramsPerLitre());
+        const QStringList expected{"concentration de la solution mère",
+                                   "C0 = 1 mol.L" + kMinusOne,
+                                   "concentration de la solution fille",
+                                   "C1 = 3,65 g.L" + kMinusOne + " soit 0,1 mol.L" + kMinusOne,
+                                   "volume de solution fille à préparer",
+                                   "V1 = 0,1000 L",
+                                   "masse molaire du soluté, pour les concentrations en g/L",
+                                   "M = 36,5 g.mol" + kMinusOne,
+                                   "p = 3",
+                                   "Détail du calcul",
+                                   "vous avez entré la concentration C1 en g/L: Cm1 = 3,65 g/L",
+                                   "avec la masse molaire M = 36,5 g/mol, elle vaut en mol/L: C1 = Cm1 / M = "
+                                   "3,65 g/L / 36,5 g/mol = 0,1 mol/L",
+                                   "C0 x V0 = C1 x V1"};
+        QCOMPARE(FirstMissingInOrder(lines, expected), QString());
+        // Typed in mol/L, no conversion, no M.
+        const QString plain = DocumentLines(sheets::testing::DilutionExample()).join('\n');
+        QVERIFY(!plain.contains(QStringLiteral("g.L") + kMinusOne));
+        QVERIFY(!plain.contains(QStringLiteral("masse molaire")));
+    }
+
+    // C0 from a bottle's label: the label's data, its reasoning with the safety
+    // line, then the dilution whose steps put the water first, never the acid
+    // into an empty flask.
+    void the_dilution_sheet_from_a_label_carries_its_data_reasoning_and_safe_steps() {
+        const chemistry::StockFromLabel label = sheets::testing::HydrochloricAcidLabel();
+        const QStringList lines = DocumentLines(sheets::testing::DilutionFromTheLabel());
+        const QStringList expected{
+            "concentration de la solution mère, calculée à partir de l'étiquette du flacon",
+            "C0 = 12.0630136986301 mol.L" + kMinusOne,
+            "pourcentage massique lu sur l'étiquette",
+            "w = 37 %",
+            "densité lue sur l'étiquette",
+            "d = 1.19",
+            "masse molaire du soluté, pour le calcul de C0",
+            "M = 36.5 g.mol" + kMinusOne,
+            "C1 = 0.100 mol.L" + kMinusOne,
+            "V1 = 0.1000 L",
+            "V0 = 0.829 mL",
+            "Détail du calcul",
+            "ou C0 = 12.1 mol/L en notation décimale",
+            "C0 = 12.0630136986301 mol/L (affichée à 3 chiffres significatifs)",
+            QString::fromStdString(label.lines.back()),  // the safety line
+            "au laboratoire:",
+            "2. verser environ la moitié du volume de la fiole en eau distillée dans la fiole jaugée de V1 = "
+            "100 mL;",
+            "3. prélever V0 = 0.829 mL de solution mère et les verser lentement dans l'eau de la fiole;",
+            "5. compléter avec de l'eau distillée jusqu'au trait de jauge;"};
+        QCOMPARE(FirstMissingInOrder(lines, expected), QString());
+        QVERIFY(label.lines.back().starts_with("attention : une solution commerciale à 10 %"));
+        for (const QString& line : lines)
+            QVERIFY2(!line.contains(QStringLiteral("les verser dans la fiole jaugée")), qPrintable(line));
+    }
+
     void the_series_sheet_of_the_help_example() {
         const sheets::testing::SeriesPress press =
             sheets::testing::PressSeries(sheets::testing::SeriesExampleData());

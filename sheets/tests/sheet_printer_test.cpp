@@ -239,6 +239,11 @@ private slots:
         QTest::newRow("dilution") << sheets::testing::DilutionExample() << "fiche-dilution";
         QTest::newRow("dilution, other glassware")
             << sheets::testing::DilutionWithoutStandardGlassware() << "fiche-dilution-autre-verrerie";
+        QTest::newRow("dilution of a concentrated stock, other glassware")
+            << sheets::testing::ConcentratedDilutionWithoutStandardGlassware() << "fiche-dilution-concentree";
+        QTest::newRow("dilution from a bottle's label")
+            << sheets::testing::DilutionFromTheLabel() << "fiche-dilution-etiquette";
+        QTest::newRow("dilution, C1 in g/L") << sheets::testing::DilutionInGramsPerLitre() << "fiche-dilution-g-par-l";
         QTest::newRow("series of five standards") << sheets::testing::SeriesExample() << "fiche-gamme";
         QTest::newRow("series of twelve standards, with a caution")
             << sheets::testing::TwelveStandardsExample() << "fiche-gamme-12";
@@ -270,6 +275,28 @@ private slots:
         QVERIFY(text.contains(Squeezed("mercredi 16 décembre 2026")));
         for (const QString& line : sheet.transcript)
             QVERIFY2(text.contains(Squeezed(line)), qPrintable(line));
+    }
+
+    // Printed, the data read as typed: a g/L with its value in mol/L, the label's data.
+    void the_dilution_sheet_keeps_what_was_typed() {
+        QFETCH(PreparationSheet, sheet);
+        QFETCH(QStringList, expected);
+        const QString pdf = outputDir_ + "/" + QTest::currentDataTag() + ".pdf";
+        QVERIFY(sheets::WriteSheetPdf(sheet, pdf));
+        const QString text = Squeezed(Run("pdftotext", {"-enc", "UTF-8", pdf, "-"}));
+        for (const QString& line : expected)
+            QVERIFY2(text.contains(Squeezed(line)), qPrintable(line + " in " + text));
+    }
+    void the_dilution_sheet_keeps_what_was_typed_data() {
+        QTest::addColumn<PreparationSheet>("sheet");
+        QTest::addColumn<QStringList>("expected");
+        const QString minusOne = QStringLiteral("\u22121");
+        QTest::newRow("g-par-l") << sheets::testing::DilutionInGramsPerLitre()
+                                 << QStringList{"C1 = 3,65 g.L" + minusOne + " soit 0,1 mol.L" + minusOne,
+                                                "M = 36,5 g.mol" + minusOne, "V0 = 10,0 mL"};
+        QTest::newRow("etiquette") << sheets::testing::DilutionFromTheLabel()
+                                   << QStringList{"C0 = 12.0630136986301 mol.L" + minusOne, "w = 37 %",
+                                                  "d = 1.19", "M = 36.5 g.mol" + minusOne, "V0 = 0.829 mL"};
     }
 
     void the_dilution_sheet_reads_as_the_window_shows_it() {

@@ -5,7 +5,9 @@
 #include <QDate>
 #include <string>
 
+#include "chemistry/commercial_solution.h"
 #include "chemistry/dilution.h"
+#include "chemistry/number_text.h"
 #include "chemistry/molar_mass.h"
 #include "chemistry/solution.h"
 #include "chemistry/standard_series.h"
@@ -79,13 +81,14 @@ struct DilutionPress {
 // The help memo's example: 0.100 L at 0.010 mol/L from a stock solution at
 // 0.10 mol/L, p = 2.
 inline DilutionPress PressDilution(const std::string& c0 = "0.10", const std::string& c1 = "0.010",
-                                   const std::string& v1 = "0.100", int p = 2) {
+                                   const std::string& v1 = "0.100", int p = 2, chemistry::StockOrigin origin = {}) {
     DilutionPress press;
     chemistry::ComputeDilution(
         c0, c1, v1, p,
         {.putResult = [&press](chemistry::DilutionText which,
                                const std::string& text) { press.results.Put(which, text); },
-         .appendLine = [&press](const std::string& line) { press.lines.push_back(line); }});
+         .appendLine = [&press](const std::string& line) { press.lines.push_back(line); }},
+        origin);
     return press;
 }
 
@@ -99,6 +102,53 @@ inline PreparationSheet DilutionExample() {
 inline PreparationSheet DilutionWithoutStandardGlassware() {
     const DilutionPress press = PressDilution("0.5", "0.02", "0.3", 2);
     return DilutionSheet("0.5", "0.02", "0.3", 2, press.results, press.lines);
+}
+
+// A concentrated stock typed by hand, 25 mol/L, above the usual 20: its
+// caution, the steps with the water first, and 12 mL from 300 mL, which no
+// standard pipette nor flask gives: the longest dilution transcript.
+inline PreparationSheet ConcentratedDilutionWithoutStandardGlassware() {
+    const DilutionPress press = PressDilution("25", "1", "0.3", 2);
+    return DilutionSheet("25", "1", "0.3", 2, press.results, press.lines);
+}
+
+// Hydrochloric acid 37 %, d = 1.19, M = 36.5 g/mol, from its bottle's label,
+// p = 3: 100.0 mL at 0.100 mol/L take 0.829 mL of it, water first.
+inline chemistry::StockFromLabel HydrochloricAcidLabel() {
+    chemistry::StockFromLabel stock;
+    chemistry::ComputeStockFromLabel("37", "1.19", "36.5", 3, stock);
+    return stock;
+}
+
+inline PreparationSheet DilutionFromTheLabel() {
+    const chemistry::StockFromLabel label = HydrochloricAcidLabel();
+    const DilutionPress press =
+        PressDilution(label.concentrationText, "0.100", "0.1000", 3, {.concentratedLabel = label.concentrated});
+    return DilutionSheet({.stock = {.typed = label.concentrationText, .gramPerLitre = false, .molePerLitre = {}},
+                          .target = {.typed = "0.100", .gramPerLitre = false, .molePerLitre = {}},
+                          .targetVolume = "0.1000",
+                          .molarMass = {},
+                          .label = &label},
+                         3, press.results, press.lines);
+}
+
+// With the comma: C1 = 3,65 g/L of HCl (M = 36,5 g/mol), that is 0,1 mol/L,
+// 100,0 mL from a stock at 1 mol/L, p = 3; the conversion's lines first.
+inline PreparationSheet DilutionInGramsPerLitre() {
+    const std::string separator = chemistry::DecimalSeparator();
+    chemistry::SetDecimalSeparator(",");
+    chemistry::ConvertedConcentration converted;
+    chemistry::ConvertConcentration("3,65", chemistry::ConcentrationUnit::GramPerLitre, "36,5", "C1", converted);
+    DilutionPress press = PressDilution("1", converted.concentrationText, "0,1000", 3);
+    press.lines.insert(press.lines.begin(), converted.lines.begin(), converted.lines.end());
+    chemistry::SetDecimalSeparator(separator);
+    return DilutionSheet(
+        {.stock = {.typed = "1", .gramPerLitre = false, .molePerLitre = {}},
+         .target = {.typed = "3,65", .gramPerLitre = true, .molePerLitre = converted.concentrationText},
+         .targetVolume = "0,1000",
+         .molarMass = "36,5",
+         .label = nullptr},
+        3, press.results, press.lines);
 }
 
 struct SeriesPress {

@@ -236,7 +236,8 @@ private slots:
         windows_.Form4->ShowAsMainWindow();
         windows_.Form4->Button46->click();
         QCOMPARE(opened, (QStringList{"Form6", "BottleLabelDialog", "Form1"}));
-        QCOMPARE(pipette, QStringLiteral("12.1 mol/L: 0.826 mL"));
+        // C0 handed over with all its figures, not the 12.1 shown to 3 figures (0.826 mL).
+        QCOMPARE(pipette, QStringLiteral("12.0630136986301 mol/L: 0.829 mL"));
         QVERIFY(boxes.messages().isEmpty());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         windows_.Form4->hide();

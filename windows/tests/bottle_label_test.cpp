@@ -34,8 +34,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Vialune 1.7");
 
-ModalMessage Plain(chemistry::ConcentrationRefusal refusal) {
-    return {MessageKind::Plain, kTitle, QString::fromStdString(chemistry::RefusalMessage(refusal))};
+ModalMessage Plain(chemistry::ConcentrationRefusal refusal, chemistry::LabelDatum datum) {
+    return {MessageKind::Plain, kTitle, QString::fromStdString(chemistry::RefusalMessage(refusal, datum))};
 }
 
 // The lines the core gives for these data.
@@ -116,6 +116,7 @@ private slots:
         QFETCH(QStringList, data);
         QFETCH(int, p);
         QFETCH(QStringList, results);
+        QFETCH(QString, handedOver);
         chemistry::SetDecimalSeparator(separator.toStdString());
         MessageRecorder boxes;
         std::optional<BottleLabelResult> result = AskWith(p, [&](BottleLabelDialog& dialog) {
@@ -128,8 +129,9 @@ private slots:
         });
         QVERIFY(boxes.messages().isEmpty());
         QVERIFY(result.has_value());
-        // The decimal C0, to p figures, for the dilution window's C0 box.
-        QCOMPARE(result->concentration, results[1]);
+        // C0 with all its figures (15), whatever p, for the dilution window's C0 box.
+        QCOMPARE(result->concentration, handedOver);
+        QCOMPARE(result->stock.concentrationText, handedOver.toStdString());
         QCOMPARE(result->lines, ReasoningOf(data, p));
         QVERIFY(Dialog().isHidden());
     }
@@ -138,14 +140,18 @@ private slots:
         QTest::addColumn<QStringList>("data");  // w, d, M
         QTest::addColumn<int>("p");
         QTest::addColumn<QStringList>("results");  // C0 scientific, decimal; Cm0 scientific, decimal
+        QTest::addColumn<QString>("handedOver");   // C0 for the dilution
         // Cm0 = 0.37 x 1.19 x 1000 = 440.3 g/L; C0 = 440.3 / 36.5 = 12.06... mol/L.
         QTest::newRow("HCl 37 %, p 3") << "." << QStringList{"37", "1.19", "36.5"} << 3
-                                       << QStringList{"1.21E+01", "12.1", "4.40E+02", "440"};
+                                       << QStringList{"1.21E+01", "12.1", "4.40E+02", "440"}
+                                       << "12.0630136986301";
         QTest::newRow("HCl 37 %, p 1")
-            << "." << QStringList{"37", "1.19", "36.5"} << 1 << QStringList{"1E+1", "10", "4E+2", "400"};
-        // Cm0 = 0.96 x 1.84 x 1000 = 1766.4 g/L; C0 = 1766.4 / 98.1 = 18.006... mol/L.
+            << "." << QStringList{"37", "1.19", "36.5"} << 1 << QStringList{"1E+1", "10", "4E+2", "400"}
+            << "12.0630136986301";
+        // Cm0 = 0.96 x 1.84 x 1000 = 1766.4 g/L; C0 = 1766.4 / 98.1 = 18.006116207951...  mol/L.
         QTest::newRow("H2SO4 96 %, comma, p 4") << "," << QStringList{"96", "1,84", "98,1"} << 4
-                                                << QStringList{"1,801E+01", "18,01", "1,766E+03", "1766"};
+                                                << QStringList{"1,801E+01", "18,01", "1,766E+03", "1766"}
+                                                << "18,0061162079511";
     }
 
     void annuler_escape_and_the_close_box_return_nothing() {
@@ -174,29 +180,48 @@ private slots:
         QTest::newRow("close box") << 2;
     }
 
+    // The message names the datum at fault, and the focus goes into its box
+    // with its text selected, ready to be typed over.
     void a_refusal_shows_its_message_and_leaves_utiliser_disabled() {
         QFETCH(QStringList, data);
         QFETCH(int, refusal);
+        QFETCH(int, datum);
+        QFETCH(QString, box);
         MessageRecorder boxes;
         Dialog().show();
+        Dialog().compute->setFocus();
         SetData(data[0], data[1], data[2]);
         Click(Dialog().compute);
-        QCOMPARE(boxes.messages(), QList{Plain(static_cast<chemistry::ConcentrationRefusal>(refusal))});
+        QCOMPARE(boxes.messages(), QList{Plain(static_cast<chemistry::ConcentrationRefusal>(refusal),
+                                               static_cast<chemistry::LabelDatum>(datum))});
         QCOMPARE(Results(), QStringList(4, ""));
         QVERIFY(MemoLines(Dialog().reasoning).join("").isEmpty());
         QVERIFY(!Dialog().use->isEnabled());
+        auto* focused = qobject_cast<QLineEdit*>(Dialog().focusWidget());
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), box);
+        QCOMPARE(focused->selectedText(), focused->text());
     }
     void a_refusal_shows_its_message_and_leaves_utiliser_disabled_data() {
         QTest::addColumn<QStringList>("data");  // w, d, M
         QTest::addColumn<int>("refusal");       // a chemistry::ConcentrationRefusal
-        QTest::newRow("empty boxes") << QStringList{"", "", ""}
-                                     << int(chemistry::ConcentrationRefusal::EmptyDatum);
+        QTest::addColumn<int>("datum");         // a chemistry::LabelDatum
+        QTest::addColumn<QString>("box");       // the box given the focus
+        using chemistry::LabelDatum;
+        QTest::newRow("empty boxes") << QStringList{"", "", ""} << int(chemistry::ConcentrationRefusal::EmptyDatum)
+                                     << int(LabelDatum::MassPercent) << "massPercent";
         QTest::newRow("zero molar mass")
-            << QStringList{"37", "1.19", "0"} << int(chemistry::ConcentrationRefusal::NotPositive);
+            << QStringList{"37", "1.19", "0"} << int(chemistry::ConcentrationRefusal::NotPositive)
+            << int(LabelDatum::MolarMass) << "molarMass";
         QTest::newRow("w above 100 %")
-            << QStringList{"137", "1.19", "36.5"} << int(chemistry::ConcentrationRefusal::PercentAbove100);
+            << QStringList{"137", "1.19", "36.5"} << int(chemistry::ConcentrationRefusal::PercentAbove100)
+            << int(LabelDatum::MassPercent) << "massPercent";
         QTest::newRow("a density in g/L")
-            << QStringList{"37", "1190", "36.5"} << int(chemistry::ConcentrationRefusal::ImplausibleDensity);
+            << QStringList{"37", "1190", "36.5"} << int(chemistry::ConcentrationRefusal::ImplausibleDensity)
+            << int(LabelDatum::Density) << "density";
+        QTest::newRow("a negative density")
+            << QStringList{"37", "-1.19", "36.5"} << int(chemistry::ConcentrationRefusal::NotPositive)
+            << int(LabelDatum::Density) << "density";
     }
 
     void an_unreadable_datum_reaches_the_error_display_and_the_dialog_goes_on() {
@@ -237,10 +262,11 @@ private slots:
             QVERIFY(!dialog.use->isEnabled());
             QCOMPARE(dialog.figures->text(), QStringLiteral("résultats à 4 chiffres significatifs"));
             Click(dialog.compute);
+            QCOMPARE(dialog.concentrationDecimal->text(), QStringLiteral("12.06"));
             Click(dialog.use);
         });
         QVERIFY(result.has_value());
-        QCOMPARE(result->concentration, QStringLiteral("12.06"));
+        QCOMPARE(result->concentration, QStringLiteral("12.0630136986301"));
         // One figure is singular.
         AskWith(1, [](BottleLabelDialog& dialog) {
             QCOMPARE(dialog.figures->text(), QStringLiteral("résultats à 1 chiffre significatif"));
@@ -281,7 +307,7 @@ private slots:
         });
         QVERIFY(molarMassWindow.isHidden());
         QVERIFY(result.has_value());
-        QCOMPARE(result->concentration, QStringLiteral("12.1"));
+        QCOMPARE(result->concentration, QStringLiteral("12.0630136986301"));
     }
 
     // The dialog floats above the program's other windows: the molar-mass

@@ -54,17 +54,20 @@ ModalMessage Plain(const QString& text) {
 ModalMessage Error(const QString& text) {
     return {MessageKind::Error, kTitle, text};
 }
-ModalMessage Refusal(chemistry::DilutionRefusal refusal) {
-    return Plain(QString::fromStdString(chemistry::RefusalMessage(refusal)));
+// A refusal of the dilution, naming its datum.
+ModalMessage Refusal(chemistry::DilutionRefusal refusal, chemistry::DilutionDatum datum) {
+    return Plain(QString::fromStdString(chemistry::RefusalMessage(refusal, datum)));
 }
 
 // The lines the calculation delivers for these data, as the core gives them.
-QStringList TranscriptOf(const QString& C0, const QString& C1, const QString& V1, int p) {
+QStringList TranscriptOf(const QString& C0, const QString& C1, const QString& V1, int p,
+                         chemistry::StockOrigin origin = {}) {
     QStringList lines;
     chemistry::ComputeDilution(
         C0.toStdString(), C1.toStdString(), V1.toStdString(), p,
         {.putResult = [](chemistry::DilutionText, const std::string&) {},
-         .appendLine = [&lines](const std::string& line) { lines.append(QString::fromStdString(line)); }});
+         .appendLine = [&lines](const std::string& line) { lines.append(QString::fromStdString(line)); }},
+        origin);
     return lines;
 }
 
@@ -138,6 +141,30 @@ private:
     }
     QList<QStringList> resultsWhenShown_;
     QStringList memoBefore_;
+
+    // The box that the window gave the keyboard focus, with its whole text
+    // selected, by object name; empty when none is so.
+    QString BoxToCorrect() {
+        auto* box = qobject_cast<QLineEdit*>(Form().focusWidget());
+        if (!box || box->selectedText() != box->text())
+            return {};
+        return box->objectName();
+    }
+
+    // Fills the bottle-label dialog and presses "calculer C0 et Cm0" and "utiliser".
+    void UseTheLabel(BottleLabelDialog& dialog, const QString& w, const QString& d, const QString& M) {
+        Form().setBottleLabelDialog(windows::Deferred<BottleLabelDialog>([&dialog] { return &dialog; }));
+        WhenModalShown([&dialog, w, d, M](QWidget* modal) {
+            QCOMPARE(modal, &dialog);
+            dialog.massPercent->setText(w);
+            dialog.density->setText(d);
+            dialog.molarMass->setText(M);
+            QTest::mouseClick(dialog.compute, Qt::LeftButton);
+            QTest::mouseClick(dialog.use, Qt::LeftButton);
+        });
+        Click(Form().bottleLabel);
+        QVERIFY(dialog.isHidden());
+    }
 
     bool ShowActive() {
         Form().show();
@@ -266,34 +293,49 @@ private slots:
                                << QStringList{"1,20E-02", "1,20E+01", "0,0120", "12,0", "25,0"};
     }
 
+    // The message names the datum at fault and the focus goes into its box,
+    // its text selected, ready to be typed over.
     void a_refusal_empties_the_results_before_its_message_and_keeps_the_data_and_memo() {
         QFETCH(QStringList, data);
         QFETCH(int, refusal);
+        QFETCH(int, datum);
+        QFETCH(QString, box);
         MessageRecorder boxes;
         CalculateThenPressValiderOn(data, boxes);
-        QCOMPARE(boxes.messages(), QList{Refusal(static_cast<chemistry::DilutionRefusal>(refusal))});
+        QCOMPARE(boxes.messages(), QList{Refusal(static_cast<chemistry::DilutionRefusal>(refusal),
+                                                 static_cast<chemistry::DilutionDatum>(datum))});
         QCOMPARE(resultsWhenShown_, QList<QStringList>{QStringList(5, "")});
         QCOMPARE(Results(), QStringList(5, ""));
         QCOMPARE(MemoLines(Form().aide), memoBefore_);
         QCOMPARE(DataBoxes(), data);
+        QCOMPARE(BoxToCorrect(), box);
     }
     void a_refusal_empties_the_results_before_its_message_and_keeps_the_data_and_memo_data() {
         QTest::addColumn<QStringList>("data");  // C0, C1, V1
         QTest::addColumn<int>("refusal");       // a chemistry::DilutionRefusal
+        QTest::addColumn<int>("datum");         // a chemistry::DilutionDatum
+        QTest::addColumn<QString>("box");       // the box given the focus
+        using chemistry::DilutionDatum;
         QTest::newRow("the first opening's zeros")
-            << QStringList{"0", "0", "0"} << int(chemistry::DilutionRefusal::NotPositive);
-        QTest::newRow("empty volume")
-            << QStringList{"1", "0.1", ""} << int(chemistry::DilutionRefusal::EmptyDatum);
+            << QStringList{"0", "0", "0"} << int(chemistry::DilutionRefusal::NotPositive)
+            << int(DilutionDatum::StockConcentration) << "Edit61";
+        QTest::newRow("empty volume") << QStringList{"1", "0.1", ""} << int(chemistry::DilutionRefusal::EmptyDatum)
+                                      << int(DilutionDatum::TargetVolume) << "Edit63";
         QTest::newRow("empty stock concentration")
-            << QStringList{"", "0.1", "0.1"} << int(chemistry::DilutionRefusal::EmptyDatum);
+            << QStringList{"", "0.1", "0.1"} << int(chemistry::DilutionRefusal::EmptyDatum)
+            << int(DilutionDatum::StockConcentration) << "Edit61";
         QTest::newRow("negative concentration")
-            << QStringList{"1", "-0.1", "0.1"} << int(chemistry::DilutionRefusal::NotPositive);
+            << QStringList{"1", "-0.1", "0.1"} << int(chemistry::DilutionRefusal::NotPositive)
+            << int(DilutionDatum::TargetConcentration) << "Edit62";
         QTest::newRow("C1 equal to C0")
-            << QStringList{"0.1", "0.10", "0.1"} << int(chemistry::DilutionRefusal::NotADilution);
+            << QStringList{"0.1", "0.10", "0.1"} << int(chemistry::DilutionRefusal::NotADilution)
+            << int(DilutionDatum::TargetConcentration) << "Edit62";
         QTest::newRow("C1 above C0") << QStringList{"0.1", "0.5", "0.1"}
-                                     << int(chemistry::DilutionRefusal::NotADilution);
+                                     << int(chemistry::DilutionRefusal::NotADilution)
+                                     << int(DilutionDatum::TargetConcentration) << "Edit62";
         QTest::newRow("0.09 mL") << QStringList{"1", "0.0009", "0.1"}
-                                 << int(chemistry::DilutionRefusal::TooSmallToMeasure);
+                                 << int(chemistry::DilutionRefusal::TooSmallToMeasure)
+                                 << int(DilutionDatum::TargetVolume) << "Edit63";
     }
 
     void a_failure_empties_the_results_before_the_error_display_and_keeps_the_memo() {
@@ -369,10 +411,10 @@ private slots:
         QCOMPARE(Results(), QStringList(5, ""));
         QCOMPARE(MemoLines(Form().aide), TForm6::ResetText());
         QCOMPARE(Form().SpinEdit6->Value(), 4);
-        // Then valider refuses the empty boxes.
+        // Then valider refuses the empty boxes, naming the first.
         MessageRecorder boxes;
         Click(Form().Button65);
-        QCOMPARE(boxes.messages(), QList{Plain(kNeedNumbers)});
+        QCOMPARE(boxes.messages(), QList{Plain("C0\u00A0: " + kNeedNumbers)});
     }
 
     // The check reads C1 as the concentration, V1 as the volume and C0 as the
@@ -616,6 +658,7 @@ private slots:
         QFETCH(QList<int>, units);
         QFETCH(QString, M);
         QFETCH(ModalMessage, shown);
+        QFETCH(QString, box);
         MessageRecorder boxes;
         CalculateThenPressValiderOn(data, boxes, units, M);
         QCOMPARE(boxes.messages(), QList{shown});
@@ -624,37 +667,46 @@ private slots:
         QCOMPARE(MemoLines(Form().aide), memoBefore_);
         QCOMPARE(DataBoxes(), data);
         QCOMPARE(Form().molarMass->text(), M);
+        // A refusal puts the focus in the box it names; a failure moves nothing.
+        if (!box.isEmpty())
+            QCOMPARE(BoxToCorrect(), box);
     }
     void a_g_per_l_without_a_usable_m_is_refused_data() {
         QTest::addColumn<QStringList>("data");
         QTest::addColumn<QList<int>>("units");
         QTest::addColumn<QString>("M");
         QTest::addColumn<ModalMessage>("shown");
+        QTest::addColumn<QString>("box");  // the box given the focus; none for a failure
         const QList<int> stockInGrams{kGramPerLitre, kMolePerLitre};
         const QList<int> dilutedInGrams{kMolePerLitre, kGramPerLitre};
-        const ModalMessage empty =
-            Plain(QString::fromStdString(RefusalMessage(chemistry::ConcentrationRefusal::EmptyDatum)));
-        const ModalMessage notPositive =
-            Plain(QString::fromStdString(RefusalMessage(chemistry::ConcentrationRefusal::NotPositive)));
+        const auto empty = [](const char* datum) {
+            return Plain(datum + QStringLiteral("\u00A0: ") + kNeedNumbers);
+        };
+        const auto notPositive = [](const char* datum) {
+            return Plain(datum + QStringLiteral("\u00A0: ") + kNotPositive);
+        };
         QTest::newRow("C0 in g/L, M empty")
-            << QStringList{"365", "0.1", "0.1"} << stockInGrams << "" << empty;
+            << QStringList{"365", "0.1", "0.1"} << stockInGrams << "" << empty("M") << "molarMass";
         QTest::newRow("C1 in g/L, M empty")
-            << QStringList{"1", "3.65", "0.1"} << dilutedInGrams << "" << empty;
-        QTest::newRow("M zero") << QStringList{"365", "0.1", "0.1"} << stockInGrams << "0" << notPositive;
+            << QStringList{"1", "3.65", "0.1"} << dilutedInGrams << "" << empty("M") << "molarMass";
+        QTest::newRow("M zero") << QStringList{"365", "0.1", "0.1"} << stockInGrams << "0" << notPositive("M")
+                                << "molarMass";
         QTest::newRow("M negative") << QStringList{"1", "3.65", "0.1"} << dilutedInGrams << "-36.5"
-                                    << notPositive;
-        QTest::newRow("C0 in g/L empty") << QStringList{"", "0.1", "0.1"} << stockInGrams << "36.5" << empty;
+                                    << notPositive("M") << "molarMass";
+        QTest::newRow("C0 in g/L empty")
+            << QStringList{"", "0.1", "0.1"} << stockInGrams << "36.5" << empty("C0") << "Edit61";
         QTest::newRow("C1 in g/L negative")
-            << QStringList{"1", "-3.65", "0.1"} << dilutedInGrams << "36.5" << notPositive;
+            << QStringList{"1", "-3.65", "0.1"} << dilutedInGrams << "36.5" << notPositive("C1") << "Edit62";
         // Converted, 3.65 g/L is C1 = 0.1 mol/L = C0: no dilution.
         QTest::newRow("C1 converted equal to C0")
             << QStringList{"0.1", "3.65", "0.1"} << dilutedInGrams << "36.5"
-            << Refusal(chemistry::DilutionRefusal::NotADilution);
+            << Refusal(chemistry::DilutionRefusal::NotADilution, chemistry::DilutionDatum::TargetConcentration)
+            << "Edit62";
         QTest::newRow("M unreadable") << QStringList{"365", "0.1", "0.1"} << stockInGrams << "abc"
-                                      << Error("'abc' is not a valid floating point value.");
+                                      << Error("'abc' is not a valid floating point value.") << "";
         QTest::newRow("C0 beyond the 64-bit range once converted")
             << QStringList{"1e300", "0.1", "0.1"} << stockInGrams << "1e-300"
-            << Error("Floating point overflow.");
+            << Error("Floating point overflow.") << "";
     }
 
     // "calculer M" opens the molar-mass window and brings its total back into M.
@@ -675,8 +727,9 @@ private slots:
 
     // From the label of a bottle of hydrochloric acid, 37 %, d = 1.19, to the
     // volume to pipette for 100.0 mL at 0.100 mol/L, in this one window:
-    // C0 = 0.37 x 1.19 x 1000 / 36.5 = 12.06... = 12.1 mol/L to 3 figures,
-    // V0 = 0.100 x 0.1000 / 12.1 = 8.26E-04 L = 0.826 mL, F = 12.1 / 0.100 = 121.
+    // C0 = 0.37 x 1.19 x 1000 / 36.5 = 12.0630136986301 mol/L, with all its
+    // figures (12.1 to 3 figures is for the eye only),
+    // V0 = 0.100 x 0.1000 / 12.063... = 8.29E-04 L = 0.829 mL, F = 12.06 / 0.100 = 121.
     void utiliser_fills_c0_and_the_memo_and_valider_gives_the_volume_of_acid_to_pipette() {
         BottleLabelDialog dialog;
         Form().setBottleLabelDialog(windows::Deferred<BottleLabelDialog>([&dialog] { return &dialog; }));
@@ -697,15 +750,84 @@ private slots:
         Click(Form().bottleLabel);
         QVERIFY(dialog.isHidden());
         QCOMPARE(figuresAsked, 3);
-        QCOMPARE(Form().Edit61->text(), QStringLiteral("12.1"));
+        QCOMPARE(Form().Edit61->text(), QStringLiteral("12.0630136986301"));
+        QCOMPARE(Form().Edit61->cursorPosition(), 0);  // the box, too narrow, shows "12.06..."
         QCOMPARE(Form().stockUnit->currentIndex(), kMolePerLitre);
         const QStringList reasoning = ReasoningOf("37", "1.19", "36.5", 3);
         QCOMPARE(MemoLines(Form().aide), memoBefore + reasoning);
 
         Click(Form().Button65);
         QVERIFY(boxes.messages().isEmpty());
-        QCOMPARE(Results(), (QStringList{"8.26E-04", "8.26E-01", "0.000826", "0.826", "121"}));
-        QCOMPARE(MemoLines(Form().aide), memoBefore + reasoning + TranscriptOf("12.1", "0.100", "0.1000", 3));
+        QCOMPARE(Results(), (QStringList{"8.29E-04", "8.29E-01", "0.000829", "0.829", "121"}));
+        const QStringList transcript =
+            TranscriptOf("12.0630136986301", "0.100", "0.1000", 3, {.concentratedLabel = true});
+        QCOMPARE(MemoLines(Form().aide), memoBefore + reasoning + transcript);
+        // The water goes into the flask first.
+        QVERIFY(transcript.contains(
+            "2. verser environ la moitié du volume de la fiole en eau distillée dans la fiole jaugée de V1 = "
+            "100 mL;"));
+        // The sheet carries the label's data, then its reasoning before the dilution's.
+        QVERIFY(Form().lastSheet());
+        const sheets::PreparationSheet& sheet = *Form().lastSheet();
+        QStringList data;
+        for (const sheets::Quantity& datum : sheet.data)
+            data.append(datum.symbol + " = " + datum.text);
+        QCOMPARE(data, (QStringList{"C0 = 12.0630136986301", "w = 37", "d = 1.19", "M = 36.5", "C1 = 0.100",
+                                    "V1 = 0.1000"}));
+        // Too long for its page whole: what the tables do not say, the label's
+        // safety line before the steps.
+        const qsizetype safety = sheet.transcript.indexOf(reasoning.last());
+        QVERIFY(reasoning.last().startsWith("attention : une solution commerciale"));
+        QVERIFY(safety >= 0);
+        QVERIFY(sheet.transcript.indexOf("C0 = 12.0630136986301 mol/L (affichée à 3 chiffres significatifs)") >= 0);
+        QVERIFY(sheet.transcript.indexOf("au laboratoire:") > safety);
+    }
+
+    // A C0 from a label of 10 % or more is a concentrated stock, even below
+    // 1 mol/L: the steps put the water first. C0 typed over, or its unit
+    // changed, or the window reset, and C0 no longer comes from the label.
+    // w = 10 %, d = 1.00, M = 200 g/mol: Cm0 = 100 g/L, C0 = 0.5 mol/L.
+    void c0_from_a_concentrated_label_keeps_its_steps_until_c0_changes() {
+        QFETCH(QString, change);
+        QFETCH(bool, fromLabel);
+        BottleLabelDialog dialog;
+        MessageRecorder boxes;
+        SetData("1", "0.05", "0.1", 2);
+        UseTheLabel(dialog, "10", "1.00", "200");
+        QCOMPARE(Form().Edit61->text(), QStringLiteral("0.5"));
+        if (change == "typed over") {
+            Form().Edit61->setText("0.50");
+        } else if (change == "typed again") {
+            Form().Edit61->setText("0.5");
+        } else if (change == "unit") {
+            Form().stockUnit->setCurrentIndex(kGramPerLitre);
+            Form().molarMass->setText("200");
+            Form().Edit61->setText("100");
+        } else if (change == "reset") {
+            Click(Form().Button64);
+            SetData("0.5", "0.05", "0.1", 2);
+        }
+        Click(Form().Button65);
+        QVERIFY(boxes.messages().isEmpty());
+        QCOMPARE(Results(), (QStringList{"1.0E-02", "1.0E+01", "0.010", "10", "10"}));
+        const QStringList memo = MemoLines(Form().aide);
+        const bool waterFirst =
+            memo.contains("2. verser environ la moitié du volume de la fiole en eau distillée dans la fiole "
+                          "jaugée de V1 = 100 mL;");
+        QCOMPARE(waterFirst, fromLabel);
+        QVERIFY(Form().lastSheet());
+        const bool labelOnSheet = Form().lastSheet()->data.size() == 6;
+        QCOMPARE(labelOnSheet, fromLabel);
+    }
+    void c0_from_a_concentrated_label_keeps_its_steps_until_c0_changes_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("fromLabel");
+        QTest::newRow("as handed over") << "none" << true;
+        // The same text is the same C0.
+        QTest::newRow("the same text typed again") << "typed again" << true;
+        QTest::newRow("another text of the same value") << "typed over" << false;
+        QTest::newRow("the same stock typed in g/L") << "unit" << false;
+        QTest::newRow("after a reset") << "reset" << false;
     }
 
     // "annuler" hands nothing back: C0, its unit, the results and the memo stay.
