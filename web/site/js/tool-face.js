@@ -1,0 +1,129 @@
+// A page as the face of a tool (tools/ in C++, bound in the module): the
+// tool's texts put into the page's elements at start-up, the boxes read for a
+// press, and each outcome the tool returns shown in order.
+//
+//   const face = pages.toolFace("mm-", JSON.parse(core.molarMassFields()));
+//   const tool = new core.MolarMassTool(document.body.dataset.appTitle);
+//   await face.apply(tool.validate(face.values()));
+//
+// An element's id is the tool's prefix and the field's id ("mm-symbol-1").
+// At start-up a button takes the field's label, a box its opening text and
+// its hint as title; the <label for> of a box takes the label (else the
+// accessible name, else the hint), and an element marked
+// data-label-of="<field>" or data-unit-of="<field>" the field's label or unit.
+//
+// The effects (tools/outcome.h): a box's text, memo lines (appended or in
+// place of all), a message box (its dialog queue keeps the order: what comes
+// after it is shown once it is closed), a mark (the class "marked", the mark
+// as title and description; taken away, the box's own are back), an
+// enabled state, the focus with the box's text selected.
+"use strict";
+(function (pages) {
+  pages.toolFace = function (prefix, fields) {
+    const element = (id) => document.getElementById(prefix + id);
+    // What each box shows when it is not marked.
+    const own = new Map();
+
+    for (const field of fields) {
+      const target = element(field.id);
+      for (const label of document.querySelectorAll(`[data-label-of="${field.id}"]`)) label.textContent = field.label;
+      for (const unit of document.querySelectorAll(`[data-unit-of="${field.id}"]`)) unit.textContent = field.unit;
+      if (target === null) continue;
+      if (target.tagName === "BUTTON") target.textContent = field.label;
+      else if (target.tagName === "INPUT" || target.tagName === "TEXTAREA") target.value = field.text;
+      if (field.hint !== "") target.setAttribute("title", field.hint);
+      const named = field.label || field.accessibleName || field.hint;
+      const label = document.querySelector(`label[for="${prefix + field.id}"]`);
+      if (label !== null && target.tagName !== "BUTTON") label.textContent = named;
+      if (field.accessibleName !== "" && field.accessibleName !== named) target.setAttribute("aria-label", field.accessibleName);
+      own.set(field.id, { title: target.getAttribute("title"), description: target.getAttribute("aria-description") });
+    }
+
+    function restore(box, name, text) {
+      if (text === null || text === undefined) box.removeAttribute(name);
+      else box.setAttribute(name, text);
+    }
+
+    function mark(id, text) {
+      const box = element(id);
+      if (box === null) return;
+      if (text === "") {
+        if (!box.classList.contains("marked")) return;
+        box.classList.remove("marked");
+        const looks = own.get(id) || {};
+        restore(box, "title", looks.title);
+        restore(box, "aria-description", looks.description);
+        return;
+      }
+      box.classList.add("marked");
+      box.setAttribute("title", text);
+      box.setAttribute("aria-description", text);
+    }
+
+    const face = {
+      // The text of every box of the tool, by field id.
+      values() {
+        const typed = {};
+        for (const field of fields) {
+          const box = element(field.id);
+          if (box !== null && (box.tagName === "INPUT" || box.tagName === "TEXTAREA")) typed[field.id] = box.value;
+        }
+        return typed;
+      },
+
+      // Shows an outcome (its JSON from the module); `onText(box, text)` is
+      // told of each box's new text.
+      async apply(json, onText = () => {}) {
+        const { effects } = JSON.parse(json);
+        for (const effect of effects) {
+          switch (effect.effect) {
+            case "text": {
+              const box = element(effect.box);
+              if (box === null) break;
+              if (box.tagName === "INPUT" || box.tagName === "TEXTAREA") box.value = effect.text;
+              else box.textContent = effect.text;
+              onText(effect.box, effect.text);
+              break;
+            }
+            case "lines": {
+              const memo = element(effect.memo);
+              if (memo === null) break;
+              if (effect.replace) pages.setMemo(memo, effect.lines);
+              else pages.appendLines(memo, effect.lines);
+              break;
+            }
+            case "message":
+              if (effect.kind === "error") await pages.boxes.showError(effect.text);
+              else if (effect.kind === "information") await pages.boxes.showInformation(effect.text);
+              else await pages.boxes.showMessage(effect.text);
+              break;
+            case "mark":
+              mark(effect.box, effect.text);
+              break;
+            case "enable": {
+              const control = element(effect.control);
+              if (control !== null) control.disabled = !effect.enabled;
+              break;
+            }
+            case "focus": {
+              const box = element(effect.box);
+              if (box === null) break;
+              box.focus();
+              if (typeof box.select === "function") box.select();
+              break;
+            }
+          }
+        }
+      },
+
+      // A box's text changed by the user: what the tool answers is shown.
+      forwardEdits(edited) {
+        for (const field of fields) {
+          const box = element(field.id);
+          if (box !== null && box.tagName === "INPUT") box.addEventListener("input", () => face.apply(edited(field.id)));
+        }
+      },
+    };
+    return face;
+  };
+})((window.chemistryPages = window.chemistryPages || {}));
