@@ -17,8 +17,18 @@
 // lower camel case (dataCount(), dataText(index), showMessage(text),
 // mazero(), ...).
 //
-// The solution tool gives its fields and the outcome of each press as JSON
-// (tools/field.h, tools/outcome.h), with the texts typed by field id:
+// The tools of tools/ are bound too: the page renders what they return and
+// writes none of their texts.
+//   const fields = JSON.parse(core.molarMassFields());  // [{id, label, hint, unit, accessibleName, text}, ...]
+//   const tool = new core.MolarMassTool("Vialune 1.7");
+//   JSON.parse(tool.validate({"symbol-1": "Cu", "count-1": "1", ..., multiplier: "5"}))
+//     -> {effects: [{effect: "lines", memo: "memo", replace: false, lines: [...]},
+//                   {effect: "text", box: "result", text: "249.6"}, ...]}   (tools/outcome.h)
+//   tool.fill({... formula: "CuSO4·5H2O"}), tool.reset(), tool.edited("symbol-1"): the same.
+//   JSON.parse(core.aboutFields("ondrel"))  -> the About texts, [{id: "product", label: ...}, ...]
+//
+// The solution tool, alike: its fields and the outcome of each press as JSON
+// with the texts typed by field id:
 //   const tool = new core.SolutionTool();
 //   JSON.parse(tool.validate({volume: "3.0", concentration: "0.01", "molar-mass": "249.6", p: "2"}))
 //     -> {effects: [{effect: "text", box: "kg-sci", text: "7.5E-03"}, ...]}
@@ -44,7 +54,9 @@
 #include "chemistry/number_text.h"
 #include "chemistry/significant_figures.h"
 #include "chemistry/solution.h"
+#include "tools/about.h"
 #include "tools/field.h"
+#include "tools/molar_mass_tool.h"
 #include "tools/outcome.h"
 #include "tools/solution_tool.h"
 
@@ -276,6 +288,46 @@ void SetDecimalSeparator(const std::string& separator) {
     chemistry::SetDecimalSeparator(separator);
 }
 
+// ---- The tools -------------------------------------------------------------------
+
+// The boxes of a tool as the page gives them, {id: text}: a missing or
+// non-text value reads as "".
+tools::Values ValuesOf(const val& boxes, const std::vector<tools::Field>& fields) {
+    tools::Values typed;
+    for (const tools::Field& field : fields)
+        typed[field.id] = TextOf(boxes, field.id.c_str());
+    return typed;
+}
+
+// The About texts of "vialune" or "ondrel" (tools/about.h), as fields; [] for another name.
+std::string AboutFields(const std::string& program) {
+    if (program == "vialune")
+        return tools::ToJson(tools::VialuneAbout());
+    if (program == "ondrel")
+        return tools::ToJson(tools::OndrelAbout());
+    return "[]";
+}
+
+std::string MolarMassFields() {
+    return tools::ToJson(tools::MolarMassTool::Fields());
+}
+
+std::string MolarMassValidate(tools::MolarMassTool& tool, const val& boxes) {
+    return tools::ToJson(tool.Validate(ValuesOf(boxes, tools::MolarMassTool::Fields())));
+}
+
+std::string MolarMassFill(tools::MolarMassTool& tool, const val& boxes) {
+    return tools::ToJson(tool.Fill(ValuesOf(boxes, tools::MolarMassTool::Fields())));
+}
+
+std::string MolarMassReset(tools::MolarMassTool& tool) {
+    return tools::ToJson(tool.Reset());
+}
+
+std::string MolarMassEdited(tools::MolarMassTool& tool, const std::string& box) {
+    return tools::ToJson(tool.Edited(box));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(chemistry_core) {
@@ -297,4 +349,13 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("reset", &SolutionTool::Reset);
     emscripten::function("decimalSeparator", &DecimalSeparator);
     emscripten::function("setDecimalSeparator", &SetDecimalSeparator);
+
+    emscripten::function("aboutFields", &AboutFields);
+    emscripten::function("molarMassFields", &MolarMassFields);
+    emscripten::class_<tools::MolarMassTool>("MolarMassTool")
+        .constructor<std::string>()
+        .function("validate", &MolarMassValidate)
+        .function("fill", &MolarMassFill)
+        .function("reset", &MolarMassReset)
+        .function("edited", &MolarMassEdited);
 }

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <string_view>
 
 #include "windows/application.h"
 
@@ -33,37 +34,30 @@ TForm5::TForm5() {
 FormDesign TForm5::Design() {
     const FontSpec bold19{.height = 19, .bold = true};
     const FontSpec bold16{.height = 16, .bold = true};
-    const QString team = QString::fromUtf8(vialune::kTeamName);
-    const QString contact = QString::fromUtf8(vialune::kContactAddress);
+    // The texts are the tools' (tools/about.h).
+    const auto text = [](std::string_view id) {
+        return QString::fromStdString(tools::FindField(tools::VialuneAbout(), id).label);
+    };
 
     FormDesign d;
     d.name = QStringLiteral("Form5");
-    d.caption = QStringLiteral("à propos");
+    d.caption = text("title");
     d.clientSize = {589, 319};
     d.border = windows::BorderStyle::Dialog;
     d.controls = {
         {.name = "Panel1", .bounds = {32, 8, 529, 201}, .tabOrder = 0},
-        {.name = "Lumerol", .bounds = {24, 16, 190, 24}, .text = "produit:   Vialune", .font = bold19},
-        {.name = "Version1", .bounds = {424, 16, 84, 24}, .text = "Version3", .font = bold19},
-        {.name = "Copyright", .bounds = {16, 72, 87, 20}, .text = "Copyright ©", .font = bold16},
+        {.name = "Lumerol", .bounds = {24, 16, 190, 24}, .text = text("product"), .font = bold19},
+        {.name = "Version1", .bounds = {424, 16, 84, 24}, .text = text("version"), .font = bold19},
+        {.name = "Copyright", .bounds = {16, 72, 87, 20}, .text = text("copyright"), .font = bold16},
         {.name = "Comments",
          .bounds = {16, 112, 433, 20},
-         .text = "logiciel gratuit, écrit en C++ avec Qt",
+         .text = text("comments"),
          .font = bold16,
          .autoSize = false},
-        {.name = "Label1",
-         .bounds = {136, 72, 132, 20},
-         .text = team + QStringLiteral(", 2026"),
-         .font = bold16},
-        {.name = "Label2",
-         .bounds = {112, 48, 351, 20},
-         .text = "utilitaire de chimie destiné à l'enseignement",
-         .font = bold16},
-        {.name = "Label3",
-         .bounds = {24, 152, 340, 20},
-         .text = QStringLiteral("pour contacter l'auteur :  ") + contact,
-         .font = bold16},
-        {.name = "OKButton", .bounds = {263, 228, 75, 25}, .text = "OK", .font = FontSpec{}, .tabOrder = 1},
+        {.name = "Label1", .bounds = {136, 72, 132, 20}, .text = text("author"), .font = bold16},
+        {.name = "Label2", .bounds = {112, 48, 351, 20}, .text = text("purpose"), .font = bold16},
+        {.name = "Label3", .bounds = {24, 152, 340, 20}, .text = text("contact"), .font = bold16},
+        {.name = "OKButton", .bounds = {263, 228, 75, 25}, .text = text("ok"), .font = FontSpec{}, .tabOrder = 1},
     };
     return d;
 }

@@ -7,6 +7,7 @@
 //   form5->ShowModal();                        // from any "à propos" button
 #pragma once
 
+#include "tools/about.h"
 #include "windows/form.h"
 
 class QFrame;
@@ -16,8 +17,8 @@ class QPushButton;
 namespace vialune {
 
 // Who answers for Vialune, as its windows and version resource name them.
-inline constexpr char kTeamName[] = "l'équipe Vialune";
-inline constexpr char kContactAddress[] = "vialune@example.org";
+using tools::kContactAddress;
+using tools::kTeamName;
 
 }  // namespace vialune
 

@@ -14,13 +14,11 @@
 #include "sheets/sheet_printer.h"
 #include "windows/application.h"
 #include "windows/calculator.h"
-#include "windows/message_boxes.h"
 
 using windows::ControlDesign;
 using windows::Font;
 using windows::FontSpec;
 using windows::FormDesign;
-using windows::Text;
 
 namespace {
 

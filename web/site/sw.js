@@ -15,6 +15,7 @@ const FILES = [
   "js/chemistry.wasm",
   "js/boxes.js",
   "js/core.js",
+  "js/tool-face.js",
   "js/molar-mass.js",
   "js/offline.js",
   "js/significant-figures.js",

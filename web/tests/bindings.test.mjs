@@ -212,3 +212,46 @@ test("an element box the table does not know is marked with its text quoted; a k
     assert.equal(core.unknownSymbolMark(symbol), mark, symbol);
   }
 });
+
+// The tools are bound as they run natively (tools/tests has their flows);
+// here, what crosses into JavaScript: the boxes by field id, the outcome and
+// the fields as JSON, texts outside ASCII intact.
+test("the molar-mass tool takes the boxes by field id and returns its outcome as JSON", () => {
+  core.setDecimalSeparator(".");
+  const fields = JSON.parse(core.molarMassFields());
+  const boxes = Object.fromEntries(fields.map((field) => [field.id, field.text]));
+  assert.equal(boxes["symbol-1"], "Cu");
+  assert.equal(fields.find((field) => field.id === "symbol-1").hint, "entrer le premier  élément");
+
+  const tool = new core.MolarMassTool("Vialune 1.7");
+  try {
+    const { effects } = JSON.parse(tool.validate({ ...boxes, "symbol-1": "na" }));
+    assert.deepEqual(effects[0].lines[0], " calcul partiel de  M {S}  X 1=32.1");
+    assert.deepEqual(effects.filter((effect) => effect.effect !== "lines"), [
+      { effect: "text", box: "result", text: "186.1" },
+      { effect: "mark", box: "symbol-1", text: "symbole inconnu\u00A0: «\u00A0na\u00A0» (attention aux majuscules)" },
+      { effect: "enable", control: "print", enabled: true },
+    ]);
+    assert.deepEqual(JSON.parse(tool.edited("symbol-1")).effects, [{ effect: "mark", box: "symbol-1", text: "" }]);
+
+    // A box left out reads as empty: here the multiplier, refused.
+    const { multiplier, ...withoutMultiplier } = boxes;
+    assert.equal(multiplier, "5");
+    assert.deepEqual(JSON.parse(tool.validate(withoutMultiplier)).effects, [
+      { effect: "message", kind: "error", title: "", text: "'' is not a valid integer value." },
+    ]);
+
+    const filled = JSON.parse(tool.fill({ ...boxes, formula: " CuSO₄·5H₂O " })).effects;
+    assert.deepEqual(filled.find((effect) => effect.effect === "lines").lines[0], "formule entrée : CuSO₄·5H₂O");
+    assert.equal(JSON.parse(tool.reset()).effects[0].replace, true);
+  } finally {
+    tool.delete();
+  }
+});
+
+test("the About texts of both programs are bound", () => {
+  const label = (program, id) => JSON.parse(core.aboutFields(program)).find((field) => field.id === id).label;
+  assert.equal(label("vialune", "contact"), "pour contacter l'auteur :  vialune@example.org");
+  assert.equal(label("ondrel", "product"), "produit: Ondrel            version3.0");
+  assert.deepEqual(JSON.parse(core.aboutFields("autre")), []);
+});

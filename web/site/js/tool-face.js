@@ -1,89 +1,142 @@
-// A part of the page as the face of a tool of the core (tools/): the tool's
-// fields give its texts, the boxes' texts are read for a press, and each
-// outcome the tool returns is shown in its order.
+// A part of the page as the face of a tool (tools/ in C++, bound in the
+// module): the tool's texts put into the page's elements at start-up, the
+// boxes read for a press, and each outcome the tool returns shown in order.
 //
-//   const face = pages.toolFace("so-", JSON.parse(core.solutionFields()), section);
-//   pages.onClick(byId("so-validate"), () => face.apply(tool.validate(face.values())));
+//   const section = document.getElementById("masse-molaire");
+//   const face = pages.toolFace("mm-", JSON.parse(core.molarMassFields()), section);
+//   const tool = new core.MolarMassTool(document.body.dataset.appTitle);
+//   await face.apply(tool.validate(face.values()));
 //
-// The fields: an element of `section` with data-label="id" shows the field's
-// label, one with data-unit="id" its unit; the box prefix + id gets the hint
-// as its title, the accessible name as its aria-label and its opening text.
-// The effects (tools/outcome.h): a box's text, memo lines, a message box
-// (what follows waits until it is dismissed), a mark, an enabled state, the
-// focus. A control the page does not have (the desktop's "print") is passed
-// over; `boxes` may give a box its own way to take a text ({p: (text) => ...}).
+// An element's id is the tool's prefix and the field's id ("mm-symbol-1").
+// At start-up a button takes the field's label, a box its opening text and
+// its hint as title; the <label for> of a box takes the label (else the
+// accessible name, else the hint), and an element of `section` marked
+// data-label-of="<field>" or data-unit-of="<field>" the field's label or
+// unit. `boxes` may give a box its own way to take a text ({p: (text) => ...}).
+//
+// The effects (tools/outcome.h): a box's text, memo lines (appended or in
+// place of all), a message box (its dialog queue keeps the order: what comes
+// after it is shown once it is closed), a mark (the class "marked", the mark
+// as title and description; taken away, the box's own are back), an
+// enabled state, the focus with the box's text selected. A control the page
+// does not have (the desktop's "print") is passed over.
 "use strict";
 (function (pages) {
-  pages.toolFace = function (prefix, fields, section, boxes = {}) {
-    const byId = (id) => document.getElementById(prefix + id);
-    const byField = new Map(fields.map((field) => [field.id, field]));
+  pages.toolFace = function (prefix, fields, section = document, boxes = {}) {
+    const element = (id) => document.getElementById(prefix + id);
+    // What each box shows when it is not marked.
+    const own = new Map();
 
-    for (const element of section.querySelectorAll("[data-label]")) {
-      element.textContent = byField.get(element.dataset.label).label;
-    }
-    for (const element of section.querySelectorAll("[data-unit]")) {
-      element.textContent = byField.get(element.dataset.unit).unit;
-    }
     for (const field of fields) {
-      const box = byId(field.id);
-      if (!box) continue;
-      if (field.hint) box.title = field.hint;
-      if (field.accessibleName) box.setAttribute("aria-label", field.accessibleName);
-      if (box.tagName === "INPUT" || box.tagName === "TEXTAREA") box.value = field.text;
+      const target = element(field.id);
+      for (const label of section.querySelectorAll(`[data-label-of="${field.id}"]`)) label.textContent = field.label;
+      for (const unit of section.querySelectorAll(`[data-unit-of="${field.id}"]`)) unit.textContent = field.unit;
+      if (target === null) continue;
+      if (target.tagName === "BUTTON") target.textContent = field.label;
+      else if (target.tagName === "INPUT" || target.tagName === "TEXTAREA") target.value = field.text;
+      if (field.hint !== "") target.setAttribute("title", field.hint);
+      const named = field.label || field.accessibleName || field.hint;
+      const label = document.querySelector(`label[for="${prefix + field.id}"]`);
+      if (label !== null && target.tagName !== "BUTTON") label.textContent = named;
+      if (field.accessibleName !== "" && field.accessibleName !== named) target.setAttribute("aria-label", field.accessibleName);
+      own.set(field.id, { title: target.getAttribute("title"), description: target.getAttribute("aria-description") });
+    }
+
+    function restore(box, name, text) {
+      if (text === null || text === undefined) box.removeAttribute(name);
+      else box.setAttribute(name, text);
+    }
+
+    function mark(id, text) {
+      const box = element(id);
+      if (box === null) return;
+      if (text === "") {
+        if (!box.classList.contains("marked")) return;
+        box.classList.remove("marked");
+        box.removeAttribute("aria-invalid");
+        const looks = own.get(id) || {};
+        restore(box, "title", looks.title);
+        restore(box, "aria-description", looks.description);
+        return;
+      }
+      box.classList.add("marked");
+      box.setAttribute("aria-invalid", "true");
+      box.setAttribute("title", text);
+      box.setAttribute("aria-description", text);
     }
 
     function setText(id, text) {
-      if (boxes[id]) boxes[id](text);
-      else if (byId(id)) byId(id).value = text;
-    }
-
-    async function show(effect) {
-      if (effect.effect === "text") {
-        setText(effect.box, effect.text);
-      } else if (effect.effect === "lines") {
-        const memo = byId(effect.memo);
-        if (effect.replace) pages.setMemo(memo, effect.lines);
-        else pages.appendLines(memo, effect.lines);
-      } else if (effect.effect === "message") {
-        if (effect.kind === "information") await pages.boxes.showInformation(effect.text);
-        else if (effect.kind === "error") await pages.boxes.showError(effect.text);
-        else await pages.boxes.showMessage(effect.text);
-      } else if (effect.effect === "mark") {
-        const box = byId(effect.box);
-        if (!box) return;
-        // The mark's text in place of the box's hint, until it goes.
-        if (box.dataset.hint === undefined) box.dataset.hint = box.title;
-        box.classList.toggle("marked", effect.text !== "");
-        box.setAttribute("aria-invalid", effect.text !== "" ? "true" : "false");
-        box.title = effect.text !== "" ? effect.text : box.dataset.hint;
-      } else if (effect.effect === "enable") {
-        const control = byId(effect.control);
-        if (control) control.disabled = !effect.enabled;
-      } else if (effect.effect === "focus") {
-        const box = byId(effect.box);
-        if (box) {
-          box.focus();
-          if (typeof box.select === "function") box.select();
-        }
+      if (boxes[id]) {
+        boxes[id](text);
+        return;
       }
+      const box = element(id);
+      if (box === null) return;
+      if (box.tagName === "INPUT" || box.tagName === "TEXTAREA") box.value = text;
+      else box.textContent = text;
     }
 
-    return {
-      // The texts of the tool's boxes on the page, by field id.
+    const face = {
+      // The text of every box of the tool, by field id.
       values() {
         const typed = {};
         for (const field of fields) {
-          const box = byId(field.id);
-          if (box && (box.tagName === "INPUT" || box.tagName === "TEXTAREA")) typed[field.id] = box.value;
+          const box = element(field.id);
+          if (box !== null && (box.tagName === "INPUT" || box.tagName === "TEXTAREA")) typed[field.id] = box.value;
         }
         return typed;
       },
-      // Shows an outcome ({effects: [...]}, or its JSON) and gives it back.
-      async apply(outcome) {
+
+      // Shows an outcome (its JSON from the module, or that JSON read) and
+      // gives it back read; `onText(box, text)` is told of each box's new text.
+      async apply(outcome, onText = () => {}) {
         const shown = typeof outcome === "string" ? JSON.parse(outcome) : outcome;
-        for (const effect of shown.effects) await show(effect);
+        for (const effect of shown.effects) {
+          switch (effect.effect) {
+            case "text":
+              setText(effect.box, effect.text);
+              onText(effect.box, effect.text);
+              break;
+            case "lines": {
+              const memo = element(effect.memo);
+              if (memo === null) break;
+              if (effect.replace) pages.setMemo(memo, effect.lines);
+              else pages.appendLines(memo, effect.lines);
+              break;
+            }
+            case "message":
+              if (effect.kind === "error") await pages.boxes.showError(effect.text);
+              else if (effect.kind === "information") await pages.boxes.showInformation(effect.text);
+              else await pages.boxes.showMessage(effect.text);
+              break;
+            case "mark":
+              mark(effect.box, effect.text);
+              break;
+            case "enable": {
+              const control = element(effect.control);
+              if (control !== null) control.disabled = !effect.enabled;
+              break;
+            }
+            case "focus": {
+              const box = element(effect.box);
+              if (box === null) break;
+              box.focus();
+              if (typeof box.select === "function") box.select();
+              break;
+            }
+          }
+        }
         return shown;
       },
+
+      // A box's text changed by the user: what the tool answers is shown.
+      forwardEdits(edited) {
+        for (const field of fields) {
+          const box = element(field.id);
+          if (box !== null && box.tagName === "INPUT") box.addEventListener("input", () => face.apply(edited(field.id)));
+        }
+      },
     };
+    return face;
   };
 })((window.chemistryPages = window.chemistryPages || {}));
