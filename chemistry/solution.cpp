@@ -22,7 +22,6 @@ std::string OneDigitDecimal(const std::string& scientific) {
 
 void ComputeSoluteMass(const std::string& volumeText, const std::string& concentrationText,
                        const std::string& molarMassText, int p, const SoluteMassOutput& output) {
-    p = FiguresInRange(p);
     const double c = ReadQuantity(concentrationText);
     const double V = ReadQuantity(volumeText);
     const double M = ReadQuantity(molarMassText);

@@ -44,8 +44,9 @@ struct SoluteMassOutput {
 //     FormatGeneral with precision p);
 //   - the 21 transcript lines; n = c x V is stored between lines 7 and 8.
 // The input texts are quoted in the transcript exactly as given. p is any
-// int, taken as FiguresInRange(p) (1 to 18): 0 and below give the one-digit
-// results of p = 1.
+// int: 1 takes the one-digit path; any other p below 2 or above 18 acts as 2
+// or 18 in the number rules (their precision), so 0 and below give the
+// two-figure results of p = 2, in their order.
 //
 // Throws EConvertError for the first unreadable text (concentration, volume,
 // molar mass) and EOverflow for a value or mass beyond the 64-bit range, in

@@ -15,7 +15,7 @@
 //   number as the scientific one; for p from 2 to 15 the decimal text is the
 //   scientific one's value written in general format;
 // - the amount n quoted in line 11 reads back as c x V to six digits;
-// - a p below 1 or above 18 acts as 1 or 18, as for every calculation.
+// - a p below 2 (other than 1) or above 18 acts as 2 or 18.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -116,7 +116,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string separator = fuzz::SeparatorFor(data[0]);
     const int p = static_cast<int>(data[1] % 22) - 1;
-    const int figures = std::clamp(p, 1, 18);
     const std::vector<std::string> texts = fuzz::Fields(fuzz::Text(data + 2, size - 2), 3);
     const std::string& volume = texts[0];
     const std::string& concentration = texts[1];
@@ -174,10 +173,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 context + ": no overflow for a mass of about 1E" + std::to_string(logMass));
 
     const std::vector<SoluteMassText> order =
-        figures == 1 ? std::vector{SoluteMassText::KilogramScientific, SoluteMassText::KilogramDecimal,
-                                   SoluteMassText::GramScientific, SoluteMassText::GramDecimal}
-                     : std::vector{SoluteMassText::KilogramScientific, SoluteMassText::GramScientific,
-                                   SoluteMassText::KilogramDecimal, SoluteMassText::GramDecimal};
+        p == 1 ? std::vector{SoluteMassText::KilogramScientific, SoluteMassText::KilogramDecimal,
+                             SoluteMassText::GramScientific, SoluteMassText::GramDecimal}
+               : std::vector{SoluteMassText::KilogramScientific, SoluteMassText::GramScientific,
+                             SoluteMassText::KilogramDecimal, SoluteMassText::GramDecimal};
     FUZZ_EXPECT(delivered.results.size() == 4 && delivered.lines.size() == 21, context);
     for (std::size_t i = 0; i < 4; ++i) {
         FUZZ_EXPECT(delivered.results[i].first == order[i],
@@ -197,8 +196,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_EXPECT(lines[17].starts_with("ici on a : m =" + molarMass + "g/mol" + "x"),
                 context + ": line 18 " + Shown(lines[17]));
     const std::string gramsLine =
-        figures == 1 ? "Soit : m = " + gScientific + " g  en notation scientifique normalisée"
-                     : "Soit : m = " + gScientific + "g  en notation scientfique normalisée";
+        p == 1 ? "Soit : m = " + gScientific + " g  en notation scientifique normalisée"
+               : "Soit : m = " + gScientific + "g  en notation scientfique normalisée";
     FUZZ_EXPECT(lines[18] == gramsLine, context + ": line 19 " + Shown(lines[18]));
     FUZZ_EXPECT(lines[19] == "ou m =" + gDecimal + " g en notation décimale",
                 context + ": line 20 " + Shown(lines[19]));
@@ -214,30 +213,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double amount = fuzz::ReadBack(amountText);
     FUZZ_EXPECT(RoundsTo(amount, Product({c.value, V.value}), 6), context + ": n " + Shown(amountText));
 
-    const int digits = figures;
+    const int digits = p == 1 ? 1 : std::clamp(p, 2, 18);
     const double grams = Product({c.value, V.value, M.value});
     const double gScientificRead = fuzz::ReadBack(gScientific);
     const double kgScientificRead = fuzz::ReadBack(kgScientific);
     FUZZ_EXPECT(RoundsTo(gScientificRead, grams, digits), context + ": m " + Shown(gScientific));
     FUZZ_EXPECT(RoundsTo(kgScientificRead, grams / 1000, digits), context + ": kg " + Shown(kgScientific));
-    if (figures == 1) {
+    if (p == 1) {
         FUZZ_EXPECT(fuzz::ReadBack(gDecimal) == gScientificRead,
                     context + ": " + Shown(gDecimal) + " and " + Shown(gScientific));
         FUZZ_EXPECT(fuzz::ReadBack(kgDecimal) == kgScientificRead,
                     context + ": " + Shown(kgDecimal) + " and " + Shown(kgScientific));
     } else if (digits <= 15) {
-        const std::string gWritten = chemistry::FormatGeneral(gScientificRead, figures, 2);
-        const std::string kgWritten = chemistry::FormatGeneral(kgScientificRead, figures, 2);
+        const std::string gWritten = chemistry::FormatGeneral(gScientificRead, p, 2);
+        const std::string kgWritten = chemistry::FormatGeneral(kgScientificRead, p, 2);
         FUZZ_EXPECT(gDecimal == gWritten, context + ": " + Shown(gDecimal) + " but " + Shown(gScientific) +
                                               " reads as " + Shown(gWritten));
         FUZZ_EXPECT(kgDecimal == kgWritten, context + ": " + Shown(kgDecimal) + " but " +
                                                 Shown(kgScientific) + " reads as " + Shown(kgWritten));
     }
 
-    if (p != figures) {
+    if (p != 1 && p != std::clamp(p, 2, 18)) {
         chemistry::SetDecimalSeparator(separator);
-        FUZZ_EXPECT(Run(volume, concentration, molarMass, figures) == delivered,
-                    context + ": p does not act as " + std::to_string(figures));
+        FUZZ_EXPECT(Run(volume, concentration, molarMass, std::clamp(p, 2, 18)) == delivered,
+                    context + ": p does not act as " + std::to_string(std::clamp(p, 2, 18)));
     }
     return 0;
 }

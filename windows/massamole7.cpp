@@ -14,6 +14,7 @@
 #include "sheets/sheet_printer.h"
 #include "windows/application.h"
 #include "windows/calculator.h"
+#include "windows/message_boxes.h"
 
 using windows::ControlDesign;
 using windows::Font;

@@ -97,12 +97,12 @@ TEST(ComputeSoluteMass, ResultTextsInTheirOrder) {
         // would give 4.00000000000000078E-01.
         {".", "0.1", "0.1", "40", 18, "4.00000000000000019E-04", "4.00000000000000022E-01",
          "0.000400000000000000019", "0.400000000000000022", "0.01"},
-        // p is any int, taken as its nearest in 1 to 18: 0 and below give the
-        // one-digit results of p = 1, in their order. Data exact in binary:
-        // m = (1 x 0.5) x 250 = 125 g, kg = 0.125.
-        {".", "0.5", "1", "250", 0, "1E-1", "1E+2", "0.1", "1E2", "0.5"},
-        {".", "0.5", "1", "250", -1, "1E-1", "1E+2", "0.1", "1E2", "0.5"},
-        {".", "0.5", "1", "250", INT_MIN, "1E-1", "1E+2", "0.1", "1E2", "0.5"},
+        // p is any int: only 1 takes the one-digit path; any other p below 2
+        // acts as 2, above 18 as 18. Data exact in binary: m = (1 x 0.5) x 250
+        // = 125 g, kg = 0.125 (a tie, rounded half away from zero).
+        {".", "0.5", "1", "250", 0, "1.3E-01", "1.3E+02", "0.13", "1.3E2", "0.5"},
+        {".", "0.5", "1", "250", -1, "1.3E-01", "1.3E+02", "0.13", "1.3E2", "0.5"},
+        {".", "0.5", "1", "250", INT_MIN, "1.3E-01", "1.3E+02", "0.13", "1.3E2", "0.5"},
         {".", "0.5", "1", "250", 11, "1.2500000000E-01", "1.2500000000E+02", "0.125", "125", "0.5"},
         {".", "0.5", "1", "250", INT_MAX, "1.25000000000000000E-01", "1.25000000000000000E+02", "0.125",
          "125", "0.5"},
@@ -120,7 +120,7 @@ TEST(ComputeSoluteMass, ResultTextsInTheirOrder) {
         const std::string kgDecimal = std::string("Edit26: ") + c.kilogramDecimal;
         const std::string gDecimal = std::string("Edit27: ") + c.gramDecimal;
         const std::vector<std::string> results(recorder.events.begin(), recorder.events.begin() + 4);
-        if (c.p <= 1) {  // the one-digit results come in their own order
+        if (c.p == 1) {  // the one-digit results come in their own order
             EXPECT_EQ(results, (std::vector<std::string>{kgScientific, kgDecimal, gScientific, gDecimal}));
         } else {
             EXPECT_EQ(results, (std::vector<std::string>{kgScientific, gScientific, kgDecimal, gDecimal}));
