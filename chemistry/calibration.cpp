@@ -19,6 +19,9 @@ const std::string kRule(55, '_');
 constexpr std::string_view kColon = "\u00A0:";
 constexpr std::string_view kSemicolon = "\u00A0;";
 
+// 2^-50: the share of the terms' sizes below which a sum is rounding alone.
+const Extended kNegligibleShare = Extended(1.0 / 1125899906842624.0);
+
 std::string Quoted(const std::string& text) {
     return "«\u00A0" + text + "\u00A0»";
 }
@@ -191,27 +194,26 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
     const int n = static_cast<int>(points.size());
     Extended sumC = 0;
     Extended sumY = 0;
-    Extended sumCY = 0;
-    Extended sumCC = 0;
     for (const CalibrationPoint& q : points) {
         sumC += q.concentration;
         sumY += q.measure;
-        sumCY += Extended(q.concentration) * q.measure;
-        sumCC += Extended(q.concentration) * q.concentration;
     }
     const Extended meanC = sumC / n;
     const Extended meanY = sumY / n;
-    Extended sxy = 0;  // through the origin Σ C y, affine Σ (C - C̄)(y - ȳ)
-    Extended sxx = 0;  // through the origin Σ C², affine Σ (C - C̄)²
-    if (affine) {
-        for (const CalibrationPoint& q : points) {
-            const Extended dc = Extended(q.concentration) - meanC;
-            sxy += dc * (Extended(q.measure) - meanY);
-            sxx += dc * dc;
-        }
-    } else {
-        sxy = sumCY;
-        sxx = sumCC;
+    Extended sxy = 0;     // through the origin Σ C y, affine Σ (C - C̄)(y - ȳ)
+    Extended sxx = 0;     // through the origin Σ C², affine Σ (C - C̄)²
+    Extended sxyAbs = 0;  // the same sum of the terms' sizes
+    for (const CalibrationPoint& q : points) {
+        const Extended dc = affine ? Extended(q.concentration) - meanC : Extended(q.concentration);
+        const Extended term = dc * (affine ? Extended(q.measure) - meanY : Extended(q.measure));
+        sxy += term;
+        sxyAbs += term.Abs();
+        sxx += dc * dc;
+    }
+    // A slope within the rounding of its own terms is no slope: the measures
+    // do not depend on the concentration (3 x 0.1 - 0.3 is not 0 in binary).
+    if (sxy.Abs() <= sxyAbs * kNegligibleShare) {
+        return Refused(CalibrationRefusalReason::HorizontalLine);
     }
     const Extended slopeE = sxy / sxx;
     const Extended interceptE = affine ? meanY - slopeE * meanC : Extended(0);
@@ -230,7 +232,7 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
     r.unknownMeasure = *unknown;
     r.slope = StoreDouble(slopeE);
     if (r.slope == 0) {
-        return Refused(CalibrationRefusalReason::HorizontalLine);
+        return Refused(CalibrationRefusalReason::HorizontalLine);  // below the 64-bit range
     }
     r.intercept = StoreDouble(interceptE);
     r.r2Defined = !ssTot.IsZero();

@@ -45,7 +45,11 @@
 // a standard whose concentration or measure is missing, unreadable or (for
 // the concentration) negative, a missing or unreadable unknown measure, fewer
 // than two standards of non-zero concentration, all concentrations equal, and
-// a horizontal line (k = 0 or a = 0: the unknown cannot be read). A row of the
+// a horizontal line (k = 0 or a = 0: the unknown cannot be read; a slope whose
+// sum Σ C y, or Σ (C - C̄)(y - ȳ), is no more than 2^-50 of the sum of its
+// terms' sizes is only the rounding of the data read in binary, and counts as
+// 0: "1|0.3" and "3|-0.1" make no slope, although 0.3 - 3 x 0.1 is not 0 in
+// binary). A row of the
 // table whose concentration and measure are both empty is no standard and is
 // skipped; the standards keep the number of their row.
 // Cautions, never refusals (CalibrationCaution, each with a transcript line):

@@ -461,6 +461,11 @@ TEST(ComputeCalibration, Refusals) {
          "la concentration, et la concentration de l'échantillon ne peut pas être lue. Vérifiez les mesures."},
         {"measures that cancel", {"1|0,2", "2|-0,1"}, "0,1", CalibrationLine::ThroughOrigin,
          CalibrationRefusalReason::HorizontalLine, 0, nullptr},
+        // 0.3 - 3 x 0.1 is -2.8E-17 with the doubles read: rounding, not a slope.
+        {"measures that cancel in decimal only", {"1|0,3", "3|-0,1"}, "0,1", CalibrationLine::ThroughOrigin,
+         CalibrationRefusalReason::HorizontalLine, 0, nullptr},
+        {"measures that do not follow C, affine", {"1|0,1", "2|0,2", "4|0,4", "7|0,1"}, "0,1",
+         CalibrationLine::Affine, CalibrationRefusalReason::HorizontalLine, 0, nullptr},
         {"equal measures, affine", {"1|0,3", "2|0,3", "3|0,3"}, "0,1", CalibrationLine::Affine,
          CalibrationRefusalReason::HorizontalLine, 0, nullptr},
     };
