@@ -1,11 +1,12 @@
 // Exact rational arithmetic on big integers, written for the tests: an
 // oracle that shares nothing with the core's extended type or its number
 // rules. Decimal texts and doubles are read exactly; + - x / and comparison
-// are exact. Slow and simple (schoolbook products, no reduction), which is
-// enough for the few dozen terms of a test.
+// are exact. Slow and simple (schoolbook products, no greatest common
+// divisor), which is enough for the few dozen terms of a test.
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -70,13 +71,53 @@ public:
         }
         return Make(a.negative_ != b.negative_, std::move(product));
     }
-    // a x 2^bits.
+    // a x 2^bits, bits >= 0.
     Integer ShiftLeft(int bits) const {
-        Integer r = *this;
-        for (int i = 0; i < bits; ++i) {
-            r = r + r;
+        const auto words = static_cast<std::size_t>(bits / 32);
+        const int rest = bits % 32;
+        std::vector<std::uint32_t> shifted(words, 0);
+        std::uint32_t carry = 0;
+        for (const std::uint32_t d : digits_) {
+            shifted.push_back(rest == 0 ? d : (d << rest) | carry);
+            carry = rest == 0 ? 0 : d >> (32 - rest);
         }
-        return r;
+        shifted.push_back(carry);
+        return Make(negative_, std::move(shifted));
+    }
+
+    // How many times 2 divides it (0 for zero).
+    int TrailingZeroBits() const {
+        int bits = 0;
+        for (const std::uint32_t d : digits_) {
+            if (d != 0) {
+                return bits + std::countr_zero(d);
+            }
+            bits += 32;
+        }
+        return 0;
+    }
+    // a / 2^bits, for bits no more than TrailingZeroBits().
+    Integer ShiftRight(int bits) const {
+        const auto words = static_cast<std::size_t>(bits / 32);
+        const int rest = bits % 32;
+        std::vector<std::uint32_t> shifted;
+        for (std::size_t i = words; i < digits_.size(); ++i) {
+            const std::uint32_t high = i + 1 < digits_.size() ? digits_[i + 1] : 0;
+            shifted.push_back(rest == 0 ? digits_[i] : (digits_[i] >> rest) | (high << (32 - rest)));
+        }
+        return Make(negative_, std::move(shifted));
+    }
+
+    // Close to the value (the leading 96 bits), as m x 2^exponent.
+    double Approximate(int& exponent) const {
+        const std::size_t words = digits_.size();
+        const std::size_t kept = std::min<std::size_t>(words, 3);
+        double m = 0;
+        for (std::size_t i = words; i-- > words - kept;) {
+            m = m * 4294967296.0 + digits_[i];
+        }
+        exponent = static_cast<int>(32 * (words - kept));
+        return negative_ ? -m : m;
     }
 
     friend int Compare(const Integer& a, const Integer& b) {
@@ -148,7 +189,8 @@ inline Integer PowerOfTen(int n) {
     return r;
 }
 
-// numerator / denominator, the denominator above zero; never reduced.
+// numerator / denominator, the denominator above zero; only the powers of
+// two they share are taken out.
 class Rational {
 public:
     Rational() = default;
@@ -158,20 +200,37 @@ public:
             numerator = -numerator;
             denominator = -denominator;
         }
-        numerator_ = std::move(numerator);
-        denominator_ = std::move(denominator);
+        // The powers of two the two share: the doubles' denominators.
+        const int shared = numerator.IsZero() ? denominator.TrailingZeroBits()
+                                              : std::min(numerator.TrailingZeroBits(), denominator.TrailingZeroBits());
+        numerator_ = numerator.ShiftRight(shared);
+        denominator_ = denominator.ShiftRight(shared);
     }
 
-    // The exact value of a finite double.
+    // The exact value of a finite double, over the one denominator 2^1130
+    // that every double fits, so that sums of doubles and of their products
+    // keep one denominator and stay small.
     static Rational FromDouble(double x) {
+        static const Integer denominator = Integer(1).ShiftLeft(kDoubleScale);
         int exponent = 0;
         const double mantissa = std::frexp(x, &exponent);  // x = mantissa x 2^exponent, |mantissa| in [0.5, 1)
-        const auto m = static_cast<std::int64_t>(std::ldexp(mantissa, 64 - 11));
-        exponent -= 64 - 11;
-        if (exponent >= 0) {
-            return {Integer(m).ShiftLeft(exponent), 1};
+        const auto m = static_cast<std::int64_t>(std::ldexp(mantissa, 53));
+        exponent -= 53;  // x = m x 2^exponent, exponent >= -1126 for a subnormal x
+        if (m == 0) {
+            return {Integer(0), denominator};
         }
-        return {Integer(m), Integer(1).ShiftLeft(-exponent)};
+        const Integer magnitude = Integer(m < 0 ? -m : m).ShiftLeft(exponent + kDoubleScale);
+        return {m < 0 ? -magnitude : magnitude, denominator};
+    }
+
+    // Close to the value, to about 15 figures (for the size of a tolerance);
+    // 0 or infinity outside the double range.
+    double Approximate() const {
+        int numeratorExponent = 0;
+        int denominatorExponent = 0;
+        const double n = numerator_.Approximate(numeratorExponent);
+        const double d = denominator_.Approximate(denominatorExponent);
+        return std::ldexp(n / d, numeratorExponent - denominatorExponent);
     }
 
     const Integer& Numerator() const { return numerator_; }
@@ -181,9 +240,15 @@ public:
     Rational Abs() const { return {numerator_.Abs(), denominator_}; }
 
     friend Rational operator+(const Rational& a, const Rational& b) {
+        if (Compare(a.denominator_, b.denominator_) == 0) {
+            return {a.numerator_ + b.numerator_, a.denominator_};
+        }
         return {a.numerator_ * b.denominator_ + b.numerator_ * a.denominator_, a.denominator_ * b.denominator_};
     }
     friend Rational operator-(const Rational& a, const Rational& b) {
+        if (Compare(a.denominator_, b.denominator_) == 0) {
+            return {a.numerator_ - b.numerator_, a.denominator_};
+        }
         return {a.numerator_ * b.denominator_ - b.numerator_ * a.denominator_, a.denominator_ * b.denominator_};
     }
     friend Rational operator*(const Rational& a, const Rational& b) {
@@ -201,6 +266,8 @@ public:
     friend bool operator==(const Rational& a, const Rational& b) { return Compare(a, b) == 0; }
 
 private:
+    static constexpr int kDoubleScale = 1130;
+
     Integer numerator_ = 0;
     Integer denominator_ = 1;
 };
