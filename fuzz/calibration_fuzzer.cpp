@@ -136,9 +136,9 @@ double ToDouble(const Rational& q) {
     return q.Approximate();
 }
 
-void CheckExactly(const chemistry::CalibrationResult& r, const std::vector<Point>& points, double unknown, int p,
-                  char separator, const std::string& context) {
-    const bool affine = r.line == CalibrationLine::Affine;
+void CheckExactly(const chemistry::CalibrationResult& r, CalibrationLine line, const std::vector<Point>& points,
+                  double unknown, int p, char separator, const std::string& context) {
+    const bool affine = line == CalibrationLine::Affine;
     const auto n = static_cast<std::int64_t>(points.size());
     Rational sc, sy;
     for (const Point& q : points) {
@@ -293,7 +293,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           std::all_of(points.begin(), points.end(),
                                       [](const Point& q) { return Moderate(q.C) && Moderate(q.y); });
     if (expected.ending == Expected::Computed && moderate) {
-        CheckExactly(r, points, unknown, p, separator[0], context);
+        CheckExactly(r, calibration.line, points, unknown, p, separator[0], context);
     }
     if (r.refusal.reason != CalibrationRefusalReason::None) {
         return 0;
