@@ -68,16 +68,14 @@ std::string SlopeUnit(const std::string& measureUnit, std::string_view concentra
     return "(" + measureUnit + ")/(" + std::string(concentrationUnit) + ")";
 }
 
-// A datum as typed, read with the separator in force; nullopt when ParseFloat
-// refuses it. Beyond the 64-bit range throws EOverflow.
+// A datum as typed (ReadQuantity: the separator in force); nullopt when
+// ParseFloat refuses it. Beyond the 64-bit range throws EOverflow.
 std::optional<double> Read(const std::string& text) {
-    Extended read;
     try {
-        read = ParseFloat(text);
+        return ReadQuantity(text);
     } catch (const EConvertError&) {
         return std::nullopt;
     }
-    return StoreDouble(read);
 }
 
 // A text written with the separator in force, read back as the value it shows.
