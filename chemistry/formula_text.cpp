@@ -294,6 +294,8 @@ public:
     const Tally& rest() const { return rest_; }
     const Tally& group() const { return group_; }
     bool hasGroup() const { return groupStart_ != nullptr; }
+    bool hydrate() const { return groupStart_ != nullptr && IsHydrateSeparator(groupStart_->code); }
+    const std::vector<Character>& characters() const { return c_; }
     std::int64_t multiplier() const { return multiplier_; }
 
 private:
@@ -464,6 +466,29 @@ private:
     std::int64_t multiplier_ = 1;
 };
 
+// The hydrate as typed, in printed pieces (see FormulaReading::hydrate).
+std::vector<FormulaPiece> HydratePieces(const std::vector<Character>& characters) {
+    std::vector<FormulaPiece> pieces;
+    const auto add = [&pieces](const std::string& text, bool index) {
+        if (pieces.empty() || pieces.back().index != index)
+            pieces.push_back({.text = {}, .index = index});
+        pieces.back().text += text;
+    };
+    bool leadingCount = false;  // the digits just after the separator
+    for (const Character& c : characters) {
+        if (IsHydrateSeparator(c.code)) {
+            add("\u00B7", false);
+            leadingCount = true;
+        } else if (const std::optional<int> digit = DigitValue(c.code)) {
+            add(std::string(1, static_cast<char>('0' + *digit)), !leadingCount);
+        } else {
+            add(c.text, false);
+            leadingCount = false;
+        }
+    }
+    return pieces;
+}
+
 // Whether the slots can hold what was read; the refusal's message otherwise.
 // Without a group, a fourth and fifth element go into the group's slots (see Note).
 std::optional<std::string> CheckRoom(const Reader& reader) {
@@ -588,6 +613,8 @@ FormulaReading ReadFormulaText(std::string_view text) {
     put(reader.group(), kSlotsBeforeGroup);
     slots.multiplier = FormatInteger(static_cast<std::int32_t>(reader.hasGroup() ? reader.multiplier() : 1));
     reading.note = Note(reader);
+    if (reader.hydrate())
+        reading.hydrate = HydratePieces(reader.characters());
     return reading;
 }
 

@@ -40,10 +40,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chemistry/molar_mass.h"
 
 namespace chemistry {
+
+// A run of a formula as it is printed: plain text, or an index written below
+// the line ("CuSO", "4" as an index, "·5H", "2" as an index, "O").
+struct FormulaPiece {
+    std::string text;
+    bool index = false;
+
+    friend bool operator==(const FormulaPiece&, const FormulaPiece&) = default;
+};
 
 struct FormulaReading {
     // The message saying why the text was refused; empty when it was read.
@@ -55,6 +65,12 @@ struct FormulaReading {
     // went into the group's slots for want of room; empty when neither happened.
     std::string note;
 
+    // A text read as a hydrate ("CuSO4·5H2O", "MgCl2 * 6 H2O") as typed, to
+    // be printed with its indices: blanks left out, the separator written
+    // "·", a count after a symbol or a closing bracket as an index (a
+    // subscript digit as its digit), the count that opens the hydrated part
+    // on the line: "CuSO", "4"_, "·5H", "2"_, "O". Empty for any other text.
+    std::vector<FormulaPiece> hydrate;
     bool accepted() const { return refusal.empty(); }
 };
 

@@ -2,24 +2,21 @@
 
 #include <QCoreApplication>
 #include <QFont>
-#include <QLocale>
 #include <QTextDocument>
 #include <utility>
 
-#include "chemistry/element_table.h"
-#include "chemistry/errors.h"
 #include "chemistry/number_text.h"
+#include "tools/molar_mass_tool.h"
 
 namespace sheets {
 namespace {
 
-Clock& CurrentClock() {
-    static Clock clock;
-    return clock;
-}
-
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+QDate FromDate(const tools::Date& date) {
+    return QDate(date.year, date.month, date.day);
 }
 
 QStringList Lines(const chemistry::Transcript& lines) {
@@ -126,44 +123,14 @@ QString QuantityHtml(const Quantity& quantity) {
     return html;
 }
 
-// A count as a formula's index; a count of 1 is not written.
-QString IndexHtml(const std::string& count) {
-    QString index;
-    try {
-        const std::int32_t value = chemistry::ParseInteger(count);
-        if (value == 1)
-            return {};
-        index = FromStd(chemistry::FormatInteger(value)).replace(QLatin1Char('-'), kMinus);
-    } catch (const chemistry::ChemistryError&) {
-        index = FromStd(count).trimmed();
-    }
-    return index.isEmpty() ? QString() : QStringLiteral("<sub>") + Escaped(index) + QStringLiteral("</sub>");
-}
-
-QString SlotHtml(const chemistry::FormulaSlots& formula, std::size_t k) {
-    const QString symbol = FromStd(formula.symbols[k]).trimmed();
-    if (symbol.isEmpty())
-        return {};
-    return Escaped(symbol) + IndexHtml(formula.counts[k]);
-}
-
-// The formula written from the slots: CuSO₄(H₂O)₅. Slots 4 and 5 form the
-// group when the multiplier is 2 or more, as the calculation counts them.
-QString FormulaHtml(const chemistry::FormulaSlots& formula) {
+// The formula's pieces, each index set below the line.
+QString FormulaHtml(const std::vector<chemistry::FormulaPiece>& pieces) {
     QString html;
-    for (std::size_t k = 0; k < 3; ++k)
-        html += SlotHtml(formula, k);
-    const QString group = SlotHtml(formula, 3) + SlotHtml(formula, 4);
-    std::int32_t multiplier = 1;
-    try {
-        multiplier = chemistry::ParseInteger(formula.multiplier);
-    } catch (const chemistry::ChemistryError&) {
+    for (const chemistry::FormulaPiece& piece : pieces) {
+        const QString text = Escaped(FromStd(piece.text));
+        html += piece.index ? QStringLiteral("<sub>") + text + QStringLiteral("</sub>") : text;
     }
-    if (multiplier >= 2 && !group.isEmpty())
-        html += QStringLiteral("(") + group + QStringLiteral(")") + IndexHtml(formula.multiplier);
-    else
-        html += group;
-    return html.isEmpty() ? QStringLiteral("(aucun élément)") : html;
+    return html;
 }
 
 QString Heading(const QString& text) {
@@ -279,66 +246,73 @@ QString BenchHtml(const PreparationSheet& sheet) {
 // ---- The date -----------------------------------------------------------------
 
 void SetClock(Clock clock) {
-    CurrentClock() = std::move(clock);
+    if (!clock) {
+        tools::SetClock({});
+        return;
+    }
+    tools::SetClock([clock = std::move(clock)] {
+        const QDate date = clock();
+        return tools::Date{.year = date.year(), .month = date.month(), .day = date.day()};
+    });
 }
 
 QDate Today() {
-    const Clock& clock = CurrentClock();
-    return clock ? clock() : QDate::currentDate();
+    return FromDate(tools::Today());
 }
 
 QString FrenchLongDate(const QDate& date) {
-    const QLocale french(QLocale::French, QLocale::France);
-    const QString day = date.day() == 1 ? QStringLiteral("1er") : QString::number(date.day());
-    return french.dayName(date.dayOfWeek(), QLocale::LongFormat) + QLatin1Char(' ') + day + QLatin1Char(' ') +
-           french.monthName(date.month(), QLocale::LongFormat) + QLatin1Char(' ') +
-           QString::number(date.year());
+    return FromStd(tools::FrenchLongDate({.year = date.year(), .month = date.month(), .day = date.day()}));
 }
 
 // ---- Building a sheet ---------------------------------------------------------------
 
-std::vector<PartialMass> PartialMasses(const chemistry::Transcript& lines) {
-    static const std::string kPartialLine = " calcul partiel de  M {";
-    std::vector<PartialMass> rows;
-    for (const std::string& line : lines) {
-        if (line.rfind(kPartialLine, 0) != 0)
-            continue;
-        // A found symbol is letters only, so the first "}" closes it; the
-        // count is what stands between "X " and the first "=", blanks
-        // included ("$A", " 4", "04" as typed); the partial text follows.
-        const std::size_t open = kPartialLine.size();
-        const std::size_t close = line.find('}', open);
-        const std::size_t times = close == std::string::npos ? close : line.find("X ", close);
-        const std::size_t equals = times == std::string::npos ? times : line.find('=', times + 2);
-        if (equals == std::string::npos)
-            continue;
-        PartialMass row;
-        const std::string symbol = line.substr(open, close - open);
-        row.symbol = FromStd(symbol);
-        row.count = FromStd(line.substr(times + 2, equals - times - 2));
-        row.partialMass = FromStd(line.substr(equals + 1));
-        if (const auto entry = chemistry::FindElement(symbol)) {
-            row.elementMass =
-                FromStd(chemistry::FormatGeneral(chemistry::ElementTable::Entry(*entry).molarMass, 6, 3));
-        }
-        rows.push_back(std::move(row));
+namespace {
+
+Quantity FromQuantity(const tools::Quantity& quantity) {
+    return {FromStd(quantity.label), FromStd(quantity.symbol), FromStd(quantity.text), quantity.unit};
+}
+
+std::vector<PartialMass> FromPartialMasses(const std::vector<tools::PartialMass>& rows) {
+    std::vector<PartialMass> converted;
+    for (const tools::PartialMass& row : rows)
+        converted.push_back({FromStd(row.symbol), FromStd(row.count), FromStd(row.elementMass),
+                             FromStd(row.partialMass)});
+    return converted;
+}
+
+}  // namespace
+
+PreparationSheet FromDocument(const tools::Sheet& document) {
+    PreparationSheet sheet;
+    sheet.kind = document.kind;
+    sheet.program = FromStd(document.program);
+    sheet.date = FromDate(document.date);
+    for (const tools::Quantity& datum : document.data)
+        sheet.data.push_back(FromQuantity(datum));
+    sheet.p = document.p;
+    for (const tools::ResultRow& row : document.results) {
+        ResultRow converted{FromStd(row.label), {}};
+        for (const tools::Quantity& value : row.values)
+            converted.values.push_back(FromQuantity(value));
+        sheet.results.push_back(std::move(converted));
     }
-    return rows;
+    sheet.transcript = Lines(document.transcript);
+    sheet.formula = document.formula;
+    sheet.partialMasses = FromPartialMasses(document.partialMasses);
+    for (const tools::StandardRow& row : document.standards) {
+        sheet.standards.push_back({FromStd(row.number), FromStd(row.concentration),
+                                   FromStd(row.stockMillilitres), FromStd(row.factor), FromStd(row.glassware)});
+    }
+    return sheet;
+}
+
+std::vector<PartialMass> PartialMasses(const chemistry::Transcript& lines) {
+    return FromPartialMasses(tools::PartialMasses(lines));
 }
 
 PreparationSheet MolarMassSheet(const chemistry::FormulaSlots& formula, const std::string& total,
                                 const chemistry::Transcript& lines) {
-    PreparationSheet sheet;
-    sheet.kind = SheetKind::MolarMass;
-    sheet.program = ProgramName();
-    sheet.date = Today();
-    sheet.results = {
-        {QStringLiteral("masse molaire, arrondie au dixième"),
-         {{QStringLiteral("masse molaire"), QStringLiteral("M"), FromStd(total), Unit::GramPerMole}}}};
-    sheet.transcript = Lines(lines);
-    sheet.formula = formula;
-    sheet.partialMasses = PartialMasses(lines);
-    return sheet;
+    return FromDocument(tools::MolarMassSheet(formula, total, lines, ProgramName().toStdString()));
 }
 
 void SoluteMassTexts::Put(chemistry::SoluteMassText which, const std::string& text) {
@@ -487,17 +461,7 @@ PreparationSheet SeriesSheet(const chemistry::SeriesData& data, int p,
 // ---- The document -------------------------------------------------------------------
 
 QString SheetTitle(SheetKind kind) {
-    switch (kind) {
-        case SheetKind::MolarMass:
-            return QStringLiteral("Calcul d'une masse molaire");
-        case SheetKind::Solution:
-            return QStringLiteral("Préparation d'une solution de concentration donnée");
-        case SheetKind::Dilution:
-            return QStringLiteral("Préparation d'une solution par dilution");
-        case SheetKind::Series:
-            return QStringLiteral("Préparation d'une gamme de solutions étalons");
-    }
-    return {};
+    return FromStd(tools::SheetTitle(kind));
 }
 
 QString SheetHtml(const PreparationSheet& sheet) {
@@ -510,7 +474,7 @@ QString SheetHtml(const PreparationSheet& sheet) {
             Escaped(FrenchLongDate(sheet.date)) + QStringLiteral("</td></tr></table>");
     html += QStringLiteral(
                 "<h1 style=\"font-size:16pt; font-weight:bold; margin-top:12px; margin-bottom:4px\">") +
-            Escaped(SheetTitle(sheet.kind)) + QStringLiteral("</h1>");
+            Escaped(sheets::SheetTitle(sheet.kind)) + QStringLiteral("</h1>");
     html += DataHtml(sheet);
     if (sheet.kind == SheetKind::Series)
         html += StandardsHtml(sheet);
@@ -529,7 +493,7 @@ std::unique_ptr<QTextDocument> SheetDocument(const PreparationSheet& sheet) {
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(10.5);
     document->setDefaultFont(font);
-    document->setMetaInformation(QTextDocument::DocumentTitle, SheetTitle(sheet.kind));
+    document->setMetaInformation(QTextDocument::DocumentTitle, sheets::SheetTitle(sheet.kind));
     document->setHtml(SheetHtml(sheet));
     return document;
 }

@@ -28,23 +28,19 @@
 #include <vector>
 
 #include "chemistry/dilution.h"
+#include "chemistry/formula_text.h"
 #include "chemistry/molar_mass.h"
 #include "chemistry/solution.h"
 #include "chemistry/standard_series.h"
+#include "tools/sheet.h"
 
 class QTextDocument;
 
 namespace sheets {
 
-enum class SheetKind {
-    MolarMass,  // "Calcul d'une masse molaire"
-    Solution,   // "Préparation d'une solution de concentration donnée"
-    Dilution,   // "Préparation d'une solution par dilution"
-    Series,     // "Préparation d'une gamme de solutions étalons"
-};
-
-// Units as the sheet sets them: mol.L⁻¹ and g.mol⁻¹ with a raised −1.
-enum class Unit { None, Litre, Millilitre, Kilogram, Gram, MolePerLitre, GramPerMole };
+// The kinds and units of tools/sheet.h, the document each tool builds.
+using SheetKind = tools::SheetKind;
+using Unit = tools::Unit;
 
 // One datum or one result: "concentration de la solution mère", C0 = 0.10 mol.L⁻¹.
 struct Quantity {
@@ -86,9 +82,10 @@ struct PreparationSheet {
     std::vector<ResultRow> results;
     QStringList transcript;  // the lines of the last press, in order
 
-    // Molar mass only: the slots as typed, from which the formula is written,
-    // and one row per partial line of the transcript.
-    chemistry::FormulaSlots formula;
+    // Molar mass only: the formula in printed pieces (CuSO₄(H₂O)₅ from the
+    // slots, or CuSO₄·5H₂O as typed), and one row per partial line of the
+    // transcript.
+    std::vector<chemistry::FormulaPiece> formula;
     std::vector<PartialMass> partialMasses;
 
     // Series only: one row per standard, in order.
@@ -97,7 +94,8 @@ struct PreparationSheet {
 
 // ---- The date -----------------------------------------------------------------
 
-// Gives today's date; an empty clock (the default) reads the system's.
+// Gives today's date; an empty clock (the default) reads the system's. The
+// clock is the tools' (tools::SetClock), so that a tool's sheet is dated by it too.
 using Clock = std::function<QDate()>;
 void SetClock(Clock clock);
 QDate Today();
@@ -107,11 +105,16 @@ QDate Today();
 QString FrenchLongDate(const QDate& date);
 
 // ---- Building a sheet from a window's texts -------------------------------------
+
+// The sheet a tool built (tools/sheet.h), for the layout below.
+PreparationSheet FromDocument(const tools::Sheet& document);
+
 // Each takes the program from the application's name (its title, "Vialune
 // 1.7" or "Ondrel") and the date from Today().
 
-// The molar-mass window: its slots as typed, the total as its result box
-// shows it, and the transcript of the press. The element table must be filled.
+// The molar-mass sheet of these slots as typed, the total as the result box
+// shows it, and the transcript of the press (tools::MolarMassSheet). The
+// element table must be filled.
 PreparationSheet MolarMassSheet(const chemistry::FormulaSlots& formula, const std::string& total,
                                 const chemistry::Transcript& lines);
 

@@ -57,7 +57,7 @@ bool PrintSheet(const PreparationSheet& sheet, QWidget* parent, QPrinter* printe
     if (!printer)
         printer = &ownPrinter.emplace(QPrinter::HighResolution);
     printer->setPageLayout(SheetPageLayout());
-    printer->setDocName(SheetTitle(sheet.kind));
+    printer->setDocName(sheets::SheetTitle(sheet.kind));
     printer->setCreator(sheet.program);
 
     // The preview paints on a preview engine; only its print action (after
@@ -76,7 +76,7 @@ bool WriteSheetPdf(const PreparationSheet& sheet, const QString& path) {
         QPdfWriter writer(&file);
         writer.setPageLayout(SheetPageLayout());
         writer.setResolution(600);
-        writer.setTitle(SheetTitle(sheet.kind));
+        writer.setTitle(sheets::SheetTitle(sheet.kind));
         writer.setCreator(sheet.program);
         if (!PaintSheet(sheet, &writer)) {
             file.cancelWriting();

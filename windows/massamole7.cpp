@@ -1,5 +1,6 @@
 #include "windows/massamole7.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,9 +8,9 @@
 #include <QPushButton>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "chemistry/formula_text.h"
-#include "chemistry/molar_mass.h"
 #include "sheets/sheet_printer.h"
 #include "windows/application.h"
 #include "windows/calculator.h"
@@ -20,6 +21,30 @@ using windows::Font;
 using windows::FontSpec;
 using windows::FormDesign;
 using windows::Text;
+
+namespace {
+
+// The tool's texts, written once in tools::MolarMassTool::Fields().
+const tools::Field& FieldOf(std::string_view id) {
+    return tools::FindField(tools::MolarMassTool::Fields(), id);
+}
+QString Label(std::string_view id) {
+    return QString::fromStdString(FieldOf(id).label);
+}
+QString Hint(std::string_view id) {
+    return QString::fromStdString(FieldOf(id).hint);
+}
+QString Unit(std::string_view id) {
+    return QString::fromStdString(FieldOf(id).unit);
+}
+QString AccessibleName(std::string_view id) {
+    return QString::fromStdString(FieldOf(id).accessibleName);
+}
+QString Opening(std::string_view id) {
+    return QString::fromStdString(FieldOf(id).text);
+}
+
+}  // namespace
 
 FormDesign MolarMassDesign() {
     const FontSpec parenthesis{.family = QStringLiteral("Nashville Medium"), .height = 96};
@@ -34,83 +59,83 @@ FormDesign MolarMassDesign() {
     d.controls = {
         {.name = "Label2",
          .bounds = {8, 288, 414, 24},
-         .text = "la masse molaire de cette entité   si elle existe est:",
+         .text = Label("result"),
          .font = Font(19)},
-        {.name = "Label3", .bounds = {568, 288, 61, 29}, .text = "g/mol", .font = Font(24)},
+        {.name = "Label3", .bounds = {568, 288, 61, 29}, .text = Unit("result"), .font = Font(24)},
         {.name = "Label4", .bounds = {336, 96, 32, 125}, .text = "(", .font = parenthesis},
         {.name = "Label5", .bounds = {568, 96, 32, 125}, .text = ")", .font = parenthesis},
         {.name = "Button1",
          .bounds = {120, 40, 393, 41},
-         .text = "commencer un calcul de masse molaire",
+         .text = Label("reset"),
          .font = Font(19, true),
          .tabOrder = 0},
         {.name = "Edit1",
          .bounds = {40, 136, 65, 54},
-         .text = "Cu",
-         .hint = "entrer le premier  élément",
+         .text = Opening("symbol-1"),
+         .hint = Hint("symbol-1"),
          .font = Font(40),
          .tabOrder = 1},
         {.name = "Edit2",
          .bounds = {104, 192, 33, 37},
-         .text = "1",
-         .hint = "entrer le nombre d'entités  de ce premier élément",
+         .text = Opening("count-1"),
+         .hint = Hint("count-1"),
          .font = Font(24),
          .tabOrder = 3},
         {.name = "Edit3",
          .bounds = {136, 136, 64, 54},
-         .text = "S",
-         .hint = "entrer  le second élément",
+         .text = Opening("symbol-2"),
+         .hint = Hint("symbol-2"),
          .font = Font(40),
          .tabOrder = 2},
         {.name = "Edit4",
          .bounds = {200, 192, 33, 37},
-         .text = "1",
-         .hint = "entrer le nombre d'entités  de ce second élément",
+         .text = Opening("count-2"),
+         .hint = Hint("count-2"),
          .font = Font(24),
          .tabOrder = 4},
         {.name = "Edit5",
          .bounds = {232, 136, 65, 54},
-         .text = "O",
-         .hint = "entrer le troisieme élément",
+         .text = Opening("symbol-3"),
+         .hint = Hint("symbol-3"),
          .font = Font(40),
          .tabOrder = 5},
         {.name = "Edit6",
          .bounds = {296, 192, 33, 37},
-         .text = "4",
-         .hint = "entrer le nombre d'entités  de ce troisieme élément ",
+         .text = Opening("count-3"),
+         .hint = Hint("count-3"),
          .font = Font(24),
          .tabOrder = 6},
         {.name = "Edit7",
          .bounds = {368, 136, 65, 54},
-         .text = "H",
-         .hint = "entrer le quatrieme élément",
+         .text = Opening("symbol-4"),
+         .hint = Hint("symbol-4"),
          .font = Font(40),
          .tabOrder = 7},
         {.name = "Edit8",
          .bounds = {432, 192, 33, 37},
-         .text = "2",
-         .hint = "entrer le nombre d'entités de ce quatrieme élément",
+         .text = Opening("count-4"),
+         .hint = Hint("count-4"),
          .font = Font(24),
          .tabOrder = 8},
         {.name = "Button2",
          .bounds = {440, 240, 113, 25},
-         .text = "VALIDER",
-         .hint = "cliquer ici pour calculer la masse molaire ",
+         .text = Label("validate"),
+         .hint = Hint("validate"),
          .font = Font(16, true),
          .tabOrder = 9},
         {.name = "Edit9",
          .bounds = {432, 288, 121, 32},
-         .text = "249.6",
+         .text = Opening("result"),
          .font = Font(19),
          .tabOrder = 10,
-         .accessibleName = "masse molaire (g/mol)"},
-        {.name = "GroupBox1", .bounds = {16, 368, 625, 217}, .text = "détail des calculs ", .tabOrder = 11},
+         .accessibleName = AccessibleName("result")},
+        {.name = "GroupBox1", .bounds = {16, 368, 625, 217}, .text = Label("memo"), .tabOrder = 11},
         {.name = "Memo1",
          .bounds = {48, 32, 489, 169},
-         .text = "déroulement des calculs de cette masse molaire\n",
+         .text = Opening("memo"),
          .font = Font(16, true),
          .tabOrder = 0,
-         .accessibleName = "détail des calculs"},
+         .accessibleName = AccessibleName("memo")},
         {.name = "Button3",
          .bounds = {600, 72, 89, 25},
          .text = "Quitter",
@@ -123,46 +148,46 @@ FormDesign MolarMassDesign() {
          .tabOrder = 13},
         {.name = "Edit10",
          .bounds = {472, 136, 65, 54},
-         .text = "O",
-         .hint = "entrer le cinquième élément",
+         .text = Opening("symbol-5"),
+         .hint = Hint("symbol-5"),
          .font = Font(40),
          .tabOrder = 14},
         {.name = "Edit11",
          .bounds = {536, 192, 33, 37},
-         .text = "1",
-         .hint = "entrer le nombre d'entités de ce cinquième élément",
+         .text = Opening("count-5"),
+         .hint = Hint("count-5"),
          .font = Font(24),
          .tabOrder = 15},
         {.name = "Edit12",
          .bounds = {600, 192, 33, 37},
-         .text = "5",
+         .text = Opening("multiplier"),
          .font = Font(24),
          .tabOrder = 16,
-         .accessibleName = "multiplicateur du groupe entre parenthèses"},
+         .accessibleName = AccessibleName("multiplier")},
         {.name = "Button53",
          .bounds = {64, 328, 313, 25},
          .text = "calculatrice WINDOWS",
          .font = Font(19),
          .tabOrder = 17},
         // The formula typed as text, in the free space at the right of the slots.
-        {.name = "Label6", .bounds = {648, 136, 65, 24}, .text = "formule", .font = Font(19)},
+        {.name = "Label6", .bounds = {648, 136, 65, 24}, .text = Label("formula"), .font = Font(19)},
         {.name = "Edit13",
          .bounds = {648, 160, 249, 37},
-         .hint = "entrer la formule, par exemple CuSO4·5H2O ou Ca(OH)2",
+         .hint = Hint("formula"),
          .font = Font(24),
          .tabOrder = 18,
-         .accessibleName = "formule"},
+         .accessibleName = AccessibleName("formula")},
         {.name = "Button5",
          .bounds = {648, 204, 161, 25},
-         .text = "remplir les cases",
-         .hint = "cliquer ici pour mettre la formule dans les cases et calculer sa masse molaire",
+         .text = Label("fill"),
+         .hint = Hint("fill"),
          .font = Font(16, true),
          .tabOrder = 19},
         {.name = "Label7", .bounds = {648, 236, 249, 96}, .font = Font(16), .autoSize = false},
         // In the free space at the right of the memo's group box.
         {.name = "Button6",
          .bounds = {648, 376, 161, 25},
-         .text = "imprimer la fiche",
+         .text = Label("print"),
          .hint = sheets::PrintButtonHint(),
          .font = Font(16, true),
          .tabOrder = 20},
@@ -170,7 +195,9 @@ FormDesign MolarMassDesign() {
     return d;
 }
 
-TForm1::TForm1(const MolarMassOptions& options) : quitClosesAboutWindow_(options.quitClosesAboutWindow) {
+TForm1::TForm1(const MolarMassOptions& options)
+    : quitClosesAboutWindow_(options.quitClosesAboutWindow),
+      tool_(QCoreApplication::applicationName().toStdString()) {
     using windows::MakeControl;
     Label2 = MakeControl<QLabel>(this, "Label2");
     Label3 = MakeControl<QLabel>(this, "Label3");
@@ -219,98 +246,32 @@ TForm1::TForm1(const MolarMassOptions& options) : quitClosesAboutWindow_(options
     Label7->setWordWrap(true);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QLineEdit* const elements[] = {Edit1, Edit3, Edit5, Edit7, Edit10};
-    for (std::size_t k = 0; k < marks_.size(); ++k) {
-        SlotMark& slot = marks_[k];
-        slot.box = elements[k];
-        slot.hint = slot.box->toolTip();
-        slot.description = slot.box->accessibleDescription();
-        slot.palette = slot.box->palette();
-        // Typed or set by the program: the mark was about the text that was there.
-        connect(slot.box, &QLineEdit::textChanged, this, [&slot] { Unmark(slot); });
-    }
-}
-
-void TForm1::MarkUnknownSymbols() {
-    for (SlotMark& slot : marks_) {
-        const std::optional<std::string> mark = chemistry::UnknownSymbolMark(Text(slot.box));
-        if (!mark) {
-            Unmark(slot);
-            continue;
-        }
-        const QString text = QString::fromStdString(*mark);
-        QPalette red = slot.palette;
-        red.setColor(QPalette::Text, windows::clRed);
-        slot.box->setPalette(red);
-        slot.box->setToolTip(text);
-        slot.box->setAccessibleDescription(text);
-        slot.marked = true;
-    }
-}
-
-void TForm1::Unmark(SlotMark& slot) {
-    if (!slot.marked)
-        return;
-    slot.box->setPalette(slot.palette);
-    slot.box->setToolTip(slot.hint);
-    slot.box->setAccessibleDescription(slot.description);
-    slot.marked = false;
+    // The tool's ids of the window's controls.
+    const std::pair<const char*, QWidget*> bound[] = {
+        {"reset", Button1},     {"symbol-1", Edit1},    {"count-1", Edit2},  {"symbol-2", Edit3},
+        {"count-2", Edit4},     {"symbol-3", Edit5},    {"count-3", Edit6},  {"symbol-4", Edit7},
+        {"count-4", Edit8},     {"symbol-5", Edit10},   {"count-5", Edit11}, {"multiplier", Edit12},
+        {"validate", Button2},  {"result", Edit9},      {"memo", Memo1},     {"formula", Edit13},
+        {"fill", Button5},      {"note", Label7},       {"print", Button6},
+    };
+    for (const auto& [id, widget] : bound)
+        face_.Bind(id, widget);
+    // Typed or set by the program: a mark was about the text that was there.
+    face_.ForwardEdits([this](const std::string& id) { return tool_.Edited(id); });
 }
 
 void TForm1::Button1Click() {
-    windows::MemoAppender append(Memo1);
-    append.Clear();
-    append(QStringLiteral(" vous trouverez ici le détail des calculs "));
-    append(QStringLiteral("effectués par l ordinateur"));
-    for (QLineEdit* element : {Edit1, Edit3, Edit5, Edit7, Edit10})
-        element->clear();
-    for (QLineEdit* count : {Edit2, Edit4, Edit6, Edit8, Edit9, Edit11, Edit12}) {
-        count->setText(QStringLiteral("0"));
-    }
-    Edit13->clear();
-    Label7->clear();
-    for (SlotMark& slot : marks_)
-        Unmark(slot);
-    sheet_.reset();
-    Button6->setEnabled(false);
+    face_.Apply(tool_.Reset());
 }
 
 void TForm1::Button2Click() {
-    Calculate({});
+    face_.Apply(tool_.Validate(face_.Values()));
 }
 
-void TForm1::Calculate(chemistry::Transcript firstLines) {
-    const chemistry::FormulaSlots formula{
-        .symbols = {Text(Edit1), Text(Edit3), Text(Edit5), Text(Edit7), Text(Edit10)},
-        .counts = {Text(Edit2), Text(Edit4), Text(Edit6), Text(Edit8), Text(Edit11)},
-        .multiplier = Text(Edit12),
-    };
-    // The transcript's lines, in the memo as they come; one scroll at the end.
-    // The sheet keeps the same lines and the total the box shows.
-    windows::MemoAppender append(Memo1);
-    chemistry::Transcript lines = std::move(firstLines);
-    std::string shownTotal;
-    const chemistry::MolarMassOutput output{
-        .appendLine =
-            [&append, &lines](const std::string& line) {
-                append(QString::fromStdString(line));
-                lines.push_back(line);
-            },
-        .showNotice = [](const std::string& text) { windows::ShowMessage(QString::fromStdString(text)); },
-        .putTotal =
-            [this, &shownTotal](const std::string& total) {
-                Edit9->setText(QString::fromStdString(total));
-                shownTotal = Text(Edit9);
-                return shownTotal;
-            },
-    };
-    // A refused count propagates to the application's default error display,
-    // before any slot is left out: nothing to mark then, and the sheet stays
-    // that of the calculation before.
-    chemistry::CalculateMolarMass(formula, output);
-    MarkUnknownSymbols();
-    sheet_ = sheets::MolarMassSheet(formula, shownTotal, lines);
-    Button6->setEnabled(true);
+std::optional<sheets::PreparationSheet> TForm1::lastSheet() const {
+    if (!tool_.LastSheet())
+        return std::nullopt;
+    return sheets::FromDocument(*tool_.LastSheet());
 }
 
 void TForm1::Button3Click() {
@@ -329,27 +290,10 @@ void TForm1::Button53Click() {
 }
 
 void TForm1::Button5Click() {
-    // Read as typed, so that the positions in a refusal are those the pupil counts in the box.
-    const chemistry::FormulaReading reading = chemistry::ReadFormulaText(windows::Text(Edit13));
-    if (!reading.accepted()) {
-        windows::ShowMessage(QString::fromStdString(reading.refusal));
-        return;
-    }
-    QLineEdit* const symbols[] = {Edit1, Edit3, Edit5, Edit7, Edit10};
-    QLineEdit* const counts[] = {Edit2, Edit4, Edit6, Edit8, Edit11};
-    for (std::size_t k = 0; k < 5; ++k) {
-        symbols[k]->setText(QString::fromStdString(reading.formula.symbols[k]));
-        counts[k]->setText(QString::fromStdString(reading.formula.counts[k]));
-    }
-    Edit12->setText(QString::fromStdString(reading.formula.multiplier));
-    Label7->setText(QString::fromStdString(reading.note));
-    // The counts are plain numbers now: VALIDER cannot stop before its partial lines.
-    const QString entered = QStringLiteral("formule entrée : ") + Edit13->text().trimmed();
-    windows::AppendMemoLine(Memo1, entered);
-    Calculate({entered.toStdString()});
+    face_.Apply(tool_.Fill(face_.Values()));
 }
 
 void TForm1::Button6Click() {
-    if (sheet_)
-        sheets::PrintSheet(*sheet_, this);
+    if (const std::optional<sheets::PreparationSheet> sheet = lastSheet())
+        sheets::PrintSheet(*sheet, this);
 }

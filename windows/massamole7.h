@@ -8,10 +8,10 @@
 //   form1->setAboutWindow(form5);    // the window "à propos" shows, modally
 //   form1->ShowModal();              // from a menu; or app.Run() when it is the main window
 //
-// The window holds no chemistry: VALIDER hands the boxes' texts to
-// chemistry::CalculateMolarMass and shows what comes back. A bad count is not
-// caught here: it reaches the application's default error display and
-// nothing in the window changes.
+// The window holds no chemistry and no flow: each press hands the boxes'
+// texts to its tools::MolarMassTool and shows the outcome (windows::ToolFace).
+// A bad count ends in the application's default error display and nothing
+// in the window changes.
 //
 // A formula can also be typed as text ("CuSO4·5H2O", "Ca(OH)2") in the box
 // "formule" at the right of the slots: "remplir les cases" puts it into the
@@ -29,15 +29,14 @@
 // sheet of the calculation before.
 #pragma once
 
-#include <QPalette>
 #include <QString>
-#include <array>
 #include <optional>
 
-#include "chemistry/molar_mass.h"
 #include "sheets/preparation_sheet.h"
+#include "tools/molar_mass_tool.h"
 #include "windows/form.h"
 #include "windows/form_link.h"
+#include "windows/tool_face.h"
 
 class QGroupBox;
 class QLabel;
@@ -79,7 +78,7 @@ public:
     void Button6Click();
 
     // The sheet of the last calculation since the last reset, if any.
-    const std::optional<sheets::PreparationSheet>& lastSheet() const { return sheet_; }
+    std::optional<sheets::PreparationSheet> lastSheet() const;
 
     QLabel* Label2;
     QLabel* Label3;
@@ -111,22 +110,8 @@ public:
     QPushButton* Button6;  // "imprimer la fiche"
 
 private:
-    // An element box, and what it shows when it is not marked.
-    struct SlotMark {
-        QLineEdit* box = nullptr;
-        QString hint;
-        QString description;
-        QPalette palette;
-        bool marked = false;
-    };
-    // Marks the element boxes whose symbol is unknown; clears the others' marks.
-    void MarkUnknownSymbols();
-    static void Unmark(SlotMark& slot);
-    // VALIDER's calculation; `firstLines`, already in the memo, open the press's transcript.
-    void Calculate(chemistry::Transcript firstLines);
-
     bool quitClosesAboutWindow_;
     windows::FormLink aboutWindow_;
-    std::array<SlotMark, 5> marks_;  // slots 1 to 5
-    std::optional<sheets::PreparationSheet> sheet_;
+    tools::MolarMassTool tool_;
+    windows::ToolFace face_;
 };

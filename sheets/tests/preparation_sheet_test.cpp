@@ -13,6 +13,7 @@
 #include "chemistry/formula_text.h"
 #include "chemistry/number_text.h"
 #include "sheets/tests/worked_examples.h"
+#include "tools/molar_mass_tool.h"
 
 namespace {
 
@@ -395,6 +396,36 @@ private slots:
         const PreparationSheet sheet = sheets::MolarMassSheet(press.formula, press.total, press.lines);
         QCOMPARE(FormulaLine(sheet), formula);
         QCOMPARE(RaisedAndLowered(sheet).mid(0, indices.size()), indices);
+    }
+
+    // A formula typed as a hydrate is written as typed, with its indices,
+    // while the slots hold what it gave; other formulas from the slots.
+    void a_hydrate_typed_as_text_is_written_as_typed_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QStringList>("indices");
+        QTest::newRow("default") << "CuSO4·5H2O"
+                                 << "CuSO4·5H2O" << QStringList{"_4", "_2"};
+        QTest::newRow("subscript digits, blanks, another separator")
+            << "MgCl₂ * 6 H₂O"
+            << "MgCl2·6H2O" << QStringList{"_2", "_2"};
+        QTest::newRow("no leading count") << "CaCl2.H2O"
+                                          << "CaCl2·H2O" << QStringList{"_2", "_2"};
+        QTest::newRow("not a hydrate") << "Ca(OH)2"
+                                       << "Ca(OH)2" << QStringList{"_2"};
+    }
+    void a_hydrate_typed_as_text_is_written_as_typed() {
+        QFETCH(QString, typed);
+        QFETCH(QString, formula);
+        QFETCH(QStringList, indices);
+        tools::MolarMassTool tool;
+        tools::Values boxes;
+        boxes["formula"] = typed.toStdString();
+        QVERIFY(!tool.Fill(boxes).failed());
+        const PreparationSheet sheet = sheets::FromDocument(*tool.LastSheet());
+        QCOMPARE(FormulaLine(sheet), formula);
+        QCOMPARE(RaisedAndLowered(sheet).mid(0, indices.size()), indices);
+        QCOMPARE(sheet.date, QDate(2026, 12, 16));  // the sheets' clock dates the tool's sheet
     }
 
     void slots_typed_by_hand_give_their_formula_data() {

@@ -43,7 +43,7 @@ struct WindowCase {
     std::function<void()> calculate;  // a calculation that succeeds
     std::function<void()> refuse;     // one that is refused or fails, with a message box
     std::function<void()> reset;
-    std::function<const std::optional<sheets::PreparationSheet>&()> sheet;
+    std::function<std::optional<sheets::PreparationSheet>()> sheet;
     // The lines the sheet must hold, in order: the window's data and results as its boxes show them.
     std::function<QStringList()> shown;
     // The series sheet keeps only the lines its table of standards does not say.
@@ -67,9 +67,7 @@ WindowCase MolarMassCase() {
         form->Edit2->setText("1");
     };
     c.reset = [form] { Click(form->Button1); };
-    c.sheet = [form]() -> const auto& {
-        return form->lastSheet();
-    };
+    c.sheet = [form] { return form->lastSheet(); };
     c.shown = [form] {
         return QStringList{"Calcul d'une masse molaire", "formule", "CuSO4(H2O)5",
                            "M = " + form->Edit9->text() + " g.mol" + kMinusOne};
@@ -285,8 +283,9 @@ private slots:
         const qsizetype before = MemoLines(c.memo).size();
         c.calculate();
         QVERIFY(boxes.messages().isEmpty());
-        QVERIFY(c.sheet());
-        const sheets::PreparationSheet& sheet = *c.sheet();
+        const std::optional<sheets::PreparationSheet> last = c.sheet();
+        QVERIFY(last);
+        const sheets::PreparationSheet& sheet = *last;
         const QStringList lines = DocumentLines(sheet);
         QCOMPARE(
             FirstMissingInOrder(lines, QStringList{"Vialune 1.7", "mercredi 16 décembre 2026"} + c.shown()),

@@ -1,0 +1,60 @@
+// A window as the face of a tool (tools/): the tool's field ids bound to the
+// window's widgets, the boxes' texts read for a press, and each outcome the
+// tool returns applied in order.
+//
+//   windows::ToolFace face;
+//   face.Bind("symbol-1", Edit1);      // a box: its text, its mark
+//   face.Bind("memo", Memo1);          // a memo: its lines
+//   face.Bind("print", Button6);       // a control: enabled or not, the focus
+//   windows::OnClick(Button2, [this] { face_.Apply(tool_.Validate(face_.Values())); });
+//   face.ForwardEdits([this](const std::string& id) { return tool_.Edited(id); });
+//
+// Apply shows the effects one after the other: a box's text (QLineEdit,
+// QLabel, QPlainTextEdit), memo lines (one scroll to the newest line once
+// the outcome is applied), a modal message box (what comes after it is
+// applied once it is closed), a mark (the box's text in red, the mark as its
+// tooltip and accessible description; taken away, the box's own are back),
+// an enabled state, the focus with the box's text selected.
+#pragma once
+
+#include <QPalette>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "tools/field.h"
+#include "tools/outcome.h"
+
+namespace windows {
+
+class ToolFace {
+public:
+    // Binds `id` to `widget`; a box's tooltip, description and palette are
+    // what it shows again when its mark is taken away.
+    void Bind(const std::string& id, QWidget* widget);
+
+    // The text of every bound text box (QLineEdit), by id.
+    tools::Values Values() const;
+
+    void Apply(const tools::Outcome& outcome);
+
+    // A change of a bound text box's text, typed or set, goes to `edited`;
+    // what it returns is applied.
+    void ForwardEdits(const std::function<tools::Outcome(const std::string& id)>& edited);
+
+private:
+    struct Bound {
+        QPointer<QWidget> widget;
+        QString hint;
+        QString description;
+        QPalette palette;
+    };
+    QWidget* WidgetOf(const std::string& id) const;
+
+    std::map<std::string, Bound> bound_;
+};
+
+}  // namespace windows
