@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "chemistry/calibration.h"
-#include "chemistry/calibration_plot.h"
+#include "tools/calibration_plot.h"
 #include "chemistry/errors.h"
 #include "chemistry/number_text.h"
 #include "chemistry/tests/exact_rational.h"
@@ -351,9 +351,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The plot.
-    chemistry::CalibrationPlot plot;
+    tools::CalibrationPlot plot;
     try {
-        plot = chemistry::DescribeCalibrationPlot(calibration, r);
+        plot = tools::DescribeCalibrationPlot(calibration, r);
     } catch (const chemistry::EOverflow&) {
         return 0;
     }
@@ -364,7 +364,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ys.push_back(point.y);
     }
     for (const auto& [axis, values] : {std::pair{&plot.x, xs}, std::pair{&plot.y, ys}}) {
-        FUZZ_EXPECT(axis->ticks.size() >= 2 && axis->ticks.size() <= chemistry::kPlotMaxIntervals + 3,
+        FUZZ_EXPECT(axis->ticks.size() >= 2 && axis->ticks.size() <= tools::kPlotMaxIntervals + 3,
                     context + ": " + std::to_string(axis->ticks.size()) + " ticks");
         FUZZ_EXPECT(axis->minimum <= 0 && axis->maximum >= 0, context + ": 0 on the axis");
         for (const double v : values) {

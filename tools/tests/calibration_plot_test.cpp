@@ -1,4 +1,4 @@
-#include "chemistry/calibration_plot.h"
+#include "tools/calibration_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,18 @@
 #include "chemistry/number_text.h"
 #include "chemistry/tests/scoped_separator.h"
 
-namespace chemistry {
+namespace tools {
 namespace {
+
+using chemistry::CalibrationData;
+using chemistry::CalibrationLine;
+using chemistry::CalibrationMeasure;
+using chemistry::CalibrationRefusalReason;
+using chemistry::CalibrationResult;
+using chemistry::CalibrationUnit;
+using chemistry::ComputeCalibration;
+using chemistry::FormatShortest;
+using chemistry::ScopedSeparator;
 
 CalibrationData Standards(const std::vector<std::pair<std::string, std::string>>& rows, const std::string& unknown,
                           CalibrationLine line = CalibrationLine::ThroughOrigin) {
@@ -205,4 +215,4 @@ TEST(DescribeCalibrationPlot, AxesHoldEveryValueWithNiceSteps) {
 }
 
 }  // namespace
-}  // namespace chemistry
+}  // namespace tools

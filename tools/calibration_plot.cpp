@@ -1,4 +1,4 @@
-#include "chemistry/calibration_plot.h"
+#include "tools/calibration_plot.h"
 
 #include <algorithm>
 #include <string_view>
@@ -6,13 +6,16 @@
 #include "chemistry/extended.h"
 #include "chemistry/number_text.h"
 
-namespace chemistry {
+namespace tools {
 namespace {
+
+using chemistry::Extended;
+using chemistry::StoreDouble;
 
 // m x 10^place, read from its decimal text so that 0.1, 0.2, 0.3 are the
 // doubles nearest to them and their labels read as typed.
 double Multiple(std::int64_t m, int place) {
-    return StoreDouble(ParseFloat(std::to_string(m) + "E" + std::to_string(place), "."));
+    return StoreDouble(chemistry::ParseFloat(std::to_string(m) + "E" + std::to_string(place), "."));
 }
 
 // The greatest integer not above q, and the least not below it, forgiving the
@@ -45,7 +48,7 @@ PlotAxis MakeAxis(const std::vector<double>& values, std::string title) {
 
     // The smallest 1, 2 or 5 x 10^place not below the span / kPlotMaxIntervals.
     const Extended raw = (top - bottom) / kPlotMaxIntervals;
-    const DecimalForm form = ToDecimalForm(StoreDouble(raw), 18, kUnlimitedDecimals);
+    const chemistry::DecimalForm form = chemistry::ToDecimalForm(StoreDouble(raw), 18, chemistry::kUnlimitedDecimals);
     int place = form.exponent - 1;  // 10^place <= raw < 10^(place + 1)
     std::int64_t m = 1;
     for (const std::int64_t candidate : {1, 2, 5, 10}) {
@@ -67,7 +70,7 @@ PlotAxis MakeAxis(const std::vector<double>& values, std::string title) {
     axis.title = std::move(title);
     for (std::int64_t j = first; j <= last; ++j) {
         const double value = j == 0 ? 0.0 : Multiple(j * m, place);
-        axis.ticks.push_back({value, FormatShortest(value)});
+        axis.ticks.push_back({value, chemistry::FormatShortest(value)});
     }
     axis.minimum = axis.ticks.front().value;
     axis.maximum = axis.ticks.back().value;
@@ -76,11 +79,12 @@ PlotAxis MakeAxis(const std::vector<double>& values, std::string title) {
 
 }  // namespace
 
-CalibrationPlot DescribeCalibrationPlot(const CalibrationData& data, const CalibrationResult& result) {
+CalibrationPlot DescribeCalibrationPlot(const chemistry::CalibrationData& data,
+                                        const chemistry::CalibrationResult& result) {
     CalibrationPlot plot;
     const double Cu = result.unknownConcentration;
     double highestC = Cu;
-    for (const CalibrationPoint& q : result.points) {
+    for (const chemistry::CalibrationPoint& q : result.points) {
         plot.points.push_back({q.concentration, q.measure});
         highestC = std::max(highestC, q.concentration);
     }
@@ -97,9 +101,9 @@ CalibrationPlot DescribeCalibrationPlot(const CalibrationData& data, const Calib
         xs.push_back(point.x);
         ys.push_back(point.y);
     }
-    const std::string unit = CalibrationMeasureUnit(data);
+    const std::string unit = chemistry::CalibrationMeasureUnit(data);
     plot.x = MakeAxis(xs, "C (" + result.concentrationUnit + ")");
-    plot.y = MakeAxis(ys, CalibrationMeasureName(data) + (unit.empty() ? "" : " (" + unit + ")"));
+    plot.y = MakeAxis(ys, chemistry::CalibrationMeasureName(data) + (unit.empty() ? "" : " (" + unit + ")"));
 
     plot.readingToX = {plot.unknown, {Cu, plot.y.minimum}};
     plot.readingToY = {plot.unknown, {plot.x.minimum, result.unknownMeasure}};
@@ -108,4 +112,4 @@ CalibrationPlot DescribeCalibrationPlot(const CalibrationData& data, const Calib
     return plot;
 }
 
-}  // namespace chemistry
+}  // namespace tools

@@ -33,7 +33,7 @@
 
 #include "chemistry/calibration.h"
 
-namespace chemistry {
+namespace tools {
 
 // At most this many intervals between the ticks of an axis.
 inline constexpr int kPlotMaxIntervals = 8;
@@ -76,6 +76,7 @@ struct CalibrationPlot {
 };
 
 // The description of a calibration that was computed (its refusal None).
-CalibrationPlot DescribeCalibrationPlot(const CalibrationData& data, const CalibrationResult& result);
+CalibrationPlot DescribeCalibrationPlot(const chemistry::CalibrationData& data,
+                                        const chemistry::CalibrationResult& result);
 
-}  // namespace chemistry
+}  // namespace tools
