@@ -40,6 +40,8 @@
 // p outside 1 to 18 acts as the nearest of them, as in every calculation of
 // the core (the formatting limits it); the guard figures stop at 18.
 // Sums shown in the transcript are written to 15 figures (FormatShortest).
+// The slope's unit is the measure's per the concentration's: "L/mmol" for an
+// absorbance, "(mS/cm)/(mmol/L)" for a measure with a unit.
 //
 // Refusals, nothing computed (CalibrationRefusalMessage gives the French text):
 // a standard whose concentration or measure is missing, unreadable or (for
@@ -49,9 +51,8 @@
 // sum Σ C y, or Σ (C - C̄)(y - ȳ), is no more than 2^-50 of the sum of its
 // terms' sizes is only the rounding of the data read in binary, and counts as
 // 0: "1|0.3" and "3|-0.1" make no slope, although 0.3 - 3 x 0.1 is not 0 in
-// binary). A row of the
-// table whose concentration and measure are both empty is no standard and is
-// skipped; the standards keep the number of their row.
+// binary). A row of the table whose concentration and measure are both empty
+// is no standard and is skipped; the standards keep the number of their row.
 // Cautions, never refusals (CalibrationCaution, each with a transcript line):
 // the unknown's concentration, to p figures, outside the range of the
 // standards' concentrations (an extrapolation); a negative measure; R² as
