@@ -1,0 +1,453 @@
+#include "chemistry/calibration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "chemistry/errors.h"
+#include "chemistry/extended.h"
+#include "chemistry/number_text.h"
+
+namespace chemistry {
+namespace {
+
+const std::string kRule(55, '_');
+
+// French punctuation of the messages: a no-break space before ":" and ";"
+// and inside « ».
+constexpr std::string_view kColon = "\u00A0:";
+constexpr std::string_view kSemicolon = "\u00A0;";
+
+// 2^-50: the share of the terms' sizes below which a sum is rounding alone.
+const Extended kNegligibleShare = Extended(1.0 / 1125899906842624.0);
+
+std::string Quoted(const std::string& text) {
+    return "«\u00A0" + text + "\u00A0»";
+}
+
+// The effective p, as the formatting limits it, and the guard figures.
+int EffectiveFigures(int p) {
+    return std::clamp(p, 1, 18);
+}
+int GuardFigures(int p) {
+    return std::min(EffectiveFigures(p) + 2, 18);
+}
+
+// Sub-multiples of mol/L and g/L: how many of the unit make the base unit.
+struct UnitInfo {
+    std::string_view text;
+    std::string_view inverse;  // "L/mmol"
+    std::string_view base;     // "mol/L", empty for a base unit
+    std::string_view baseInverse;
+    int perBase;  // 1000 for mmol/L
+};
+
+UnitInfo Info(CalibrationUnit unit) {
+    switch (unit) {
+        case CalibrationUnit::MolPerLitre:
+            return {"mol/L", "L/mol", "", "", 1};
+        case CalibrationUnit::MillimolPerLitre:
+            return {"mmol/L", "L/mmol", "mol/L", "L/mol", 1000};
+        case CalibrationUnit::MicromolPerLitre:
+            return {"µmol/L", "L/µmol", "mol/L", "L/mol", 1000000};
+        case CalibrationUnit::GramPerLitre:
+            return {"g/L", "L/g", "", "", 1};
+        case CalibrationUnit::MilligramPerLitre:
+            return {"mg/L", "L/mg", "g/L", "L/g", 1000};
+    }
+    return {"mol/L", "L/mol", "", "", 1};
+}
+
+// The unit of a slope: the measure's unit per concentration unit.
+std::string SlopeUnit(const std::string& measureUnit, std::string_view concentrationUnit,
+                      std::string_view inverse) {
+    if (measureUnit.empty()) {
+        return std::string(inverse);
+    }
+    return "(" + measureUnit + ")/(" + std::string(concentrationUnit) + ")";
+}
+
+// A datum as typed (ReadQuantity: the separator in force); nullopt when
+// ParseFloat refuses it. Beyond the 64-bit range throws EOverflow.
+std::optional<double> Read(const std::string& text) {
+    try {
+        return ReadQuantity(text);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+// A text written with the separator in force, read back as the value it shows.
+double ReadBack(const std::string& text, const std::string& separator) {
+    return StoreDouble(ParseFloat(text, separator));
+}
+
+CalibrationResult Refused(CalibrationRefusalReason reason, int standard = 0, std::string text = {}) {
+    CalibrationResult result;
+    result.refusal = {reason, standard, std::move(text)};
+    return result;
+}
+
+// The intercept to the resolution of the measures (see the header).
+std::string InterceptText(double b, double largestMeasure, int guard) {
+    const DecimalForm form = ToDecimalForm(largestMeasure, guard, kUnlimitedDecimals);
+    const int decimals = guard - form.exponent;
+    if (decimals >= 0 && decimals <= 18) {
+        return FormatFixed(b, 18, decimals);
+    }
+    return FormatGeneral(b, guard, 2);
+}
+
+// "A = 0.1502 x C", "A = 0.14991 x C + 0.00105", "A = 0.14991 x C - 0.00105".
+std::string Equation(const std::string& name, const std::string& slope, const std::string* intercept) {
+    std::string equation = name + " = " + slope + " x C";
+    if (intercept != nullptr) {
+        if (intercept->starts_with("-")) {
+            equation += " - " + intercept->substr(1);
+        } else {
+            equation += " + " + *intercept;
+        }
+    }
+    return equation;
+}
+
+}  // namespace
+
+std::string CalibrationUnitText(CalibrationUnit unit) {
+    return std::string(Info(unit).text);
+}
+
+std::string CalibrationMeasureName(const CalibrationData& data) {
+    switch (data.measure) {
+        case CalibrationMeasure::Absorbance:
+            return "A";
+        case CalibrationMeasure::Conductivity:
+            return "σ";
+        case CalibrationMeasure::Other:
+            break;
+    }
+    return data.measureName;
+}
+
+std::string CalibrationMeasureUnit(const CalibrationData& data) {
+    switch (data.measure) {
+        case CalibrationMeasure::Absorbance:
+            return "";
+        case CalibrationMeasure::Conductivity:
+            return "mS/cm";
+        case CalibrationMeasure::Other:
+            break;
+    }
+    return data.measureUnit;
+}
+
+CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
+    // ---- The data, row by row, then the unknown ----
+    std::vector<CalibrationPoint> points;
+    for (std::size_t i = 0; i < data.standards.size(); ++i) {
+        const CalibrationStandard& row = data.standards[i];
+        const int number = static_cast<int>(i) + 1;
+        if (row.concentration.empty() && row.measure.empty()) {
+            continue;
+        }
+        if (row.concentration.empty()) {
+            return Refused(CalibrationRefusalReason::MissingConcentration, number);
+        }
+        const std::optional<double> C = Read(row.concentration);
+        if (!C) {
+            return Refused(CalibrationRefusalReason::UnreadableConcentration, number, row.concentration);
+        }
+        if (*C < 0) {
+            return Refused(CalibrationRefusalReason::NegativeConcentration, number);
+        }
+        if (row.measure.empty()) {
+            return Refused(CalibrationRefusalReason::MissingMeasure, number);
+        }
+        const std::optional<double> y = Read(row.measure);
+        if (!y) {
+            return Refused(CalibrationRefusalReason::UnreadableMeasure, number, row.measure);
+        }
+        points.push_back({number, *C, *y});
+    }
+    if (data.unknownMeasure.empty()) {
+        return Refused(CalibrationRefusalReason::MissingUnknown);
+    }
+    const std::optional<double> unknown = Read(data.unknownMeasure);
+    if (!unknown) {
+        return Refused(CalibrationRefusalReason::UnreadableUnknown, 0, data.unknownMeasure);
+    }
+    const auto nonZero =
+        std::count_if(points.begin(), points.end(), [](const CalibrationPoint& q) { return q.concentration != 0; });
+    if (nonZero < 2) {
+        return Refused(CalibrationRefusalReason::TooFewPoints);
+    }
+    if (std::all_of(points.begin(), points.end(),
+                    [&](const CalibrationPoint& q) { return q.concentration == points.front().concentration; })) {
+        return Refused(CalibrationRefusalReason::SameConcentrations);
+    }
+
+    // ---- The line, in extended precision ----
+    const bool affine = data.line == CalibrationLine::Affine;
+    const int n = static_cast<int>(points.size());
+    Extended sumC = 0;
+    Extended sumY = 0;
+    for (const CalibrationPoint& q : points) {
+        sumC += q.concentration;
+        sumY += q.measure;
+    }
+    const Extended meanC = sumC / n;
+    const Extended meanY = sumY / n;
+    Extended sxy = 0;     // through the origin Σ C y, affine Σ (C - C̄)(y - ȳ)
+    Extended sxx = 0;     // through the origin Σ C², affine Σ (C - C̄)²
+    Extended sxyAbs = 0;  // the same sum of the terms' sizes
+    for (const CalibrationPoint& q : points) {
+        const Extended dc = affine ? Extended(q.concentration) - meanC : Extended(q.concentration);
+        const Extended term = dc * (affine ? Extended(q.measure) - meanY : Extended(q.measure));
+        sxy += term;
+        sxyAbs += term.Abs();
+        sxx += dc * dc;
+    }
+    // A slope within the rounding of its own terms is no slope: the measures
+    // do not depend on the concentration (3 x 0.1 - 0.3 is not 0 in binary).
+    if (sxy.Abs() <= sxyAbs * kNegligibleShare) {
+        return Refused(CalibrationRefusalReason::HorizontalLine);
+    }
+    const Extended slopeE = sxy / sxx;
+    const Extended interceptE = affine ? meanY - slopeE * meanC : Extended(0);
+    Extended ssRes = 0;
+    Extended ssTot = 0;
+    for (const CalibrationPoint& q : points) {
+        const Extended residual = Extended(q.measure) - (slopeE * q.concentration + interceptE);
+        const Extended deviation = Extended(q.measure) - meanY;
+        ssRes += residual * residual;
+        ssTot += deviation * deviation;
+    }
+
+    CalibrationResult r;
+    r.line = data.line;
+    r.points = points;
+    r.unknownMeasure = *unknown;
+    r.slope = StoreDouble(slopeE);
+    if (r.slope == 0) {
+        return Refused(CalibrationRefusalReason::HorizontalLine);  // below the 64-bit range
+    }
+    r.intercept = StoreDouble(interceptE);
+    r.r2Defined = !ssTot.IsZero();
+    r.r2 = r.r2Defined ? StoreDouble(Extended(1) - ssRes / ssTot) : 0;
+    r.unknownConcentration = StoreDouble((Extended(*unknown) - interceptE) / slopeE);
+    const UnitInfo unit = Info(data.unit);
+    const bool hasBase = !unit.base.empty();
+    const double slopeBase = hasBase ? StoreDouble(slopeE * unit.perBase) : 0;
+
+    // ---- The texts ----
+    const std::string separator = DecimalSeparator();
+    const int figures = EffectiveFigures(p);
+    const int guard = GuardFigures(p);
+    const std::string name = CalibrationMeasureName(data);
+    const std::string measureUnit = CalibrationMeasureUnit(data);
+    const std::string cUnit(unit.text);
+    auto withUnit = [&](const std::string& measure) {
+        return measureUnit.empty() ? measure : measure + " " + measureUnit;
+    };
+    r.concentrationUnit = cUnit;
+    r.slopeText = FormatGeneral(r.slope, guard, 2);
+    r.slopeUnit = SlopeUnit(measureUnit, unit.text, unit.inverse);
+    r.slopeFigures = FormatDecimalFigures(r.slope, figures);
+    if (hasBase) {
+        r.slopeBaseText = FormatGeneral(slopeBase, guard, 2);
+        r.slopeBaseUnit = SlopeUnit(measureUnit, unit.base, unit.baseInverse);
+        r.slopeBaseFigures = FormatDecimalFigures(slopeBase, figures);
+    }
+    double largestMeasure = 0;
+    for (const CalibrationPoint& q : points) {
+        largestMeasure = std::max(largestMeasure, std::fabs(q.measure));
+    }
+    if (affine) {
+        r.interceptText = InterceptText(r.intercept, largestMeasure, guard);
+    }
+    r.r2Text = r.r2Defined ? FormatFixed(r.r2, 18, guard) : "non défini";
+    r.equation = Equation(name, r.slopeText, affine ? &r.interceptText : nullptr);
+    r.unknownConcentrationText = FormatDecimalFigures(r.unknownConcentration, figures);
+
+    // ---- The cautions, on the values as written ----
+    const double shownC = ReadBack(r.unknownConcentrationText, separator);
+    double lowest = points.front().concentration;
+    double highest = points.front().concentration;
+    const CalibrationPoint* lowestPoint = &points.front();
+    const CalibrationPoint* highestPoint = &points.front();
+    for (const CalibrationPoint& q : points) {
+        if (q.concentration < lowest) {
+            lowest = q.concentration;
+            lowestPoint = &q;
+        }
+        if (q.concentration > highest) {
+            highest = q.concentration;
+            highestPoint = &q;
+        }
+    }
+    const std::string& lowestText = data.standards[static_cast<std::size_t>(lowestPoint->row - 1)].concentration;
+    const std::string& highestText =
+        data.standards[static_cast<std::size_t>(highestPoint->row - 1)].concentration;
+    const std::string attention = "attention" + std::string(kColon) + " ";
+    for (const CalibrationPoint& q : points) {
+        if (q.measure < 0) {
+            r.cautions.push_back({CalibrationCautionKind::NegativeMeasure, q.row,
+                                  attention + "la mesure de la solution étalon " + FormatInteger(q.row) +
+                                      " est négative (" + name + " = " +
+                                      withUnit(data.standards[static_cast<std::size_t>(q.row - 1)].measure) +
+                                      ")" + std::string(kColon) +
+                                      " vérifiez le réglage du zéro (le blanc) et la mesure."});
+        }
+    }
+    if (*unknown < 0) {
+        r.cautions.push_back({CalibrationCautionKind::NegativeMeasure, 0,
+                              attention + "la mesure de l'échantillon est négative (" + name + " = " +
+                                  withUnit(data.unknownMeasure) + ")" + std::string(kColon) +
+                                  " vérifiez le réglage du zéro (le blanc) et la mesure."});
+    }
+    if (shownC < lowest || shownC > highest) {
+        r.cautions.push_back(
+            {CalibrationCautionKind::Extrapolation, 0,
+             attention + "C = " + r.unknownConcentrationText + " " + cUnit +
+                 " est en dehors de la gamme des solutions étalons (de " + lowestText + " à " + highestText +
+                 " " + cUnit + ")" + std::string(kColon) +
+                 " c'est une extrapolation, la loi n'a pas été vérifiée à cette concentration. " +
+                 (shownC > highest ? "Diluez l'échantillon, ou complétez la gamme."
+                                   : "Complétez la gamme par des solutions moins concentrées.")});
+    }
+    if (!r.r2Defined || ReadBack(r.r2Text, separator) < kAlignedR2) {
+        const std::string why = r.r2Defined ? "R² = " + r.r2Text + " est inférieur à " +
+                                                  FormatShortest(kAlignedR2)
+                                            : "toutes les mesures sont égales, R² n'est pas défini";
+        r.cautions.push_back({CalibrationCautionKind::NotAligned, 0,
+                              attention + why + std::string(kSemicolon) + " les points ne sont pas alignés" +
+                                  std::string(kColon) + " vérifiez les mesures."});
+    }
+
+    // ---- The transcript ----
+    auto& t = r.transcript;
+    t.push_back("voici le détail des calculs effectués par l'ordinateur");
+    t.push_back(kRule);
+    switch (data.measure) {
+        case CalibrationMeasure::Absorbance:
+            t.push_back("loi de Beer-Lambert : l'absorbance est proportionnelle à la concentration, A = k x C");
+            break;
+        case CalibrationMeasure::Conductivity:
+            t.push_back(
+                "loi de Kohlrausch : aux faibles concentrations, la conductivité est proportionnelle à la "
+                "concentration, σ = k x C");
+            break;
+        case CalibrationMeasure::Other:
+            t.push_back("la mesure est supposée proportionnelle à la concentration : " + name + " = k x C");
+            break;
+    }
+    if (affine) {
+        t.push_back("vous avez choisi une droite affine, qui ne passe pas forcément par l'origine : " + name +
+                    " = a x C + b");
+    }
+    t.push_back("vous avez entré " + FormatInteger(n) + " solutions étalons:");
+    for (const CalibrationPoint& q : points) {
+        const CalibrationStandard& row = data.standards[static_cast<std::size_t>(q.row - 1)];
+        t.push_back("solution " + FormatInteger(q.row) + " : C = " + row.concentration + " " + cUnit + " ; " +
+                    name + " = " + withUnit(row.measure));
+    }
+    t.push_back("et la mesure de l'échantillon : " + name + " = " + withUnit(data.unknownMeasure));
+    t.push_back(kRule);
+    const std::string slopeWithUnits =
+        r.slopeText + " " + r.slopeUnit + (hasBase ? " (" + r.slopeBaseText + " " + r.slopeBaseUnit + ")" : "");
+    if (affine) {
+        t.push_back(
+            "la droite la plus proche des points (méthode des moindres carrés) a pour coefficient directeur a et "
+            "pour ordonnée à l'origine b:");
+        t.push_back("moyennes : C moyen = " + FormatShortest(StoreDouble(meanC)) + " " + cUnit + " ; " + name +
+                    " moyen = " + withUnit(FormatShortest(StoreDouble(meanY))));
+        t.push_back("a = Σ (C - C moyen) x (" + name + " - " + name + " moyen) / Σ (C - C moyen)² = " +
+                    FormatShortest(StoreDouble(sxy)) + " / " + FormatShortest(StoreDouble(sxx)) + " = " +
+                    slopeWithUnits);
+        t.push_back("b = " + name + " moyen - a x C moyen = " + withUnit(r.interceptText));
+    } else {
+        t.push_back(
+            "la droite passant par l'origine la plus proche des points (méthode des moindres carrés) a pour "
+            "coefficient directeur:");
+        t.push_back("k = Σ C x " + name + " / Σ C²");
+        std::string products;
+        std::string squares;
+        for (const CalibrationPoint& q : points) {
+            const CalibrationStandard& row = data.standards[static_cast<std::size_t>(q.row - 1)];
+            products += (products.empty() ? "" : " + ") + row.concentration + " x " + row.measure;
+            squares += (squares.empty() ? "" : " + ") + row.concentration + "²";
+        }
+        t.push_back("Σ C x " + name + " = " + products + " = " + FormatShortest(StoreDouble(sxy)));
+        t.push_back("Σ C² = " + squares + " = " + FormatShortest(StoreDouble(sxx)));
+        t.push_back("k = " + FormatShortest(StoreDouble(sxy)) + " / " + FormatShortest(StoreDouble(sxx)) + " = " +
+                    slopeWithUnits);
+    }
+    t.push_back("droite d'étalonnage : " + r.equation + " (C en " + cUnit + ")");
+    t.push_back("coefficient de détermination : R² = 1 - Σ (" + name + " - " + name + " de la droite)² / Σ (" +
+                name + " - " + name + " moyen)²");
+    if (r.r2Defined) {
+        t.push_back("R² = 1 - " + FormatGeneral(StoreDouble(ssRes), guard, 2) + " / " +
+                    FormatGeneral(StoreDouble(ssTot), guard, 2) + " = " + r.r2Text);
+    } else {
+        t.push_back("toutes les mesures sont égales : Σ (" + name + " - " + name + " moyen)² = 0, R² " +
+                    r.r2Text);
+    }
+    t.push_back(kRule);
+    const std::string C = r.unknownConcentrationText + " " + cUnit;
+    if (affine) {
+        t.push_back("concentration de l'échantillon : C = (" + name + " - b) / a = (" + data.unknownMeasure +
+                    " - " + r.interceptText + ") / " + r.slopeText + " = " + C);
+    } else {
+        t.push_back("concentration de l'échantillon : C = " + name + " / k = " + data.unknownMeasure + " / " +
+                    r.slopeText + " = " + C);
+    }
+    t.push_back("à " + FormatInteger(figures) + " chiffres significatifs : " + (affine ? "a = " : "k = ") +
+                r.slopeFigures + " " + r.slopeUnit +
+                (hasBase ? " (" + r.slopeBaseFigures + " " + r.slopeBaseUnit + ")" : "") + " et C = " + C);
+    t.push_back("vous pouvez utiliser la calculatrice de Windows pour vérifier les calculs");
+    for (const CalibrationCaution& caution : r.cautions) {
+        t.push_back(caution.line);
+    }
+    return r;
+}
+
+std::string CalibrationRefusalMessage(const CalibrationRefusal& refusal) {
+    const std::string colon(kColon);
+    const std::string standard = "la solution étalon " + FormatInteger(refusal.standard);
+    const std::string notANumber =
+        " n'est pas un nombre" + colon + " écrivez-la avec le séparateur décimal en vigueur.";
+    switch (refusal.reason) {
+        case CalibrationRefusalReason::None:
+            break;
+        case CalibrationRefusalReason::MissingConcentration:
+            return "il manque la concentration de " + standard + ".";
+        case CalibrationRefusalReason::UnreadableConcentration:
+            return "la concentration de " + standard + ", " + Quoted(refusal.text) + "," + notANumber;
+        case CalibrationRefusalReason::NegativeConcentration:
+            return "la concentration de " + standard + " est négative" + colon +
+                   " une concentration est positive, ou nulle pour le blanc.";
+        case CalibrationRefusalReason::MissingMeasure:
+            return "il manque la mesure de " + standard + ".";
+        case CalibrationRefusalReason::UnreadableMeasure:
+            return "la mesure de " + standard + ", " + Quoted(refusal.text) + "," + notANumber;
+        case CalibrationRefusalReason::MissingUnknown:
+            return "il manque la mesure de l'échantillon.";
+        case CalibrationRefusalReason::UnreadableUnknown:
+            return "la mesure de l'échantillon, " + Quoted(refusal.text) + "," + notANumber;
+        case CalibrationRefusalReason::TooFewPoints:
+            return "il faut au moins 2 solutions étalons de concentration non nulle pour tracer la droite "
+                   "d'étalonnage.";
+        case CalibrationRefusalReason::SameConcentrations:
+            return "toutes les solutions étalons ont la même concentration" + colon +
+                   " la droite d'étalonnage ne peut pas être tracée. Préparez des solutions de concentrations "
+                   "différentes.";
+        case CalibrationRefusalReason::HorizontalLine:
+            return "la droite d'étalonnage est horizontale (coefficient directeur nul)" + colon +
+                   " la mesure ne dépend pas de la concentration, et la concentration de l'échantillon ne peut "
+                   "pas être lue. Vérifiez les mesures.";
+    }
+    return {};
+}
+
+}  // namespace chemistry
