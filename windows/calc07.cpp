@@ -15,6 +15,7 @@
 #include "labels/CLabels.h"
 #include "sheets/sheet_printer.h"
 #include "windows/application.h"
+#include "windows/tool_face.h"
 #include "windows/spin_edit.h"
 
 using windows::Font;
@@ -31,24 +32,10 @@ QStringList Lines(const std::vector<std::string>& lines) {
     return result;
 }
 
-// The tool's field `id`: the texts the window shows for it.
-const tools::Field& FieldOf(std::string_view id) {
-    return tools::FindField(tools::SolutionTool::Fields(), id);
-}
-QString LabelOf(std::string_view id) {
-    return QString::fromStdString(FieldOf(id).label);
-}
-QString HintOf(std::string_view id) {
-    return QString::fromStdString(FieldOf(id).hint);
-}
-QString UnitOf(std::string_view id) {
-    return QString::fromStdString(FieldOf(id).unit);
-}
-QString TextOf(std::string_view id) {
-    return QString::fromStdString(FieldOf(id).text);
-}
-QString AccessibleNameOf(std::string_view id) {
-    return QString::fromStdString(FieldOf(id).accessibleName);
+// The tool's texts, written once in its fields.
+const windows::FieldTexts& Texts() {
+    static const windows::FieldTexts texts(tools::SolutionTool::Fields());
+    return texts;
 }
 
 }  // namespace
@@ -68,24 +55,24 @@ FormDesign TForm2::Design() {
 
     FormDesign d;
     d.name = QStringLiteral("Form2");
-    d.caption = LabelOf("title");
+    d.caption = Texts().Label("title");
     d.clientSize = {798, 585};
     d.maximized = true;
     // In creation order; the data boxes are tabbed from the molar mass up to the volume.
     d.controls = {
         {.name = "Label22",
          .bounds = {40, 70, 255, 24},
-         .text = LabelOf("volume"),
+         .text = Texts().Label("volume"),
          .font = Font(19)},
         {.name = "Label26",
          .bounds = {64, 110, 230, 24},
-         .text = LabelOf("concentration"),
+         .text = Texts().Label("concentration"),
          .font = Font(19)},
         {.name = "Label24",
          .bounds = {40, 150, 259, 24},
-         .text = LabelOf("molar-mass"),
+         .text = Texts().Label("molar-mass"),
          .font = Font(19)},
-        {.name = "Label23", .bounds = {432, 78, 12, 24}, .text = UnitOf("volume"), .font = bold19},
+        {.name = "Label23", .bounds = {432, 78, 12, 24}, .text = Texts().Unit("volume"), .font = bold19},
         {.name = "Label25", .bounds = {552, 112, 64, 24}, .text = "  mol/L", .font = bold19},
         {.name = "Label41", .bounds = {544, 150, 71, 24}, .text = "   g/mol", .font = bold19},
         {.name = "ZtSymbLabel1",
@@ -108,85 +95,85 @@ FormDesign TForm2::Design() {
          .font = Font(19, true, windows::clRed)},
         {.name = "Button25",
          .bounds = {528, 224, 217, 63},
-         .text = LabelOf("validate"),
+         .text = Texts().Label("validate"),
          .font = bold19,
          .tabOrder = 0},
         {.name = "Button21",
          .bounds = {24, 278, 441, 25},
-         .text = LabelOf("molar-mass-window"),
+         .text = Texts().Label("molar-mass-window"),
          .font = bold19,
          .tabOrder = 1},
         {.name = "Edit23",
          .bounds = {304, 150, 121, 32},
-         .text = TextOf("molar-mass"),
+         .text = Texts().Opening("molar-mass"),
          .font = Font(19),
          .tabOrder = 2,
-         .accessibleName = AccessibleNameOf("molar-mass")},
+         .accessibleName = Texts().AccessibleName("molar-mass")},
         {.name = "Edit22",
          .bounds = {304, 110, 121, 32},
-         .text = TextOf("concentration"),
+         .text = Texts().Opening("concentration"),
          .font = Font(19),
          .tabOrder = 3,
-         .accessibleName = AccessibleNameOf("concentration")},
+         .accessibleName = Texts().AccessibleName("concentration")},
         {.name = "Edit21",
          .bounds = {304, 70, 121, 32},
-         .text = TextOf("volume"),
+         .text = Texts().Opening("volume"),
          .font = Font(19),
          .tabOrder = 4,
-         .accessibleName = AccessibleNameOf("volume")},
+         .accessibleName = Texts().AccessibleName("volume")},
         {.name = "Button22", .bounds = {624, 62, 89, 25}, .text = "Quitter", .font = Font(19), .tabOrder = 5},
         {.name = "Button31",
          .bounds = {32, 22, 545, 35},
-         .text = LabelOf("reset"),
+         .text = Texts().Label("reset"),
          .font = bold19,
          .tabOrder = 6},
         {.name = "GroupBox1",
          .bounds = {16, 320, 753, 121},
-         .text = LabelOf("results"),
+         .text = Texts().Label("results"),
          .font = Font(19),
          .tabOrder = 7},
-        {.name = "Label2", .bounds = {440, 40, 57, 24}, .text = UnitOf("kg-sci"), .font = Font(19)},
-        {.name = "Label3", .bounds = {696, 40, 11, 24}, .text = UnitOf("g-sci"), .font = Font(19)},
+        {.name = "Label2", .bounds = {440, 40, 57, 24}, .text = Texts().Unit("kg-sci"), .font = Font(19)},
+        {.name = "Label3", .bounds = {696, 40, 11, 24}, .text = Texts().Unit("g-sci"), .font = Font(19)},
         {.name = "Label1",
          .bounds = {16, 41, 202, 24},
-         .text = LabelOf("kg-sci"),
+         .text = Texts().Label("kg-sci"),
          .font = Font(19)},
-        {.name = "Label5", .bounds = {24, 81, 185, 24}, .text = LabelOf("kg-dec"), .font = Font(19)},
-        {.name = "Label6", .bounds = {440, 72, 57, 24}, .text = UnitOf("kg-dec")},
-        {.name = "Label7", .bounds = {696, 80, 11, 24}, .text = UnitOf("g-dec"), .font = Font(19)},
+        {.name = "Label5", .bounds = {24, 81, 185, 24}, .text = Texts().Label("kg-dec"), .font = Font(19)},
+        {.name = "Label6", .bounds = {440, 72, 57, 24}, .text = Texts().Unit("kg-dec")},
+        {.name = "Label7", .bounds = {696, 80, 11, 24}, .text = Texts().Unit("g-dec"), .font = Font(19)},
         // The hints name the notation; the accessible names add the unit, so
         // that a screen reader tells the kilogram and gram boxes apart.
         {.name = "Edit24",
          .bounds = {232, 36, 193, 32},
-         .text = TextOf("kg-sci"),
-         .hint = HintOf("kg-sci"),
+         .text = Texts().Opening("kg-sci"),
+         .hint = Texts().Hint("kg-sci"),
          .tabOrder = 0,
-         .accessibleName = AccessibleNameOf("kg-sci")},
+         .accessibleName = Texts().AccessibleName("kg-sci")},
         {.name = "Edit25",
          .bounds = {504, 32, 185, 32},
-         .text = TextOf("g-sci"),
-         .hint = HintOf("g-sci"),
+         .text = Texts().Opening("g-sci"),
+         .hint = Texts().Hint("g-sci"),
          .tabOrder = 1,
-         .accessibleName = AccessibleNameOf("g-sci")},
+         .accessibleName = Texts().AccessibleName("g-sci")},
         {.name = "Edit26",
          .bounds = {232, 76, 193, 32},
-         .text = TextOf("kg-dec"),
-         .hint = HintOf("kg-dec"),
+         .text = Texts().Opening("kg-dec"),
+         .hint = Texts().Hint("kg-dec"),
          .tabOrder = 2,
-         .accessibleName = AccessibleNameOf("kg-dec")},
+         .accessibleName = Texts().AccessibleName("kg-dec")},
         {.name = "Edit27",
          .bounds = {504, 76, 185, 32},
-         .text = TextOf("g-dec"),
-         .hint = HintOf("g-dec"),
+         .text = Texts().Opening("g-dec"),
+         .hint = Texts().Hint("g-dec"),
          .tabOrder = 3,
-         .accessibleName = AccessibleNameOf("g-dec")},
-        {.name = "GroupBox2", .bounds = {24, 448, 745, 153}, .text = LabelOf("memo"), .font = Font(19), .tabOrder = 8},
+         .accessibleName = Texts().AccessibleName("g-dec")},
+        {.name = "GroupBox2", .bounds = {24, 448, 745, 153}, .text = Texts().Label("memo"), .font = Font(19), .tabOrder = 8},
         {.name = "aide",
          .bounds = {32, 32, 689, 113},
-         .text = TextOf("memo"),
+         .text = Texts().Opening("memo"),
          .font = bold19,
          .tabOrder = 0,
-         .accessibleName = AccessibleNameOf("memo")},
+         .accessibleName = Texts().AccessibleName("memo")},
         {.name = "Button52",
          .bounds = {528, 192, 217, 25},
          .text = "calculatrice WINDOWS ",
@@ -199,22 +186,22 @@ FormDesign TForm2::Design() {
          .tabOrder = 10},
         {.name = "GroupBox3",
          .bounds = {16, 192, 489, 73},
-         .text = LabelOf("p"),
+         .text = Texts().Label("p"),
          .font = bold19,
          .tabOrder = 11},
         {.name = "SpinEdit3",
          .bounds = {296, 24, 121, 34},
-         .hint = HintOf("p"),
+         .hint = Texts().Hint("p"),
          .tabOrder = 0},
         {.name = "Button1",
          .bounds = {24, 32, 201, 25},
-         .text = LabelOf("check"),
+         .text = Texts().Label("check"),
          .font = Font(16),
          .tabOrder = 1},
         // Added in the free row under " valider les données".
         {.name = "Button24",
          .bounds = {528, 292, 217, 25},
-         .text = LabelOf("print"),
+         .text = Texts().Label("print"),
          .hint = sheets::PrintButtonHint(),
          .font = Font(19),
          .tabOrder = 12},

@@ -13,6 +13,7 @@
 
 #include "sheets/sheet_printer.h"
 #include "windows/application.h"
+#include "windows/tool_face.h"
 #include "windows/calculator.h"
 #include "windows/message_boxes.h"
 
@@ -23,24 +24,10 @@ using windows::FormDesign;
 
 namespace {
 
-// The tool's texts, written once in tools::MolarMassTool::Fields().
-const tools::Field& FieldOf(std::string_view id) {
-    return tools::FindField(tools::MolarMassTool::Fields(), id);
-}
-QString Label(std::string_view id) {
-    return QString::fromStdString(FieldOf(id).label);
-}
-QString Hint(std::string_view id) {
-    return QString::fromStdString(FieldOf(id).hint);
-}
-QString Unit(std::string_view id) {
-    return QString::fromStdString(FieldOf(id).unit);
-}
-QString AccessibleName(std::string_view id) {
-    return QString::fromStdString(FieldOf(id).accessibleName);
-}
-QString Opening(std::string_view id) {
-    return QString::fromStdString(FieldOf(id).text);
+// The tool's texts, written once in its fields.
+const windows::FieldTexts& Texts() {
+    static const windows::FieldTexts texts(tools::MolarMassTool::Fields());
+    return texts;
 }
 
 }  // namespace
@@ -58,83 +45,83 @@ FormDesign MolarMassDesign() {
     d.controls = {
         {.name = "Label2",
          .bounds = {8, 288, 414, 24},
-         .text = Label("result"),
+         .text = Texts().Label("result"),
          .font = Font(19)},
-        {.name = "Label3", .bounds = {568, 288, 61, 29}, .text = Unit("result"), .font = Font(24)},
+        {.name = "Label3", .bounds = {568, 288, 61, 29}, .text = Texts().Unit("result"), .font = Font(24)},
         {.name = "Label4", .bounds = {336, 96, 32, 125}, .text = "(", .font = parenthesis},
         {.name = "Label5", .bounds = {568, 96, 32, 125}, .text = ")", .font = parenthesis},
         {.name = "Button1",
          .bounds = {120, 40, 393, 41},
-         .text = Label("reset"),
+         .text = Texts().Label("reset"),
          .font = Font(19, true),
          .tabOrder = 0},
         {.name = "Edit1",
          .bounds = {40, 136, 65, 54},
-         .text = Opening("symbol-1"),
-         .hint = Hint("symbol-1"),
+         .text = Texts().Opening("symbol-1"),
+         .hint = Texts().Hint("symbol-1"),
          .font = Font(40),
          .tabOrder = 1},
         {.name = "Edit2",
          .bounds = {104, 192, 33, 37},
-         .text = Opening("count-1"),
-         .hint = Hint("count-1"),
+         .text = Texts().Opening("count-1"),
+         .hint = Texts().Hint("count-1"),
          .font = Font(24),
          .tabOrder = 3},
         {.name = "Edit3",
          .bounds = {136, 136, 64, 54},
-         .text = Opening("symbol-2"),
-         .hint = Hint("symbol-2"),
+         .text = Texts().Opening("symbol-2"),
+         .hint = Texts().Hint("symbol-2"),
          .font = Font(40),
          .tabOrder = 2},
         {.name = "Edit4",
          .bounds = {200, 192, 33, 37},
-         .text = Opening("count-2"),
-         .hint = Hint("count-2"),
+         .text = Texts().Opening("count-2"),
+         .hint = Texts().Hint("count-2"),
          .font = Font(24),
          .tabOrder = 4},
         {.name = "Edit5",
          .bounds = {232, 136, 65, 54},
-         .text = Opening("symbol-3"),
-         .hint = Hint("symbol-3"),
+         .text = Texts().Opening("symbol-3"),
+         .hint = Texts().Hint("symbol-3"),
          .font = Font(40),
          .tabOrder = 5},
         {.name = "Edit6",
          .bounds = {296, 192, 33, 37},
-         .text = Opening("count-3"),
-         .hint = Hint("count-3"),
+         .text = Texts().Opening("count-3"),
+         .hint = Texts().Hint("count-3"),
          .font = Font(24),
          .tabOrder = 6},
         {.name = "Edit7",
          .bounds = {368, 136, 65, 54},
-         .text = Opening("symbol-4"),
-         .hint = Hint("symbol-4"),
+         .text = Texts().Opening("symbol-4"),
+         .hint = Texts().Hint("symbol-4"),
          .font = Font(40),
          .tabOrder = 7},
         {.name = "Edit8",
          .bounds = {432, 192, 33, 37},
-         .text = Opening("count-4"),
-         .hint = Hint("count-4"),
+         .text = Texts().Opening("count-4"),
+         .hint = Texts().Hint("count-4"),
          .font = Font(24),
          .tabOrder = 8},
         {.name = "Button2",
          .bounds = {440, 240, 113, 25},
-         .text = Label("validate"),
-         .hint = Hint("validate"),
+         .text = Texts().Label("validate"),
+         .hint = Texts().Hint("validate"),
          .font = Font(16, true),
          .tabOrder = 9},
         {.name = "Edit9",
          .bounds = {432, 288, 121, 32},
-         .text = Opening("result"),
+         .text = Texts().Opening("result"),
          .font = Font(19),
          .tabOrder = 10,
-         .accessibleName = AccessibleName("result")},
-        {.name = "GroupBox1", .bounds = {16, 368, 625, 217}, .text = Label("memo"), .tabOrder = 11},
+         .accessibleName = Texts().AccessibleName("result")},
+        {.name = "GroupBox1", .bounds = {16, 368, 625, 217}, .text = Texts().Label("memo"), .tabOrder = 11},
         {.name = "Memo1",
          .bounds = {48, 32, 489, 169},
-         .text = Opening("memo"),
+         .text = Texts().Opening("memo"),
          .font = Font(16, true),
          .tabOrder = 0,
-         .accessibleName = AccessibleName("memo")},
+         .accessibleName = Texts().AccessibleName("memo")},
         {.name = "Button3",
          .bounds = {600, 72, 89, 25},
          .text = "Quitter",
@@ -147,46 +134,46 @@ FormDesign MolarMassDesign() {
          .tabOrder = 13},
         {.name = "Edit10",
          .bounds = {472, 136, 65, 54},
-         .text = Opening("symbol-5"),
-         .hint = Hint("symbol-5"),
+         .text = Texts().Opening("symbol-5"),
+         .hint = Texts().Hint("symbol-5"),
          .font = Font(40),
          .tabOrder = 14},
         {.name = "Edit11",
          .bounds = {536, 192, 33, 37},
-         .text = Opening("count-5"),
-         .hint = Hint("count-5"),
+         .text = Texts().Opening("count-5"),
+         .hint = Texts().Hint("count-5"),
          .font = Font(24),
          .tabOrder = 15},
         {.name = "Edit12",
          .bounds = {600, 192, 33, 37},
-         .text = Opening("multiplier"),
+         .text = Texts().Opening("multiplier"),
          .font = Font(24),
          .tabOrder = 16,
-         .accessibleName = AccessibleName("multiplier")},
+         .accessibleName = Texts().AccessibleName("multiplier")},
         {.name = "Button53",
          .bounds = {64, 328, 313, 25},
          .text = "calculatrice WINDOWS",
          .font = Font(19),
          .tabOrder = 17},
         // The formula typed as text, in the free space at the right of the slots.
-        {.name = "Label6", .bounds = {648, 136, 65, 24}, .text = Label("formula"), .font = Font(19)},
+        {.name = "Label6", .bounds = {648, 136, 65, 24}, .text = Texts().Label("formula"), .font = Font(19)},
         {.name = "Edit13",
          .bounds = {648, 160, 249, 37},
-         .hint = Hint("formula"),
+         .hint = Texts().Hint("formula"),
          .font = Font(24),
          .tabOrder = 18,
-         .accessibleName = AccessibleName("formula")},
+         .accessibleName = Texts().AccessibleName("formula")},
         {.name = "Button5",
          .bounds = {648, 204, 161, 25},
-         .text = Label("fill"),
-         .hint = Hint("fill"),
+         .text = Texts().Label("fill"),
+         .hint = Texts().Hint("fill"),
          .font = Font(16, true),
          .tabOrder = 19},
         {.name = "Label7", .bounds = {648, 236, 249, 96}, .font = Font(16), .autoSize = false},
         // In the free space at the right of the memo's group box.
         {.name = "Button6",
          .bounds = {648, 376, 161, 25},
-         .text = Label("print"),
+         .text = Texts().Label("print"),
          .hint = sheets::PrintButtonHint(),
          .font = Font(16, true),
          .tabOrder = 20},

@@ -12,6 +12,22 @@
 #include "windows/message_boxes.h"
 
 namespace windows {
+
+QString FieldTexts::Label(std::string_view id) const {
+    return QString::fromStdString(tools::FindField(fields_, id).label);
+}
+QString FieldTexts::Hint(std::string_view id) const {
+    return QString::fromStdString(tools::FindField(fields_, id).hint);
+}
+QString FieldTexts::Unit(std::string_view id) const {
+    return QString::fromStdString(tools::FindField(fields_, id).unit);
+}
+QString FieldTexts::AccessibleName(std::string_view id) const {
+    return QString::fromStdString(tools::FindField(fields_, id).accessibleName);
+}
+QString FieldTexts::Opening(std::string_view id) const {
+    return QString::fromStdString(tools::FindField(fields_, id).text);
+}
 namespace {
 
 QString FromStd(const std::string& text) {

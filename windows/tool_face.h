@@ -24,11 +24,30 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tools/field.h"
 #include "tools/outcome.h"
 
 namespace windows {
+
+// The texts of a tool's fields as a window's layout table takes them:
+//   const windows::FieldTexts texts(tools::SolutionTool::Fields());
+//   {.name = "Label21", .text = texts.Label("volume"), ...}
+class FieldTexts {
+public:
+    explicit FieldTexts(const std::vector<tools::Field>& fields) : fields_(fields) {}
+
+    QString Label(std::string_view id) const;
+    QString Hint(std::string_view id) const;
+    QString Unit(std::string_view id) const;
+    QString AccessibleName(std::string_view id) const;
+    QString Opening(std::string_view id) const;  // the box's text when the window opens
+
+private:
+    const std::vector<tools::Field>& fields_;
+};
 
 class ToolFace {
 public:
