@@ -3,7 +3,7 @@
 // in the background whenever the network answers; a new version of this file
 // (a new CACHE name) replaces the whole copy.
 "use strict";
-const CACHE = "vialune-web-3";
+const CACHE = "vialune-web-4";
 const FILES = [
   "./",
   "index.html",
@@ -19,7 +19,6 @@ const FILES = [
   "js/molar-mass.js",
   "js/offline.js",
   "js/significant-figures.js",
-  "js/tool-face.js",
   "js/solution.js",
   "js/dilution.js",
   "js/toolkit.js",

@@ -38,7 +38,10 @@
       const named = field.label || field.accessibleName || field.hint;
       const label = document.querySelector(`label[for="${prefix + field.id}"]`);
       if (label !== null && target.tagName !== "BUTTON") label.textContent = named;
-      if (field.accessibleName !== "" && field.accessibleName !== named) target.setAttribute("aria-label", field.accessibleName);
+      // A box without a <label for> of its own is named by its accessible name.
+      if (field.accessibleName !== "" && (field.accessibleName !== named || label === null)) {
+        target.setAttribute("aria-label", field.accessibleName);
+      }
       own.set(field.id, { title: target.getAttribute("title"), description: target.getAttribute("aria-description") });
     }
 
