@@ -397,8 +397,7 @@ std::string SeriesRefusalMessage(SeriesRefusal refusal, SeriesDatum datum) {
     if (message.empty() || datum == SeriesDatum::None) {
         return message;
     }
-    // A no-break space keeps the colon beside the name, as French writes it.
-    return SeriesDatumName(datum) + "\u00A0: " + message;
+    return NamedRefusal(SeriesDatumName(datum), message);
 }
 
 }  // namespace chemistry

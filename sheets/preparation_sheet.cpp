@@ -32,6 +32,18 @@ bool IsRule(const std::string& line) {
     return !line.empty() && line.find_first_not_of('_') == std::string::npos;
 }
 
+// The sections of a transcript, between its rules.
+std::vector<std::vector<std::string>> Sections(const chemistry::Transcript& lines) {
+    std::vector<std::vector<std::string>> sections(1);
+    for (const std::string& line : lines) {
+        if (IsRule(line))
+            sections.emplace_back();
+        else
+            sections.back().push_back(line);
+    }
+    return sections;
+}
+
 // The series transcript writes every standard three times: its calculation,
 // its glassware and, in the window, its row of the table. On the sheet the
 // table of standards already carries C, V0, F and the glassware of each one,
@@ -45,13 +57,7 @@ bool IsRule(const std::string& line) {
 // standard, the flasks), the bench, the stock and the cautions. A transcript
 // of another shape is printed whole rather than cut in the wrong place.
 QStringList SeriesTranscriptExtract(const chemistry::Transcript& lines, std::size_t count) {
-    std::vector<std::vector<std::string>> sections(1);
-    for (const std::string& line : lines) {
-        if (IsRule(line))
-            sections.emplace_back();
-        else
-            sections.back().push_back(line);
-    }
+    const auto sections = Sections(lines);
     if (count == 0 || sections.size() != 7 || sections[3].size() != count + 1 ||
         sections[4].size() != count + 2 || sections[6].empty())
         return Lines(lines);
@@ -63,18 +69,6 @@ QStringList SeriesTranscriptExtract(const chemistry::Transcript& lines, std::siz
     // The stock used is a result above; its margin and the cautions are not.
     kept.insert(kept.end(), sections[6].begin() + 1, sections[6].end());
     return Lines(kept);
-}
-
-// The sections of a transcript, between its rules.
-std::vector<std::vector<std::string>> Sections(const chemistry::Transcript& lines) {
-    std::vector<std::vector<std::string>> sections(1);
-    for (const std::string& line : lines) {
-        if (IsRule(line))
-            sections.emplace_back();
-        else
-            sections.back().push_back(line);
-    }
-    return sections;
 }
 
 // What a dilution sheet too long for its page keeps of a transcript (see
