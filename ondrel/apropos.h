@@ -7,7 +7,7 @@
 // modally.
 #pragma once
 
-#include "windows/form.h"
+#include "qtlayer/form.h"
 
 class QGroupBox;
 class QLabel;

@@ -3,8 +3,8 @@
 #include <QPixmap>
 
 #include "chemistry/element_table.h"
-#include "windows/command_line.h"
-#include "windows/platform_start.h"
+#include "qtlayer/command_line.h"
+#include "qtlayer/platform_start.h"
 
 #include "ondrel/ondrel_icon.xpm"
 

@@ -11,8 +11,8 @@
 #include <functional>
 
 #include "ondrel/apropos.h"
-#include "windows/application.h"
-#include "windows/form_link.h"
+#include "qtlayer/application.h"
+#include "qtlayer/form_link.h"
 #include "windows/massamole7.h"
 
 // The molar-mass window as Ondrel shows it: Vialune's layout with Ondrel's

@@ -10,12 +10,12 @@
 #include <QIcon>
 #include <functional>
 
-#include "windows/application.h"
+#include "qtlayer/application.h"
 #include "windows/apropos7.h"
 #include "windows/bottle_label.h"
 #include "windows/calc07.h"
 #include "windows/dilu07.h"
-#include "windows/form_link.h"
+#include "qtlayer/form_link.h"
 #include "windows/gamme.h"
 #include "windows/massamole7.h"
 #include "windows/utilit7.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <string_view>
 
-#include "windows/application.h"
+#include "qtlayer/application.h"
 
 using windows::ControlDesign;
 using windows::FontSpec;

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "tools/about.h"
-#include "windows/form.h"
+#include "qtlayer/form.h"
 
 class QFrame;
 class QLabel;

@@ -10,8 +10,8 @@
 #include "chemistry/commercial_solution.h"
 #include "chemistry/errors.h"
 #include "chemistry/number_text.h"
-#include "windows/application.h"
-#include "windows/message_boxes.h"
+#include "qtlayer/application.h"
+#include "qtlayer/message_boxes.h"
 
 using windows::Font;
 using windows::FormDesign;

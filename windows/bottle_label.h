@@ -32,8 +32,8 @@
 #include <optional>
 
 #include "chemistry/commercial_solution.h"
-#include "windows/form.h"
-#include "windows/form_link.h"
+#include "qtlayer/form.h"
+#include "qtlayer/form_link.h"
 
 class QGroupBox;
 class QLabel;

@@ -14,9 +14,9 @@
 
 #include "labels/CLabels.h"
 #include "sheets/sheet_printer.h"
-#include "windows/application.h"
-#include "windows/tool_face.h"
-#include "windows/spin_edit.h"
+#include "qtlayer/application.h"
+#include "qtlayer/tool_face.h"
+#include "qtlayer/spin_edit.h"
 
 using windows::Font;
 using windows::FontSpec;

@@ -23,11 +23,11 @@
 #include <QStringList>
 #include <string>
 
-#include "windows/form.h"
-#include "windows/form_link.h"
+#include "qtlayer/form.h"
+#include "qtlayer/form_link.h"
 #include "tools/solution_tool.h"
 #include "windows/solution_form.h"
-#include "windows/tool_face.h"
+#include "qtlayer/tool_face.h"
 
 class QGroupBox;
 class QLabel;

@@ -12,9 +12,9 @@
 #include "chemistry/number_text.h"
 #include "labels/CLabels.h"
 #include "sheets/sheet_printer.h"
-#include "windows/application.h"
-#include "windows/message_boxes.h"
-#include "windows/spin_edit.h"
+#include "qtlayer/application.h"
+#include "qtlayer/message_boxes.h"
+#include "qtlayer/spin_edit.h"
 
 using windows::Font;
 using windows::FontSpec;

@@ -46,8 +46,8 @@
 
 #include "chemistry/commercial_solution.h"
 #include "windows/bottle_label.h"
-#include "windows/form.h"
-#include "windows/form_link.h"
+#include "qtlayer/form.h"
+#include "qtlayer/form_link.h"
 #include "windows/solution_form.h"
 
 class QComboBox;

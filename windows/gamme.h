@@ -35,8 +35,8 @@
 #include <string>
 
 #include "chemistry/standard_series.h"
-#include "windows/form.h"
-#include "windows/form_link.h"
+#include "qtlayer/form.h"
+#include "qtlayer/form_link.h"
 #include "windows/solution_form.h"
 
 class QGroupBox;

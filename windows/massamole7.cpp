@@ -12,10 +12,10 @@
 #include <utility>
 
 #include "sheets/sheet_printer.h"
-#include "windows/application.h"
-#include "windows/tool_face.h"
-#include "windows/calculator.h"
-#include "windows/message_boxes.h"
+#include "qtlayer/application.h"
+#include "qtlayer/tool_face.h"
+#include "qtlayer/calculator.h"
+#include "qtlayer/message_boxes.h"
 
 using windows::ControlDesign;
 using windows::Font;

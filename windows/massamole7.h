@@ -34,9 +34,9 @@
 
 #include "sheets/preparation_sheet.h"
 #include "tools/molar_mass_tool.h"
-#include "windows/form.h"
-#include "windows/form_link.h"
-#include "windows/tool_face.h"
+#include "qtlayer/form.h"
+#include "qtlayer/form_link.h"
+#include "qtlayer/tool_face.h"
 
 class QGroupBox;
 class QLabel;

@@ -6,10 +6,10 @@
 
 #include "labels/CLabels.h"
 #include "sheets/sheet_printer.h"
-#include "windows/application.h"
-#include "windows/calculator.h"
-#include "windows/message_boxes.h"
-#include "windows/spin_edit.h"
+#include "qtlayer/application.h"
+#include "qtlayer/calculator.h"
+#include "qtlayer/message_boxes.h"
+#include "qtlayer/spin_edit.h"
 
 namespace windows {
 

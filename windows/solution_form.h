@@ -40,8 +40,8 @@
 
 #include "chemistry/significant_figures.h"
 #include "sheets/preparation_sheet.h"
-#include "windows/form.h"
-#include "windows/form_link.h"
+#include "qtlayer/form.h"
+#include "qtlayer/form_link.h"
 
 class QLineEdit;
 class QPlainTextEdit;

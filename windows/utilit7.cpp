@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "windows/application.h"
+#include "qtlayer/application.h"
 #include "windows/apropos7.h"
 
 using windows::FontSpec;

@@ -19,8 +19,8 @@
 
 #include <QStringList>
 
-#include "windows/form.h"
-#include "windows/form_link.h"
+#include "qtlayer/form.h"
+#include "qtlayer/form_link.h"
 
 class QGroupBox;
 class QPlainTextEdit;

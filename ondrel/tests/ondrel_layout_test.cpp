@@ -11,7 +11,7 @@
 
 #include "chemistry/element_table.h"
 #include "ondrel/program.h"
-#include "windows/tests/support/window_test_support.h"
+#include "qtlayer/tests/support/window_test_support.h"
 
 using namespace windows::testing;
 

@@ -15,8 +15,8 @@
 #include "chemistry/element_table.h"
 #include "chemistry/number_text.h"
 #include "ondrel/program.h"
-#include "windows/regional_settings.h"
-#include "windows/tests/support/window_test_support.h"
+#include "qtlayer/regional_settings.h"
+#include "qtlayer/tests/support/window_test_support.h"
 
 using windows::MessageKind;
 using windows::ModalMessage;

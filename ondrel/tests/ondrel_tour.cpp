@@ -14,7 +14,7 @@
 
 #include "chemistry/element_table.h"
 #include "ondrel/program.h"
-#include "windows/tests/support/window_test_support.h"
+#include "qtlayer/tests/support/window_test_support.h"
 
 using windows::testing::TourStep;
 

@@ -16,8 +16,8 @@
 
 #include "chemistry/element_table.h"
 #include "vialune/program.h"
-#include "windows/spin_edit.h"
-#include "windows/tests/support/window_test_support.h"
+#include "qtlayer/spin_edit.h"
+#include "qtlayer/tests/support/window_test_support.h"
 
 using windows::testing::TourStep;
 

@@ -29,7 +29,7 @@
 #include "windows/calc07.h"
 #include "windows/gamme.h"
 #include "windows/massamole7.h"
-#include "windows/message_boxes.h"
+#include "qtlayer/message_boxes.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "chemistry/number_text.h"
 #include "windows/calc07.h"
 #include "windows/massamole7.h"
-#include "windows/spin_edit.h"
+#include "qtlayer/spin_edit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "windows/apropos7.h"
-#include "windows/tests/support/window_test_support.h"
+#include "qtlayer/tests/support/window_test_support.h"
 
 using windows::testing::WhenModalShown;
 

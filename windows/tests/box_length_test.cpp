@@ -21,7 +21,7 @@
 #include "windows/dilu07.h"
 #include "windows/gamme.h"
 #include "windows/massamole7.h"
-#include "windows/tests/support/window_test_support.h"
+#include "qtlayer/tests/support/window_test_support.h"
 
 using windows::testing::DesignedControls;
 using windows::testing::MessageRecorder;

@@ -19,8 +19,8 @@
 #include "sheets/preparation_sheet.h"
 #include "windows/apropos7.h"
 #include "windows/calc07.h"
-#include "windows/spin_edit.h"
-#include "windows/tests/support/window_test_support.h"
+#include "qtlayer/spin_edit.h"
+#include "qtlayer/tests/support/window_test_support.h"
 
 using windows::MessageKind;
 using windows::ModalMessage;

@@ -25,8 +25,8 @@
 #include "windows/bottle_label.h"
 #include "windows/dilu07.h"
 #include "windows/massamole7.h"
-#include "windows/spin_edit.h"
-#include "windows/tests/support/window_test_support.h"
+#include "qtlayer/spin_edit.h"
+#include "qtlayer/tests/support/window_test_support.h"
 
 using windows::MessageKind;
 using windows::ModalMessage;

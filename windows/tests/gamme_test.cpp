@@ -17,8 +17,8 @@
 #include "chemistry/standard_series.h"
 #include "windows/dilu07.h"
 #include "windows/gamme.h"
-#include "windows/spin_edit.h"
-#include "windows/tests/support/window_test_support.h"
+#include "qtlayer/spin_edit.h"
+#include "qtlayer/tests/support/window_test_support.h"
 
 using windows::MessageKind;
 using windows::ModalMessage;

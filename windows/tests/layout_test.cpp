@@ -27,9 +27,9 @@
 #include "windows/dilu07.h"
 #include "windows/gamme.h"
 #include "windows/massamole7.h"
-#include "windows/message_boxes.h"
-#include "windows/spin_edit.h"
-#include "windows/tests/support/window_test_support.h"
+#include "qtlayer/message_boxes.h"
+#include "qtlayer/spin_edit.h"
+#include "qtlayer/tests/support/window_test_support.h"
 #include "windows/utilit7.h"
 
 using namespace windows::testing;

@@ -15,7 +15,7 @@
 #include "chemistry/formula_text.h"
 #include "chemistry/number_text.h"
 #include "windows/massamole7.h"
-#include "windows/tests/support/window_test_support.h"
+#include "qtlayer/tests/support/window_test_support.h"
 
 using windows::MessageKind;
 using windows::ModalMessage;

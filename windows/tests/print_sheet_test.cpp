@@ -32,8 +32,8 @@
 #include "windows/dilu07.h"
 #include "windows/gamme.h"
 #include "windows/massamole7.h"
-#include "windows/spin_edit.h"
-#include "windows/tests/support/window_test_support.h"
+#include "qtlayer/spin_edit.h"
+#include "qtlayer/tests/support/window_test_support.h"
 
 using windows::testing::MemoLines;
 using windows::testing::MessageRecorder;

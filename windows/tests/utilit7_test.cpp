@@ -11,7 +11,7 @@
 #include <QWindow>
 
 #include "windows/apropos7.h"
-#include "windows/tests/support/window_test_support.h"
+#include "qtlayer/tests/support/window_test_support.h"
 #include "windows/utilit7.h"
 
 using windows::testing::MemoLines;

@@ -1,4 +1,4 @@
-#include "windows/command_line.h"
+#include "qtlayer/command_line.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "windows/translations.h"
+#include "qtlayer/translations.h"
 
 namespace windows {
 namespace {

@@ -16,7 +16,7 @@
 #include <memory>
 #include <utility>
 
-#include "windows/form.h"
+#include "qtlayer/form.h"
 
 namespace windows {
 

@@ -1,4 +1,4 @@
-#include "windows/regional_settings.h"
+#include "qtlayer/regional_settings.h"
 
 #include "chemistry/number_text.h"
 

@@ -10,7 +10,7 @@
 //
 // On construction the application takes its title (the caption of the plain
 // message boxes and of the error display), loads Qt's own translations for
-// the user's locale (windows/translations.h) and reads the decimal separator
+// the user's locale (qtlayer/translations.h) and reads the decimal separator
 // from the user's regional settings; it reads it again whenever Qt announces
 // a locale change (QEvent::LocaleChange).
 //

@@ -1,4 +1,4 @@
-#include "windows/tests/support/window_test_support.h"
+#include "qtlayer/tests/support/window_test_support.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "windows/form.h"
+#include "qtlayer/form.h"
 
 namespace windows::testing {
 

@@ -1,12 +1,12 @@
-#include "windows/application.h"
+#include "qtlayer/application.h"
 
 #include <QAbstractButton>
 #include <QEvent>
 
-#include "windows/form.h"
-#include "windows/message_boxes.h"
-#include "windows/regional_settings.h"
-#include "windows/translations.h"
+#include "qtlayer/form.h"
+#include "qtlayer/message_boxes.h"
+#include "qtlayer/regional_settings.h"
+#include "qtlayer/translations.h"
 
 namespace windows {
 namespace {

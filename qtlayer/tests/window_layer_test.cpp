@@ -23,12 +23,12 @@
 
 #include "chemistry/errors.h"
 #include "chemistry/number_text.h"
-#include "windows/application.h"
-#include "windows/calculator.h"
-#include "windows/form.h"
-#include "windows/message_boxes.h"
-#include "windows/regional_settings.h"
-#include "windows/tests/support/window_test_support.h"
+#include "qtlayer/application.h"
+#include "qtlayer/calculator.h"
+#include "qtlayer/form.h"
+#include "qtlayer/message_boxes.h"
+#include "qtlayer/regional_settings.h"
+#include "qtlayer/tests/support/window_test_support.h"
 
 using windows::Form;
 using windows::MessageKind;

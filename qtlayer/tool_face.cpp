@@ -1,4 +1,4 @@
-#include "windows/tool_face.h"
+#include "qtlayer/tool_face.h"
 
 #include <QAbstractSpinBox>
 #include <QLabel>
@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <variant>
 
-#include "windows/form.h"
-#include "windows/message_boxes.h"
+#include "qtlayer/form.h"
+#include "qtlayer/message_boxes.h"
 
 namespace windows {
 

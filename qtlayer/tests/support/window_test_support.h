@@ -20,8 +20,8 @@
 #include <functional>
 #include <vector>
 
-#include "windows/application.h"
-#include "windows/message_boxes.h"
+#include "qtlayer/application.h"
+#include "qtlayer/message_boxes.h"
 
 class QPlainTextEdit;
 class QWidget;

@@ -5,11 +5,11 @@
 # after round, so that the machine's other work weighs on each alike; the
 # ratio is taken within each round and its median printed.
 #
-#   windows/bench/startup.sh [rounds] [build dir]     # default: 21 rounds, build/
+#   startup/startup.sh [rounds] [build dir]     # default: 21 rounds, build/
 set -euo pipefail
 rounds=${1:-21}
 build=${2:-build}
-bench=$build/windows/bench
+bench=$build/startup
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "chemistry/number_text.h"
-#include "windows/spin_edit.h"
+#include "qtlayer/spin_edit.h"
 
 using windows::TSpinEdit;
 

@@ -16,7 +16,7 @@
 // modal QMessageBoxes, centred on the screen of the active window, whose text
 // wraps at half that screen's width; for a screen reader the icon is named
 // ("erreur", "information") and the text is the box's description. A test
-// installs its own (see windows/tests/support/window_test_support.h,
+// installs its own (see qtlayer/tests/support/window_test_support.h,
 // MessageRecorder) to read what the user would read without any box appearing.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "windows/form.h"
+#include "qtlayer/form.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "windows/calculator.h"
+#include "qtlayer/calculator.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "windows/platform_start.h"
+#include "qtlayer/platform_start.h"
 
 #include <QRegularExpression>
 #include <QtGlobal>

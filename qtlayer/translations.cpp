@@ -1,4 +1,4 @@
-#include "windows/translations.h"
+#include "qtlayer/translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "windows/message_boxes.h"
+#include "qtlayer/message_boxes.h"
 
 #include <QApplication>
 #include <QGridLayout>

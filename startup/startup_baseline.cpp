@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "windows/bench/first_paint.h"
+#include "startup/first_paint.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

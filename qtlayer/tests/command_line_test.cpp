@@ -6,8 +6,8 @@
 #include <QTest>
 #include <optional>
 
-#include "windows/command_line.h"
-#include "windows/platform_start.h"
+#include "qtlayer/command_line.h"
+#include "qtlayer/platform_start.h"
 
 using windows::PlatformStartReport;
 

@@ -1,4 +1,4 @@
-#include "windows/spin_edit.h"
+#include "qtlayer/spin_edit.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -24,7 +24,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "windows/application.h"
+#include "qtlayer/application.h"
 
 namespace windows {
 
