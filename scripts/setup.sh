@@ -69,8 +69,9 @@ configure_and_build_from() {
 # pages in build-wasm/web/site/). NODE_PATH lets emscripten's optimiser find
 # Debian's acorn also when node itself comes from elsewhere. emscripten keeps
 # its own cache of its libraries; the compiler cache is not put before em++.
+# Further arguments go to the first configuration.
 configure_and_build_web() {
     NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} configure_and_build build-wasm \
         -DCMAKE_CXX_COMPILER_LAUNCHER= -DVIALUNE_CORE_ONLY=ON -DVIALUNE_BENCHMARK=OFF \
-        -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DVIALUNE_GTEST_SOURCE_DIR=/usr/src/googletest
+        -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DVIALUNE_GTEST_SOURCE_DIR=/usr/src/googletest "$@"
 }
