@@ -5,6 +5,11 @@
 // on the way (from the page's own clock, which starts at the navigation), and
 // the gzipped sizes of the module (js/chemistry.wasm and its loader
 // js/chemistry.js) and of the page's other files.
+// Beside it, in the same runs and in turn with it, the baseline: a page of the
+// same form (the toolkit page's markup and style sheet) without WebAssembly
+// nor the page's scripts, whose "VALIDER" writes the same result at once. The
+// ratio of the two medians is what the module and the scripts cost the first
+// result.
 // Run by hand, after building (./run.sh web or test.sh):
 //   node web/bench/first-result.mjs
 import { readFile } from "node:fs/promises";
@@ -17,7 +22,37 @@ const site = await serveSite();
 const browser = await launchChromium();
 const times = [];
 const phases = [];
+const baselineTimes = [];
+
+// The baseline page: index.html without its scripts, answering VALIDER itself.
+const baselinePage = (await readFile(join(siteDir, "index.html"), "utf8"))
+  .replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, "")
+  .replace("</head>", `<script>
+document.addEventListener("DOMContentLoaded", () => {
+  document.getElementById("mm-validate").addEventListener("click", () => {
+    document.getElementById("mm-result").value = "249.6";
+    document.getElementById("mm-memo").value += "\\non trouve M =249.6 g/mol";
+  });
+  document.documentElement.dataset.ready = "true";
+});
+</script></head>`);
+
+async function baselineRun() {
+  const context = await browser.newContext({ locale: "en-GB" });
+  await context.route(site.url + "baseline.html", (route) =>
+    route.fulfill({ status: 200, contentType: "text/html; charset=utf-8", body: baselinePage }));
+  const page = await context.newPage();
+  const start = Date.now();
+  await page.goto(site.url + "baseline.html", { waitUntil: "commit" });
+  await page.waitForSelector("html[data-ready=true]");
+  await page.click("#mm-validate");
+  await page.waitForFunction(() => document.getElementById("mm-result").value === "249.6" && document.getElementById("mm-memo").value.includes("on trouve M"));
+  baselineTimes.push(Date.now() - start);
+  await context.close();
+}
+
 for (let run = 0; run < RUNS; ++run) {
+  if (run % 2 === 0) await baselineRun();
   const context = await browser.newContext({ locale: "en-GB" });
   const page = await context.newPage();
   const start = Date.now();
@@ -48,6 +83,7 @@ for (let run = 0; run < RUNS; ++run) {
     }),
   );
   await context.close();
+  if (run % 2 === 1) await baselineRun();
 }
 await browser.close();
 await site.close();
@@ -59,6 +95,10 @@ const middle = (values) => {
 times.sort((a, b) => a - b);
 const median = middle(times);
 console.log(`navigation to first result: median ${median} ms over ${RUNS} (min ${times[0]}, max ${times[RUNS - 1]})`);
+baselineTimes.sort((a, b) => a - b);
+const baselineMedian = middle(baselineTimes);
+console.log(`the baseline (same form, no WebAssembly, no scripts): median ${baselineMedian} ms (min ${baselineTimes[0]}, max ${baselineTimes[RUNS - 1]})`);
+console.log(`ratio of the medians, toolkit page / baseline: ${(median / baselineMedian).toFixed(2)}`);
 console.log("medians, in ms from the navigation's start as the page counts it:");
 for (const name of Object.keys(phases[0])) console.log(`  ${name}: ${middle(phases.map((p) => p[name])).toFixed(0)}`);
 
