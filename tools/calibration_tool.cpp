@@ -418,7 +418,16 @@ Sheet CalibrationSheet(const chemistry::CalibrationData& data, int p, const chem
         sheet.points.push_back({chemistry::FormatInteger(point.row), Trimmed(row.concentration), Trimmed(row.measure)});
     }
     sheet.plot = plot;
-    sheet.transcript = result.transcript;
+    // The table beside the figure says each standard: the transcript's line
+    // of each one ("solution 3 : C = ...") is left out, so that twelve
+    // standards still leave the sheet on one page.
+    for (const std::string& line : result.transcript) {
+        bool standard = false;
+        for (const chemistry::CalibrationPoint& point : result.points)
+            standard = standard || line.rfind("solution " + chemistry::FormatInteger(point.row) + " : ", 0) == 0;
+        if (!standard)
+            sheet.transcript.push_back(line);
+    }
     return sheet;
 }
 

@@ -122,7 +122,13 @@ TEST(CalibrationToolDraw, ResultsTranscriptFigureAndSheet) {
         const Sheet& sheet = *tool.LastSheet();
         EXPECT_EQ(sheet.kind, SheetKind::Calibration);
         EXPECT_EQ(sheet.program, "Vialune 1.7");
-        EXPECT_EQ(sheet.transcript, core.transcript);
+        // The transcript but the standards' lines, which the table says.
+        std::vector<std::string> kept;
+        for (const std::string& line : core.transcript)
+            if (line.rfind("solution ", 0) != 0)
+                kept.push_back(line);
+        EXPECT_EQ(sheet.transcript, kept);
+        EXPECT_EQ(core.transcript.size() - kept.size(), kExample.size());
         ASSERT_EQ(sheet.points.size(), kExample.size());
         EXPECT_EQ(sheet.points[1], (std::vector<std::string>{"2", c.typed.at("concentration-2"), c.typed.at("measure-2")}));
         ASSERT_EQ(sheet.results.size(), 3U);
