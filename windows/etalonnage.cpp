@@ -133,16 +133,16 @@ FormDesign CalibrationForm::Design() {
          .accessibleName = Texts().Label("plot")},
         {.name = "resultsGroup", .bounds = {440, 562, 544, 184}, .text = Texts().Label("results"), .font = Font(19),
          .tabOrder = 9},
-        {.name = "equationLabel", .bounds = {16, 30, 200, 24}, .text = Texts().Label("equation"), .font = Font(19)},
-        {.name = "equation", .bounds = {232, 26, 296, 32}, .hint = Texts().Hint("equation"), .font = Font(19),
+        {.name = "equationLabel", .bounds = {16, 32, 270, 20}, .text = Texts().Label("equation"), .font = Font(16)},
+        {.name = "equation", .bounds = {296, 26, 232, 32}, .hint = Texts().Hint("equation"), .font = Font(19),
          .tabOrder = 0, .accessibleName = Texts().Label("equation")},
-        {.name = "r2Label", .bounds = {16, 66, 210, 24}, .text = Texts().Label("r2"), .font = Font(19)},
-        {.name = "r2", .bounds = {232, 62, 121, 32}, .hint = Texts().Hint("r2"), .font = Font(19), .tabOrder = 1,
+        {.name = "r2Label", .bounds = {16, 68, 270, 20}, .text = Texts().Label("r2"), .font = Font(16)},
+        {.name = "r2", .bounds = {296, 62, 121, 32}, .hint = Texts().Hint("r2"), .font = Font(19), .tabOrder = 1,
          .accessibleName = Texts().Label("r2")},
-        {.name = "resultLabel", .bounds = {16, 102, 210, 24}, .text = Texts().Label("result"), .font = bold19},
-        {.name = "result", .bounds = {232, 98, 121, 32}, .hint = Texts().Hint("result"), .font = bold19,
+        {.name = "resultLabel", .bounds = {16, 104, 270, 20}, .text = Texts().Label("result"), .font = Font(16, true)},
+        {.name = "result", .bounds = {296, 98, 121, 32}, .hint = Texts().Hint("result"), .font = bold19,
          .tabOrder = 2, .accessibleName = Texts().AccessibleName("result")},
-        {.name = "resultUnit", .bounds = {360, 102, 80, 24}, .font = bold19, .autoSize = false},
+        {.name = "resultUnit", .bounds = {424, 102, 100, 24}, .font = bold19, .autoSize = false},
         {.name = "cautions", .bounds = {16, 134, 512, 44}, .font = Font(13, false, windows::clRed), .tabOrder = 3,
          .accessibleName = Texts().AccessibleName("cautions"), .autoSize = false},
         {.name = "helpGroup", .bounds = {16, 754, 968, 138}, .text = Texts().Label("memo"), .font = Font(19),
@@ -320,7 +320,8 @@ void CalibrationForm::ShowPlot() {
         chartView->setAccessibleDescription(QString());
         return;
     }
-    chart->setTitle(FromStd(plot->equation) + QStringLiteral("      ") + FromStd(plot->r2));
+    // No-break spaces: the title is rich text, which would fold a run of spaces into one.
+    chart->setTitle(FromStd(plot->equation) + QString(6, QChar(0x00A0)) + FromStd(plot->r2));
 
     auto* line = new QLineSeries;
     line->setName(QStringLiteral("droite d'étalonnage"));

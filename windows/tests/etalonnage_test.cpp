@@ -87,7 +87,7 @@ private slots:
         QVERIFY(form_->printButton->isEnabled());
 
         QChart* chart = form_->chartView->chart();
-        QCOMPARE(chart->title(), QStringLiteral("A = 0.1502 x C      R² = 0.99990"));
+        QCOMPARE(chart->title(), QStringLiteral("A = 0.1502 x C") + QString(6, QChar(0x00A0)) + QStringLiteral("R² = 0.99990"));
         struct Expected {
             const char* name;
             int count;
