@@ -66,8 +66,9 @@ public:
     // figure's name), "memo" (its text: the help), "reset", "print", and the
     // tool's "title".
     static const std::vector<Field>& Fields();
-    // The units offered for the concentrations, the tool's opening one first
-    // among them at index 1: "mol/L", "mmol/L", "µmol/L", "g/L", "mg/L".
+    // The units offered for the concentrations, in the order of
+    // chemistry::CalibrationUnit: "mol/L", "mmol/L", "µmol/L", "g/L", "mg/L"
+    // (the tool opens on "mmol/L").
     static const std::vector<std::string>& ConcentrationUnits();
     // The values of "quantity": "absorbance", "conductivity", "other".
     static const std::vector<std::string>& Quantities();
