@@ -75,6 +75,7 @@ shoot "$vialune_tour" apropos vialune-apropos.png
 shoot "$vialune_tour" formule vialune-formule.png
 shoot "$vialune_tour" gamme vialune-gamme.png
 shoot "$vialune_tour" etiquette vialune-etiquette.png
+shoot "$vialune_tour" etalonnage vialune-etalonnage.png
 shoot "$ondrel_tour" ondrel ondrel.png
 shoot "$ondrel_tour" apropos ondrel-apropos.png
 shoot "$ondrel_tour" formule ondrel-formule.png

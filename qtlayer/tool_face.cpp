@@ -1,6 +1,7 @@
 #include "qtlayer/tool_face.h"
 
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,6 +70,8 @@ void ToolFace::Apply(const tools::Outcome& outcome) {
                         label->setText(FromStd(e.text));
                     else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
                         memo->setPlainText(FromStd(e.text));
+                    else if (auto* list = qobject_cast<QComboBox*>(widget))
+                        list->setCurrentText(FromStd(e.text));  // a choice among its items
                     else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
                         // A spin box's value is its text (windows::TSpinEdit).
                         if (auto* text = spin->findChild<QLineEdit*>())

@@ -17,6 +17,7 @@ PACKAGES=(
     devscripts  # hardening-check, on the packaged programs
     clang libclang-rt-14-dev  # the fuzz targets
     emscripten chromium  # the web edition: the core in WebAssembly, its pages tested in a browser
+    qt6-charts-dev libqt6opengl6-dev  # the calibration window's figure (Qt Charts asks for Qt OpenGL's CMake files)
 )
 
 install_missing_packages() {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "chemistry/number_text.h"
+#include "sheets/calibration_figure.h"
 #include "tools/molar_mass_tool.h"
 
 namespace sheets {
@@ -280,6 +281,32 @@ QString TranscriptHtml(const PreparationSheet& sheet) {
     return html + QStringLiteral("</div>");
 }
 
+// The calibration's table of points, and the figure beside it (its marker,
+// which SheetDocument replaces with the drawing).
+QString PointsAndPlotHtml(const PreparationSheet& sheet) {
+    QString html = Heading(QStringLiteral("Courbe d'étalonnage")) +
+                   QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td valign=\"top\" "
+                                  "style=\"padding-right:16px\">") +
+                   QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
+                                  "style=\"border-collapse:collapse; border-color:#000000; border-style:solid\">");
+    html += QStringLiteral("<tr>");
+    for (const QString& heading : sheet.pointHeadings)
+        html += QStringLiteral("<th align=\"right\" style=\"white-space:nowrap\">") + Escaped(heading) +
+                QStringLiteral("</th>");
+    html += QStringLiteral("</tr>");
+    for (const QStringList& row : sheet.points) {
+        html += QStringLiteral("<tr>");
+        for (const QString& cell : row)
+            html += QStringLiteral("<td align=\"right\" style=\"white-space:nowrap\">") + Escaped(cell) +
+                    QStringLiteral("</td>");
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table></td><td valign=\"top\">");
+    if (sheet.plot)
+        html += Escaped(kPlotMarker);
+    return html + QStringLiteral("</td></tr></table>");
+}
+
 // What the technician fills in by hand. A series' box is three lines shorter,
 // so that a table of twelve standards still leaves it on the page.
 QString BenchHtml(const PreparationSheet& sheet) {
@@ -354,6 +381,11 @@ PreparationSheet FromDocument(const tools::Sheet& document) {
         sheet.standards.push_back({FromStd(row.number), FromStd(row.concentration),
                                    FromStd(row.stockMillilitres), FromStd(row.factor), FromStd(row.glassware)});
     }
+    sheet.pointHeadings = Lines(document.pointHeadings);
+    for (const std::vector<std::string>& row : document.points)
+        sheet.points.push_back(Lines(row));
+    sheet.plot = document.plot;
+    sheet.crowded = sheet.crowded || document.kind == SheetKind::Calibration;
     return sheet;
 }
 
@@ -531,11 +563,14 @@ QString SheetHtml(const PreparationSheet& sheet) {
     html += DataHtml(sheet);
     if (sheet.kind == SheetKind::Series)
         html += StandardsHtml(sheet);
+    if (sheet.kind == SheetKind::Calibration)
+        html += PointsAndPlotHtml(sheet);
     html += ResultsHtml(sheet);
     if (sheet.kind == SheetKind::MolarMass)
         html += PartialMassesHtml(sheet);
     html += TranscriptHtml(sheet);
-    if (sheet.kind != SheetKind::MolarMass)
+    // A calibration is no preparation: no notes of the technician.
+    if (sheet.kind != SheetKind::MolarMass && sheet.kind != SheetKind::Calibration)
         html += BenchHtml(sheet);
     return html + QStringLiteral("</body></html>");
 }
@@ -548,6 +583,8 @@ std::unique_ptr<QTextDocument> SheetDocument(const PreparationSheet& sheet) {
     document->setDefaultFont(font);
     document->setMetaInformation(QTextDocument::DocumentTitle, sheets::SheetTitle(sheet.kind));
     document->setHtml(SheetHtml(sheet));
+    if (sheet.plot)
+        PlacePlot(document.get(), *sheet.plot);
     return document;
 }
 

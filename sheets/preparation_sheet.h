@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,13 @@ struct PreparationSheet {
     // A long sheet (a series; a dilution whose transcript was shortened to fit
     // the page): the transcript in 9 pt and a shorter box for the notes.
     bool crowded = false;
+
+    // Calibration only: the table of points (its headings, then one row per
+    // standard) beside the figure, drawn as a vector drawing
+    // (sheets/calibration_figure.h).
+    QStringList pointHeadings = {};
+    std::vector<QStringList> points = {};
+    std::optional<tools::CalibrationPlot> plot = {};
 };
 
 // ---- The date -----------------------------------------------------------------

@@ -1,10 +1,12 @@
 #include "tools/calibration_plot.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 
 #include "chemistry/extended.h"
 #include "chemistry/number_text.h"
+#include "tools/outcome.h"
 
 namespace tools {
 namespace {
@@ -110,6 +112,48 @@ CalibrationPlot DescribeCalibrationPlot(const chemistry::CalibrationData& data,
     plot.equation = result.equation;
     plot.r2 = result.r2Defined ? "R² = " + result.r2Text : "R² " + result.r2Text;
     return plot;
+}
+
+namespace {
+
+// A double with the 17 figures that read back as itself, "." whatever the locale.
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    std::string written(text);
+    for (char& c : written)
+        if (c == ',')
+            c = '.';
+    return written;
+}
+
+std::string Position(const PlotPosition& at) {
+    return "[" + Number(at.x) + "," + Number(at.y) + "]";
+}
+
+std::string Segment(const PlotSegment& segment) {
+    return "[" + Position(segment.from) + "," + Position(segment.to) + "]";
+}
+
+std::string Axis(const PlotAxis& axis) {
+    std::string ticks;
+    for (const PlotTick& tick : axis.ticks)
+        ticks += (ticks.empty() ? "[" : ",[") + Number(tick.value) + "," + JsonString(tick.label) + "]";
+    return "{\"minimum\":" + Number(axis.minimum) + ",\"maximum\":" + Number(axis.maximum) +
+           ",\"step\":" + Number(axis.step) + ",\"title\":" + JsonString(axis.title) + ",\"ticks\":[" + ticks +
+           "]}";
+}
+
+}  // namespace
+
+std::string ToJson(const CalibrationPlot& plot) {
+    std::string points;
+    for (const PlotPosition& point : plot.points)
+        points += (points.empty() ? "" : ",") + Position(point);
+    return "{\"x\":" + Axis(plot.x) + ",\"y\":" + Axis(plot.y) + ",\"points\":[" + points +
+           "],\"line\":" + Segment(plot.line) + ",\"unknown\":" + Position(plot.unknown) +
+           ",\"readingToX\":" + Segment(plot.readingToX) + ",\"readingToY\":" + Segment(plot.readingToY) +
+           ",\"equation\":" + JsonString(plot.equation) + ",\"r2\":" + JsonString(plot.r2) + "}";
 }
 
 }  // namespace tools

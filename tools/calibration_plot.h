@@ -79,4 +79,11 @@ struct CalibrationPlot {
 CalibrationPlot DescribeCalibrationPlot(const chemistry::CalibrationData& data,
                                         const chemistry::CalibrationResult& result);
 
+// The description as the page reads it: {"x": axis, "y": axis, "points": [[x, y], ...],
+// "line": [[x, y], [x, y]], "unknown": [x, y], "readingToX": [[x, y], [x, y]],
+// "readingToY": ..., "equation": "...", "r2": "..."}, an axis being
+// {"minimum", "maximum", "step", "title", "ticks": [[value, "label"], ...]};
+// numbers written so that they read back as the same doubles.
+std::string ToJson(const CalibrationPlot& plot);
+
 }  // namespace tools

@@ -65,6 +65,8 @@ std::string SheetTitle(SheetKind kind) {
             return "Préparation d'une solution par dilution";
         case SheetKind::Series:
             return "Préparation d'une gamme de solutions étalons";
+        case SheetKind::Calibration:
+            return "Dosage par étalonnage\u00A0: courbe d'étalonnage";
     }
     return {};
 }

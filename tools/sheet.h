@@ -14,11 +14,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "chemistry/formula_text.h"
 #include "chemistry/molar_mass.h"
+#include "tools/calibration_plot.h"
 
 namespace tools {
 
@@ -27,6 +29,7 @@ enum class SheetKind {
     Solution,   // "Préparation d'une solution de concentration donnée"
     Dilution,   // "Préparation d'une solution par dilution"
     Series,     // "Préparation d'une gamme de solutions étalons"
+    Calibration,  // "Dosage par étalonnage : courbe d'étalonnage"
 };
 
 // The sheet's title.
@@ -85,6 +88,12 @@ struct Sheet {
     std::vector<PartialMass> partialMasses;  // molar mass only
     std::vector<StandardRow> standards;      // series only
     std::vector<std::string> transcript;     // the lines kept of the last press, in order
+
+    // Calibration only: the table of points (its headings, then one row of
+    // texts as typed per standard) and the figure, which each face draws.
+    std::vector<std::string> pointHeadings{};
+    std::vector<std::vector<std::string>> points{};
+    std::optional<CalibrationPlot> plot{};
 };
 
 // ---- The date -----------------------------------------------------------------

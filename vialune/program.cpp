@@ -50,9 +50,12 @@ VialuneWindows CreateVialuneWindows(windows::Application& app) {
             return form;
         });
 
+    created.Calibration = windows::Deferred<CalibrationForm>([&app] { return app.CreateForm<CalibrationForm>(); });
+
     created.Form4->setMolarMassWindow(created.Form1);
     created.Form4->setSolutionWindow(created.Form2);
     created.Form4->setDilutionWindow(created.Form6);
+    created.Form4->setCalibrationWindow(created.Calibration);
     created.Form4->setAboutWindow(created.Form5);
     return created;
 }

@@ -16,6 +16,7 @@
 #include "windows/calc07.h"
 #include "windows/dilu07.h"
 #include "qtlayer/form_link.h"
+#include "windows/etalonnage.h"
 #include "windows/gamme.h"
 #include "windows/massamole7.h"
 #include "windows/utilit7.h"
@@ -33,6 +34,7 @@ struct VialuneWindows {
     windows::Deferred<TForm5> Form5;                   // the About window of all three
     windows::Deferred<TForm6> Form6;                   // solution preparation by dilution
     windows::Deferred<StandardSeriesForm> Series;      // a series of standards, from the dilution window
+    windows::Deferred<CalibrationForm> Calibration;    // the calibration curve, from the menu
     windows::Deferred<BottleLabelDialog> BottleLabel;  // C0 from a bottle's label, from the dilution window
 };
 

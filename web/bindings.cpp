@@ -33,6 +33,13 @@
 //   JSON.parse(tool.validate({volume: "3.0", concentration: "0.01", "molar-mass": "249.6", p: "2"}))
 //     -> {effects: [{effect: "text", box: "kg-sci", text: "7.5E-03"}, ...]}
 //
+// The calibration curve, alike (boxes by field id; "quantity" is "absorbance",
+// "conductivity" or "other", "affine" "1" or not):
+//   const tool = new core.CalibrationTool("Vialune 1.7");
+//   JSON.parse(tool.draw({"concentration-1": "0", "measure-1": "0.000", ..., unknown: "0.380", p: "3"}))
+//   JSON.parse(tool.plot())  -> the figure's description, or null; tool.plotText(): its text alternative
+//   tool.setConcentrations(["0.0010", "0.0020"], "mol/L"), tool.headings(boxes), tool.reset()
+//
 // After VALIDER, the page marks each element box the table does not know:
 //   core.unknownSymbolMark("na")
 //     -> "symbole inconnu : « na » (attention aux majuscules)"   (no-break spaces)
@@ -45,6 +52,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chemistry/dilution.h"
 #include "chemistry/element_table.h"
@@ -55,6 +63,7 @@
 #include "chemistry/significant_figures.h"
 #include "chemistry/solution.h"
 #include "tools/about.h"
+#include "tools/calibration_tool.h"
 #include "tools/field.h"
 #include "tools/molar_mass_tool.h"
 #include "tools/outcome.h"
@@ -328,6 +337,52 @@ std::string MolarMassEdited(tools::MolarMassTool& tool, const std::string& box) 
     return tools::ToJson(tool.Edited(box));
 }
 
+// ---- The calibration curve ---------------------------------------------------------
+
+std::string CalibrationFields() {
+    return tools::ToJson(tools::CalibrationTool::Fields());
+}
+
+// The units of the concentrations offered, as a JSON list: ["mol/L", "mmol/L", ...].
+std::string CalibrationUnits() {
+    std::string list;
+    for (const std::string& unit : tools::CalibrationTool::ConcentrationUnits())
+        list += (list.empty() ? "" : ",") + tools::JsonString(unit);
+    return "[" + list + "]";
+}
+
+std::string CalibrationDraw(tools::CalibrationTool& tool, const val& boxes) {
+    return tools::ToJson(tool.Draw(ValuesOf(boxes, tools::CalibrationTool::Fields())));
+}
+
+std::string CalibrationReset(tools::CalibrationTool& tool) {
+    return tools::ToJson(tool.Reset());
+}
+
+std::string CalibrationHeadings(tools::CalibrationTool& tool, const val& boxes) {
+    return tools::ToJson(tool.Headings(ValuesOf(boxes, tools::CalibrationTool::Fields())));
+}
+
+// The series' concentrations, a list of texts (anything else in it reads as "").
+std::string CalibrationSetConcentrations(tools::CalibrationTool& tool, const val& texts, const std::string& unit) {
+    std::vector<std::string> concentrations;
+    const std::size_t count = texts.isArray() ? texts["length"].as<std::size_t>() : 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const val text = texts[k];
+        concentrations.push_back(text.isString() ? text.as<std::string>() : "");
+    }
+    return tools::ToJson(tool.SetConcentrations(concentrations, unit));
+}
+
+// The figure of the last curve drawn (tools/calibration_plot.h), or "null".
+std::string CalibrationPlot(const tools::CalibrationTool& tool) {
+    return tool.Plot() ? tools::ToJson(*tool.Plot()) : "null";
+}
+
+std::string CalibrationPlotText(const tools::CalibrationTool& tool) {
+    return tool.PlotText();
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(chemistry_core) {
@@ -358,4 +413,17 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("fill", &MolarMassFill)
         .function("reset", &MolarMassReset)
         .function("edited", &MolarMassEdited);
+
+    // The calibration curve: its fields, the outcome of each press as JSON,
+    // the figure's description and its text alternative.
+    emscripten::function("calibrationFields", &CalibrationFields);
+    emscripten::function("calibrationUnits", &CalibrationUnits);
+    emscripten::class_<tools::CalibrationTool>("CalibrationTool")
+        .constructor<std::string>()
+        .function("draw", &CalibrationDraw)
+        .function("reset", &CalibrationReset)
+        .function("headings", &CalibrationHeadings)
+        .function("setConcentrations", &CalibrationSetConcentrations)
+        .function("plot", &CalibrationPlot)
+        .function("plotText", &CalibrationPlotText);
 }

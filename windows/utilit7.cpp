@@ -46,7 +46,8 @@ FormDesign TForm4::Design() {
     FormDesign d;
     d.name = QStringLiteral("Form4");
     d.caption = QStringLiteral("Vialune : un utilitaire  pour  laboratoire  d'enseignement");
-    d.clientSize = {776, 571};
+    // Wider than the original by the column of the calibration's button.
+    d.clientSize = {904, 571};
     d.maximized = true;
     // In stored order. The lower, taller menu button comes first in the tab order.
     d.controls = {
@@ -80,11 +81,19 @@ FormDesign TForm4::Design() {
          .bounds = {24, 304, 569, 41},
          .text = "préparer une solution par dilution",
          .tabOrder = 2},
+        // Beside the menu, right of it, as tall as the solution's button: the
+        // menu's group box has no room left below the dilution's.
+        {.name = "Button47",
+         .bounds = {664, 190, 224, 113},
+         .text = "courbe d'étalonnage",
+         .hint = "CLIQUER sur un des boutons pour choisir ",
+         .font = FontSpec{.height = 19, .bold = true},
+         .tabOrder = 3},
         {.name = "GroupBox42",
          .bounds = {32, 366, 625, 187},
          .text = "remarque préliminaire",
          .font = FontSpec{.height = 19, .bold = true},
-         .tabOrder = 3},
+         .tabOrder = 4},
         {.name = "aide",
          .bounds = {16, 32, 601, 129},
          .text = RemarkText().join(QLatin1Char('\n')),
@@ -102,6 +111,7 @@ TForm4::TForm4() {
     Button43 = windows::MakeControl<QPushButton>(GroupBox41, "Button43");
     Button44 = windows::MakeControl<QPushButton>(GroupBox41, "Button44");
     Button46 = windows::MakeControl<QPushButton>(GroupBox41, "Button46");
+    Button47 = windows::MakeControl<QPushButton>(this, "Button47");
     GroupBox42 = windows::MakeControl<QGroupBox>(this, "GroupBox42");
     aide = windows::MakeControl<QPlainTextEdit>(GroupBox42, "aide");
 
@@ -112,6 +122,7 @@ TForm4::TForm4() {
     windows::OnClick(Button44, [this] { Button44Click(); });
     windows::OnClick(Button43, [this] { Button43Click(); });
     windows::OnClick(Button46, [this] { Button46Click(); });
+    windows::OnClick(Button47, [this] { Button47Click(); });
     windows::OnClick(Button42, [this] { Button42Click(); });
     windows::OnClick(Button45, [this] { Button45Click(); });
 }
@@ -128,6 +139,10 @@ void TForm4::Button46Click() {
     ShowModally(dilutionWindow_);
 }
 
+void TForm4::Button47Click() {
+    ShowModally(calibrationWindow_);
+}
+
 void TForm4::Button42Click() {
     ShowModally(aboutWindow_);
 }
@@ -136,6 +151,7 @@ void TForm4::Button45Click() {
     Close(molarMassWindow_);
     Close(solutionWindow_);
     Close(dilutionWindow_);
+    Close(calibrationWindow_);
     close();
     Close(aboutWindow_);
 }

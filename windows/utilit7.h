@@ -1,6 +1,6 @@
 // Vialune's main window: a menu of large buttons that open the tools (the
 // molar-mass window, the solution-preparation window and, below them, the
-// dilution window), "à propos"
+// dilution window; beside the menu, the calibration-curve window), "à propos"
 // and "Quitter", which holds the keyboard focus when the program starts, so
 // that Enter quits at once.
 //
@@ -10,6 +10,7 @@
 //   form4->setMolarMassWindow(form1);
 //   form4->setSolutionWindow(form2);
 //   form4->setDilutionWindow(form6);
+//   form4->setCalibrationWindow(curve);
 //   form4->setAboutWindow(form5);
 //   app.Run();                                 // shows the menu maximised
 //
@@ -39,12 +40,14 @@ public:
     void setMolarMassWindow(windows::FormLink form) { molarMassWindow_ = std::move(form); }
     void setSolutionWindow(windows::FormLink form) { solutionWindow_ = std::move(form); }
     void setDilutionWindow(windows::FormLink form) { dilutionWindow_ = std::move(form); }
+    void setCalibrationWindow(windows::FormLink form) { calibrationWindow_ = std::move(form); }
     void setAboutWindow(windows::FormLink form) { aboutWindow_ = std::move(form); }
 
     // Handlers of the buttons.
     void Button44Click();  // "calculer une masse molaire"
     void Button43Click();  // "préparer une solution de concentration donnée"
     void Button46Click();  // "préparer une solution par dilution"
+    void Button47Click();  // "courbe d'étalonnage"
     void Button42Click();  // "à propos"
     void Button45Click();  // "Quitter": closes every window, which ends the program
 
@@ -54,6 +57,7 @@ public:
     QPushButton* Button43;
     QPushButton* Button44;
     QPushButton* Button46;
+    QPushButton* Button47;
     QGroupBox* GroupBox42;
     QPlainTextEdit* aide;
 
@@ -61,5 +65,6 @@ private:
     windows::FormLink molarMassWindow_;
     windows::FormLink solutionWindow_;
     windows::FormLink dilutionWindow_;
+    windows::FormLink calibrationWindow_;
     windows::FormLink aboutWindow_;
 };

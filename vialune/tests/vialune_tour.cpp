@@ -3,7 +3,7 @@
 //
 //   vialune_tour <scene> <file.png>
 //   scenes: menu, solution, dilution, masse-molaire, apropos, formule, gamme,
-//           gamme-douze, gamme-refus, etiquette
+//           gamme-douze, gamme-refus, etiquette, etalonnage
 //
 // Exit status 0 when the screenshot is saved, 1 otherwise, 2 on a bad scene.
 
@@ -114,6 +114,21 @@ int main(int argc, char** argv) {
                w.BottleLabel->density->setText(QStringLiteral("1.19"));
                w.BottleLabel->molarMass->setText(QStringLiteral("36.5"));
                w.BottleLabel->compute->click();
+           }},
+          shoot}},
+        // The calibration curve's worked example, from the menu.
+        {"etalonnage",
+         {{settle, [&w] { w.Form4->Button47->click(); }},
+          {settle,
+           [&w] {
+               const char* concentrations[] = {"0", "1.0", "2.0", "3.0", "4.0", "5.0"};
+               const char* absorbances[] = {"0.000", "0.152", "0.298", "0.455", "0.602", "0.748"};
+               for (std::size_t k = 0; k < 6; ++k) {
+                   w.Calibration->concentrations[k]->setText(QString::fromUtf8(concentrations[k]));
+                   w.Calibration->measures[k]->setText(QString::fromUtf8(absorbances[k]));
+               }
+               w.Calibration->unknown->setText(QStringLiteral("0.380"));
+               w.Calibration->drawButton->click();
            }},
           shoot}},
         {"masse-molaire", {molarMass, shoot}},

@@ -472,7 +472,8 @@ describe("anywhere", () => {
     );
     assert.deepEqual(unlabelled, []);
     const order = [];
-    for (let k = 0; k < 6; ++k) {
+    // The skip link, the four links of the tools, then the first tool.
+    for (let k = 0; k < 7; ++k) {
       await page.keyboard.press("Tab");
       order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
     }

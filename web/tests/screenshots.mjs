@@ -33,6 +33,23 @@ await shoot("index.html#solution", { width: 360, height: 740 }, "web-solution-ph
   await page.waitForFunction(() => document.getElementById("so-g-dec").value === "7,5");
   await page.locator("#so-kg-sci").scrollIntoViewIfNeeded();
 });
+// The calibration curve's worked example, drawn: on a desktop and on a phone.
+async function drawCalibration(page) {
+  const concentrations = ["0", "1,0", "2,0", "3,0", "4,0", "5,0"];
+  const absorbances = ["0,000", "0,152", "0,298", "0,455", "0,602", "0,748"];
+  for (let k = 0; k < 6; ++k) {
+    await page.fill(`#ca-concentration-${k + 1}`, concentrations[k]);
+    await page.fill(`#ca-measure-${k + 1}`, absorbances[k]);
+  }
+  await page.fill("#ca-unknown", "0,380");
+  await page.click("#ca-draw");
+  await page.waitForFunction(() => document.getElementById("ca-result").value === "2,53");
+  await page.locator("#ca-plot").scrollIntoViewIfNeeded();
+}
+await shoot("index.html#etalonnage", { width: 1280, height: 900 }, "web-etalonnage.png", drawCalibration);
+await shoot("index.html#etalonnage", { width: 360, height: 740 }, "web-etalonnage-phone.png", drawCalibration);
 await browser.close();
 await site.close();
-console.log("written: docs/web-toolkit.png, docs/web-ondrel-phone.png, docs/web-solution-phone.png");
+console.log(
+  "written: docs/web-toolkit.png, docs/web-ondrel-phone.png, docs/web-solution-phone.png, docs/web-etalonnage.png, docs/web-etalonnage-phone.png",
+);

@@ -25,6 +25,7 @@
 #include "windows/bottle_label.h"
 #include "windows/calc07.h"
 #include "windows/dilu07.h"
+#include "windows/etalonnage.h"
 #include "windows/gamme.h"
 #include "windows/massamole7.h"
 #include "qtlayer/message_boxes.h"
@@ -46,7 +47,7 @@ struct WindowCase {
 
 const std::vector<WindowCase>& Cases() {
     static const std::vector<WindowCase> cases{
-        {"menu", [] { return std::make_unique<TForm4>(); }, TForm4::Design(), {"Button46"}, "aide"},
+        {"menu", [] { return std::make_unique<TForm4>(); }, TForm4::Design(), {"Button46", "Button47"}, "aide"},
         {"molar mass",
          [] { return std::make_unique<TForm1>(); },
          MolarMassDesign(),
@@ -70,6 +71,7 @@ const std::vector<WindowCase>& Cases() {
          BottleLabelDialog::Design(),
          {"*"},
          "reasoning"},
+        {"calibration", [] { return std::make_unique<CalibrationForm>(); }, CalibrationForm::Design(), {"*"}, "aide"},
     };
     return cases;
 }

@@ -28,15 +28,18 @@ private:
         windows::Form molarMass;
         windows::Form solution;
         windows::Form dilution;
+        windows::Form calibration;
         TForm5 about;
 
         Fixture() {
             molarMass.setObjectName("Form1");
             solution.setObjectName("Form2");
             dilution.setObjectName("Form6");
+            calibration.setObjectName("CalibrationForm");
             menu.setMolarMassWindow(&molarMass);
             menu.setSolutionWindow(&solution);
             menu.setDilutionWindow(&dilution);
+            menu.setCalibrationWindow(&calibration);
             menu.setAboutWindow(&about);
             menu.ShowAsMainWindow();
         }
@@ -98,6 +101,8 @@ private slots:
                                                << "Form2";
         QTest::newRow("préparer une solution par dilution") << "Button46"
                                                             << "Form6";
+        QTest::newRow("courbe d'étalonnage") << "Button47"
+                                             << "CalibrationForm";
         QTest::newRow("à propos") << "Button42"
                                   << "Form5";
     }
@@ -146,10 +151,11 @@ private slots:
 
     void tab_runs_quitter_a_propos_then_the_lower_menu_button_first() {
         Fixture f;
-        // The dilution button, added last, comes after the two original ones.
-        const QList<QWidget*> cycle = windows::testing::TabCycle(f.menu.Button45, 6);
+        // The dilution button, added, comes after the two original ones, and
+        // the calibration's, beside the menu, after it.
+        const QList<QWidget*> cycle = windows::testing::TabCycle(f.menu.Button45, 7);
         QCOMPARE(cycle, (QList<QWidget*>{f.menu.Button45, f.menu.Button42, f.menu.Button43, f.menu.Button44,
-                                         f.menu.Button46, f.menu.aide, f.menu.Button45}));
+                                         f.menu.Button46, f.menu.Button47, f.menu.aide, f.menu.Button45}));
     }
 
     // The third menu button takes the group box's free space below the two

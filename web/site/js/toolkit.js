@@ -8,6 +8,7 @@
     pages.setUpMolarMass(core);
     pages.setUpSolution(core);
     pages.setUpDilution(core);
+    pages.setUpCalibration(core);
     document.documentElement.dataset.ready = "true";
     pages.registerServiceWorkerSoon();
   });

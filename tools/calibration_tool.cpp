@@ -1,0 +1,434 @@
+#include "tools/calibration_tool.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "chemistry/number_text.h"
+#include "tools/figures_check.h"
+
+namespace tools {
+namespace {
+
+const std::string kMemo = "memo";
+const std::string kPrint = "print";
+const std::string kUnknown = "unknown";
+const std::string kMeasureName = "measure-name";
+const std::string kMeasureUnit = "measure-unit";
+const std::string kCautions = "cautions";
+// French punctuation: a no-break space before ":".
+const std::string kColon = "\u00A0:";
+
+// The result boxes, in the order "tracer la courbe" and the reset empty them.
+const std::vector<std::string>& ResultBoxes() {
+    static const std::vector<std::string> boxes = {"equation", "r2", "result", kCautions};
+    return boxes;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        text += (k == 0 ? "" : "\n") + lines[k];
+    return text;
+}
+
+chemistry::CalibrationUnit UnitOf(const std::string& text, bool& known) {
+    const std::vector<std::string>& units = CalibrationTool::ConcentrationUnits();
+    const auto found = std::find(units.begin(), units.end(), Trimmed(text));
+    known = found != units.end();
+    return known ? static_cast<chemistry::CalibrationUnit>(found - units.begin())
+                 : chemistry::CalibrationUnit::MillimolPerLitre;
+}
+
+chemistry::CalibrationMeasure MeasureOf(const std::string& text) {
+    const std::string quantity = Trimmed(text);
+    if (quantity == "conductivity")
+        return chemistry::CalibrationMeasure::Conductivity;
+    if (quantity == "other")
+        return chemistry::CalibrationMeasure::Other;
+    return chemistry::CalibrationMeasure::Absorbance;
+}
+
+// The measure's name and unit as the headings write them: "A", "σ (mS/cm)",
+// "I (µA)"; a typed quantity not yet named is "mesure".
+std::string MeasureTitle(const chemistry::CalibrationData& data) {
+    std::string name = chemistry::CalibrationMeasureName(data);
+    if (name.empty())
+        name = "mesure";
+    const std::string unit = chemistry::CalibrationMeasureUnit(data);
+    return unit.empty() ? name : name + " (" + unit + ")";
+}
+
+// The box a refusal is about, and whether the refusal names it (a row of
+// the table or the unknown) rather than the table as a whole.
+std::pair<std::string, bool> BoxOf(const chemistry::CalibrationRefusal& refusal) {
+    using Reason = chemistry::CalibrationRefusalReason;
+    switch (refusal.reason) {
+        case Reason::MissingConcentration:
+        case Reason::UnreadableConcentration:
+        case Reason::NegativeConcentration:
+            return {ConcentrationBox(refusal.standard), true};
+        case Reason::MissingMeasure:
+        case Reason::UnreadableMeasure:
+            return {MeasureBox(refusal.standard), true};
+        case Reason::MissingUnknown:
+        case Reason::UnreadableUnknown:
+            return {kUnknown, true};
+        case Reason::TooFewPoints:
+        case Reason::SameConcentrations:
+        case Reason::None:
+            return {ConcentrationBox(1), false};
+        case Reason::HorizontalLine:
+            return {MeasureBox(1), false};
+    }
+    return {ConcentrationBox(1), false};
+}
+
+std::vector<Field> MakeFields() {
+    std::vector<Field> fields = {
+        {.id = "title", .label = "dosage par étalonnage\u00A0: courbe d'étalonnage"},
+        {.id = "reset", .label = "nouvelle courbe d'étalonnage"},
+        {.id = "concentration-unit",
+         .label = "unité des concentrations",
+         .hint = "CHOISIR l'unité des concentrations des solutions étalons",
+         .text = "mmol/L"},
+        {.id = "quantity", .label = "grandeur mesurée", .text = "absorbance"},
+        {.id = "quantity-absorbance", .label = "absorbance A (sans unité)"},
+        {.id = "quantity-conductivity", .label = "conductivité σ (en mS/cm)"},
+        {.id = "quantity-other", .label = "autre grandeur\u00A0:"},
+        {.id = kMeasureName,
+         .label = "nom",
+         .hint = "le symbole de la grandeur mesurée, par exemple I",
+         .accessibleName = "nom de la grandeur mesurée"},
+        {.id = kMeasureUnit,
+         .label = "unité",
+         .hint = "l'unité de la grandeur mesurée, par exemple µA (vide si elle n'en a pas)",
+         .accessibleName = "unité de la grandeur mesurée"},
+        {.id = "standards", .label = "solutions étalons : concentration et mesure"},
+        {.id = "number-heading", .label = "n°"},
+        {.id = "concentration-heading", .label = "C (mmol/L)"},
+        {.id = "measure-heading", .label = "A"},
+    };
+    for (int row = 1; row <= kCalibrationRows; ++row) {
+        const std::string n = chemistry::FormatInteger(row);
+        fields.push_back({.id = ConcentrationBox(row),
+                          .hint = "la concentration de la solution étalon " + n,
+                          .accessibleName = "concentration de la solution étalon " + n});
+        fields.push_back({.id = MeasureBox(row),
+                          .hint = "la mesure de la solution étalon " + n,
+                          .accessibleName = "mesure de la solution étalon " + n});
+    }
+    const std::string p = "choisir le nombre de chiffres significatifs à afficher";
+    std::vector<Field> rest = {
+        {.id = kUnknown,
+         .label = "mesure de l'échantillon",
+         .hint = "la mesure de l'échantillon de concentration inconnue",
+         .accessibleName = "mesure de l'échantillon"},
+        {.id = "unknown-unit"},
+        {.id = "affine",
+         .label = "droite affine (ne passant pas forcément par l'origine)",
+         .hint = "sans cette case, la droite passe par l'origine, comme le disent les lois"},
+        {.id = "p",
+         .label = p,
+         .hint = " D'après les données, CHOISIR le nombre de CHIFFRES SIGNIFICATIFS",
+         .accessibleName = "nombre de chiffres significatifs",
+         .text = "3"},
+        {.id = "draw", .label = "tracer la courbe"},
+        {.id = "results", .label = "résultats"},
+        {.id = "equation",
+         .label = "droite d'étalonnage",
+         .hint = "AFFICHE l'équation de la droite d'étalonnage"},
+        {.id = "r2",
+         .label = "coefficient de détermination R²",
+         .hint = "AFFICHE le coefficient de détermination R²"},
+        {.id = "result",
+         .label = "concentration de l'échantillon C",
+         .hint = "AFFICHE la concentration de l'échantillon",
+         .accessibleName = "concentration de l'échantillon C"},
+        {.id = "result-unit", .text = ""},
+        {.id = kCautions, .accessibleName = "mises en garde"},
+        {.id = "plot", .label = "courbe d'étalonnage"},
+        {.id = kMemo, .label = "aide", .accessibleName = "aide : détail des calculs",
+         .text = Joined(CalibrationTool::HelpText())},
+        {.id = kPrint, .label = "imprimer la fiche"},
+    };
+    fields.insert(fields.end(), rest.begin(), rest.end());
+    return fields;
+}
+
+}  // namespace
+
+std::string ConcentrationBox(int row) {
+    return "concentration-" + std::to_string(row);
+}
+
+std::string MeasureBox(int row) {
+    return "measure-" + std::to_string(row);
+}
+
+CalibrationTool::CalibrationTool(std::string program) : program_(std::move(program)) {}
+
+const std::vector<std::string>& CalibrationTool::ConcentrationUnits() {
+    // In the order of chemistry::CalibrationUnit.
+    static const std::vector<std::string> units = [] {
+        std::vector<std::string> texts;
+        for (const chemistry::CalibrationUnit unit :
+             {chemistry::CalibrationUnit::MolPerLitre, chemistry::CalibrationUnit::MillimolPerLitre,
+              chemistry::CalibrationUnit::MicromolPerLitre, chemistry::CalibrationUnit::GramPerLitre,
+              chemistry::CalibrationUnit::MilligramPerLitre})
+            texts.push_back(chemistry::CalibrationUnitText(unit));
+        return texts;
+    }();
+    return units;
+}
+
+const std::vector<std::string>& CalibrationTool::Quantities() {
+    static const std::vector<std::string> quantities = {"absorbance", "conductivity", "other"};
+    return quantities;
+}
+
+const std::vector<std::string>& CalibrationTool::HelpText() {
+    static const std::vector<std::string> lines{
+        "remarque préliminaire:",
+        "",
+        "le séparateur décimal est celui des autres fenêtres: d'abord celui",
+        "de l'ordinateur (la virgule en France), le point après un appui",
+        "sur \"vérifier\".",
+        "",
+        "Vous trouverez ici le détail des calculs effectués par l'ordinateur.",
+        "",
+        "on mesure chaque solution étalon de la gamme (l'absorbance A au",
+        "spectrophotomètre, ou la conductivité σ au conductimètre), puis",
+        "l'échantillon. La mesure est proportionnelle à la concentration",
+        "(loi de Beer-Lambert; loi de Kohlrausch aux faibles concentrations):",
+        "les points sont alignés sur une droite qui passe par l'origine.",
+        "",
+        "les relations utilisées sont les suivantes.",
+        "",
+        "A = k x C",
+        "",
+        "k = Σ C x A / Σ C²  (méthode des moindres carrés)",
+        "",
+        "C = A / k pour l'échantillon",
+        "",
+        "un exemple complet:",
+        "",
+        "C = 0, 1.0, 2.0, 3.0, 4.0 et 5.0 mmol/L",
+        "A = 0.000, 0.152, 0.298, 0.455, 0.602 et 0.748",
+        "échantillon: A = 0.380",
+        "",
+        "k = 8.261 / 55 = 0.1502 L/mmol (150.2 L/mol)",
+        "",
+        "C = 0.380 / 0.1502 = 2.53 mmol/L",
+    };
+    return lines;
+}
+
+const std::vector<std::string>& CalibrationTool::ResetText() {
+    static const std::vector<std::string> lines{
+        "remarque préliminaire:",
+        "le séparateur décimal est celui des autres fenêtres: d'abord celui",
+        "de l'ordinateur (la virgule en France), le point après un appui",
+        "sur \"vérifier\".",
+    };
+    return lines;
+}
+
+const std::vector<Field>& CalibrationTool::Fields() {
+    static const std::vector<Field> fields = MakeFields();
+    return fields;
+}
+
+chemistry::CalibrationData CalibrationDataOf(const Values& typed) {
+    chemistry::CalibrationData data;
+    // Each text without the blanks around it, as a face trims a box: a row
+    // of blanks is an empty row.
+    for (int row = 1; row <= kCalibrationRows; ++row)
+        data.standards.push_back(
+            {Trimmed(ValueOf(typed, ConcentrationBox(row))), Trimmed(ValueOf(typed, MeasureBox(row)))});
+    data.unknownMeasure = Trimmed(ValueOf(typed, kUnknown));
+    data.line = Trimmed(ValueOf(typed, "affine")) == "1" ? chemistry::CalibrationLine::Affine
+                                                          : chemistry::CalibrationLine::ThroughOrigin;
+    bool known = false;
+    data.unit = UnitOf(ValueOf(typed, "concentration-unit"), known);
+    data.measure = MeasureOf(ValueOf(typed, "quantity"));
+    data.measureName = Trimmed(ValueOf(typed, kMeasureName));
+    data.measureUnit = Trimmed(ValueOf(typed, kMeasureUnit));
+    return data;
+}
+
+Outcome CalibrationTool::Draw(const Values& typed) {
+    Outcome shown;
+    plot_.reset();
+    plotText_.clear();
+    for (const std::string& box : ResultBoxes())
+        shown.Text(box, "");
+    for (const std::string& box : marked_)
+        shown.Unmark(box);
+    marked_.clear();
+
+    const int p = FiguresOf(typed);
+    const chemistry::CalibrationData data = CalibrationDataOf(typed);
+    const auto refuse = [&](const std::string& box, bool named, const std::string& message) {
+        if (named) {
+            shown.Mark(box, message);
+            marked_.push_back(box);
+        }
+        shown.Message(MessageKind::Plain, message);
+        shown.Focus(box);
+        return shown;
+    };
+    if (data.measure == chemistry::CalibrationMeasure::Other && data.measureName.empty())
+        return refuse(kMeasureName, true,
+                      "indiquez le nom de la grandeur mesurée" + kColon + " son symbole, par exemple I.");
+
+    chemistry::CalibrationResult result;
+    CalibrationPlot plot;
+    // A datum or a result beyond the 64-bit range ends in the error display;
+    // the sheet stays that of the last curve drawn.
+    if (!shown.Run([&] {
+            result = chemistry::ComputeCalibration(data, p);
+            if (result.refusal.reason == chemistry::CalibrationRefusalReason::None)
+                plot = DescribeCalibrationPlot(data, result);
+        }))
+        return shown;
+    if (result.refusal.reason != chemistry::CalibrationRefusalReason::None) {
+        const auto [box, named] = BoxOf(result.refusal);
+        return refuse(box, named, chemistry::CalibrationRefusalMessage(result.refusal));
+    }
+
+    shown.Text("equation", result.equation);
+    shown.Text("r2", result.r2Text);
+    shown.Text("result", result.unknownConcentrationText);
+    shown.Text("result-unit", result.concentrationUnit);
+    std::vector<std::string> cautions;
+    for (const chemistry::CalibrationCaution& caution : result.cautions)
+        cautions.push_back(caution.line);
+    shown.Text(kCautions, Joined(cautions));
+    for (const std::string& line : result.transcript)
+        shown.Append(kMemo, line);
+    sheet_ = CalibrationSheet(data, p, result, plot, program_);
+    plot_ = std::move(plot);
+    plotText_ = tools::PlotText(data, result);
+    shown.Enable(kPrint, true);
+    return shown;
+}
+
+Outcome CalibrationTool::Reset() {
+    Outcome shown;
+    plot_.reset();
+    plotText_.clear();
+    sheet_.reset();
+    shown.Enable(kPrint, false);
+    for (const std::string& box : marked_)
+        shown.Unmark(box);
+    marked_.clear();
+    for (int row = 1; row <= kCalibrationRows; ++row) {
+        shown.Text(ConcentrationBox(row), "");
+        shown.Text(MeasureBox(row), "");
+    }
+    shown.Text(kUnknown, "");
+    for (const std::string& box : ResultBoxes())
+        shown.Text(box, "");
+    shown.Replace(kMemo, ResetText());
+    return shown;
+}
+
+Outcome CalibrationTool::Headings(const Values& typed) const {
+    const chemistry::CalibrationData data = CalibrationDataOf(typed);
+    const bool other = data.measure == chemistry::CalibrationMeasure::Other;
+    Outcome shown;
+    shown.Text("concentration-heading", "C (" + chemistry::CalibrationUnitText(data.unit) + ")");
+    shown.Text("measure-heading", MeasureTitle(data));
+    shown.Text("unknown-unit", chemistry::CalibrationMeasureUnit(data));
+    shown.Enable(kMeasureName, other);
+    shown.Enable(kMeasureUnit, other);
+    return shown;
+}
+
+Outcome CalibrationTool::SetConcentrations(const std::vector<std::string>& texts, const std::string& unit) {
+    Outcome shown;
+    plot_.reset();
+    plotText_.clear();
+    for (const std::string& box : marked_)
+        shown.Unmark(box);
+    marked_.clear();
+    for (int row = 1; row <= kCalibrationRows; ++row) {
+        const auto k = static_cast<std::size_t>(row - 1);
+        shown.Text(ConcentrationBox(row), k < texts.size() ? texts[k] : "");
+        shown.Text(MeasureBox(row), "");
+    }
+    shown.Text(kUnknown, "");
+    bool known = false;
+    UnitOf(unit, known);
+    if (known)
+        shown.Text("concentration-unit", Trimmed(unit));
+    for (const std::string& box : ResultBoxes())
+        shown.Text(box, "");
+    shown.Focus(MeasureBox(1));
+    return shown;
+}
+
+std::string PlotText(const chemistry::CalibrationData& data, const chemistry::CalibrationResult& result) {
+    const std::string name = chemistry::CalibrationMeasureName(data);
+    const std::string unit = chemistry::CalibrationMeasureUnit(data);
+    const std::string cUnit = " " + result.concentrationUnit;
+    const auto measure = [&](const std::string& text) {
+        return name + " = " + Trimmed(text) + (unit.empty() ? "" : " " + unit);
+    };
+    std::string text = "courbe d'étalonnage" + kColon + " " + result.equation + " (C en " + result.concentrationUnit +
+                       "), R² " + (result.r2Defined ? "= " : "") + result.r2Text + ". l'échantillon, " +
+                       measure(data.unknownMeasure) + ", se lit à C = " + result.unknownConcentrationText + cUnit +
+                       ". points" + kColon;
+    for (std::size_t k = 0; k < result.points.size(); ++k) {
+        const chemistry::CalibrationPoint& point = result.points[k];
+        const chemistry::CalibrationStandard& row = data.standards.at(static_cast<std::size_t>(point.row - 1));
+        text += std::string(k == 0 ? " " : " ; ") + "solution " + chemistry::FormatInteger(point.row) + ", C = " +
+                Trimmed(row.concentration) + cUnit + ", " + measure(row.measure);
+    }
+    return text + ".";
+}
+
+Sheet CalibrationSheet(const chemistry::CalibrationData& data, int p, const chemistry::CalibrationResult& result,
+                       const CalibrationPlot& plot, std::string program) {
+    const std::string name = chemistry::CalibrationMeasureName(data);
+    const std::string unit = chemistry::CalibrationMeasureUnit(data);
+    const auto withUnit = [](const std::string& text, const std::string& unitText) {
+        return unitText.empty() ? text : text + " " + unitText;
+    };
+    Sheet sheet;
+    sheet.kind = SheetKind::Calibration;
+    sheet.program = std::move(program);
+    sheet.date = Today();
+    sheet.data = {
+        {"mesure de l'échantillon", name, withUnit(Trimmed(data.unknownMeasure), unit)},
+        {"droite tracée", "",
+         data.line == chemistry::CalibrationLine::Affine ? "affine, y = a x C + b"
+                                                         : "passant par l'origine, y = k x C"},
+    };
+    sheet.p = p;
+    sheet.results = {
+        {"droite d'étalonnage", {{"droite d'étalonnage", "", result.equation + " (C en " + result.concentrationUnit + ")"}}},
+        {"coefficient de détermination", {{"coefficient de détermination", "R²", result.r2Text}}},
+        {"concentration de l'échantillon",
+         {{"concentration de l'échantillon", "C", withUnit(result.unknownConcentrationText, result.concentrationUnit)}}},
+    };
+    sheet.pointHeadings = {"n°", "C (" + result.concentrationUnit + ")", MeasureTitle(data)};
+    for (const chemistry::CalibrationPoint& point : result.points) {
+        const chemistry::CalibrationStandard& row = data.standards.at(static_cast<std::size_t>(point.row - 1));
+        sheet.points.push_back({chemistry::FormatInteger(point.row), Trimmed(row.concentration), Trimmed(row.measure)});
+    }
+    sheet.plot = plot;
+    // The table beside the figure says each standard: the transcript's line
+    // of each one ("solution 3 : C = ...") is left out, so that twelve
+    // standards still leave the sheet on one page.
+    for (const std::string& line : result.transcript) {
+        bool standard = false;
+        for (const chemistry::CalibrationPoint& point : result.points)
+            standard = standard || line.rfind("solution " + chemistry::FormatInteger(point.row) + " : ", 0) == 0;
+        if (!standard)
+            sheet.transcript.push_back(line);
+    }
+    return sheet;
+}
+
+}  // namespace tools

@@ -1,0 +1,389 @@
+// The calibration tool's flow, as both faces show it: "tracer la courbe" with
+// its results, transcript, figure and sheet; the refusals, each naming and
+// focusing its box; the cautions beside the result; the reset; the headings
+// that follow the quantity; the concentrations carried over from a series;
+// the help's worked example; the figure as the page reads it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "chemistry/number_text.h"
+#include "chemistry/tests/scoped_separator.h"
+#include "tools/calibration_tool.h"
+#include "tools/figures_check.h"
+
+namespace tools {
+namespace {
+
+using chemistry::ScopedSeparator;
+
+const std::vector<std::pair<std::string, std::string>> kExample = {
+    {"0", "0.000"}, {"1.0", "0.152"}, {"2.0", "0.298"}, {"3.0", "0.455"}, {"4.0", "0.602"}, {"5.0", "0.748"}};
+
+// The worked example as typed, "." or "," as the separator.
+Values Example(const std::string& separator = ".") {
+    const auto typed = [&](std::string text) {
+        for (char& c : text)
+            if (c == '.')
+                c = separator[0];
+        return text;
+    };
+    Values values{{"concentration-unit", "mmol/L"}, {"quantity", "absorbance"}, {"unknown", typed("0.380")},
+                  {"p", "3"}};
+    for (std::size_t k = 0; k < kExample.size(); ++k) {
+        values[ConcentrationBox(static_cast<int>(k + 1))] = typed(kExample[k].first);
+        values[MeasureBox(static_cast<int>(k + 1))] = typed(kExample[k].second);
+    }
+    return values;
+}
+
+Values With(Values values, const Values& changes) {
+    for (const auto& [id, text] : changes)
+        values[id] = text;
+    return values;
+}
+
+std::string TextOf(const Outcome& shown, const std::string& box) {
+    std::string text = "(not written)";
+    for (const Effect& effect : shown.effects())
+        if (const auto* written = std::get_if<BoxText>(&effect); written && written->box == box)
+            text = written->text;
+    return text;
+}
+
+std::vector<std::string> MemoOf(const Outcome& shown) {
+    std::vector<std::string> lines;
+    for (const Effect& effect : shown.effects())
+        if (const auto* memo = std::get_if<MemoLines>(&effect))
+            lines.insert(lines.end(), memo->lines.begin(), memo->lines.end());
+    return lines;
+}
+
+const std::vector<Effect> kEmptied = {BoxText{"equation", ""}, BoxText{"r2", ""}, BoxText{"result", ""},
+                                      BoxText{"cautions", ""}};
+
+// ---- "tracer la courbe" --------------------------------------------------------------
+
+struct DrawCase {
+    const char* name;
+    const char* separator;
+    Values typed;
+    std::string equation;
+    std::string r2;
+    std::string result;
+    std::string figuresLine;  // the transcript's line "à p chiffres significatifs ..."
+};
+
+const DrawCase kDrawCases[] = {
+    {"worked example", ".", Example(), "A = 0.1502 x C", "0.99990", "2.53",
+     "à 3 chiffres significatifs : k = 0.150 L/mmol (150 L/mol) et C = 2.53 mmol/L"},
+    {"worked example, comma", ",", Example(","), "A = 0,1502 x C", "0,99990", "2,53",
+     "à 3 chiffres significatifs : k = 0,150 L/mmol (150 L/mol) et C = 2,53 mmol/L"},
+    {"affine", ".", With(Example(), {{"affine", "1"}}), "A = 0.14991 x C + 0.00105", "0.99991", "2.53",
+     "à 3 chiffres significatifs : a = 0.150 L/mmol (150 L/mol) et C = 2.53 mmol/L"},
+    {"p 2", ".", With(Example(), {{"p", "2"}}), "A = 0.1502 x C", "0.9999", "2.5",
+     "à 2 chiffres significatifs : k = 0.15 L/mmol (150 L/mol) et C = 2.5 mmol/L"},
+    {"conductivity in mol/L", ".",
+     With(Example(), {{"quantity", "conductivity"}, {"concentration-unit", "mol/L"}}), "σ = 0.1502 x C", "0.99990",
+     "2.53", "à 3 chiffres significatifs : k = 0.150 (mS/cm)/(mol/L) et C = 2.53 mol/L"},
+    {"a quantity typed", ".",
+     With(Example(), {{"quantity", "other"}, {"measure-name", " I "}, {"measure-unit", "µA"}}), "I = 0.1502 x C",
+     "0.99990", "2.53", "à 3 chiffres significatifs : k = 0.150 (µA)/(mmol/L) (150 (µA)/(mol/L)) et C = 2.53 mmol/L"},
+};
+
+TEST(CalibrationToolDraw, ResultsTranscriptFigureAndSheet) {
+    for (const DrawCase& c : kDrawCases) {
+        SCOPED_TRACE(c.name);
+        ScopedSeparator scoped(c.separator);
+        CalibrationTool tool("Vialune 1.7");
+        const Outcome shown = tool.Draw(c.typed);
+        ASSERT_FALSE(shown.failed());
+        const chemistry::CalibrationResult core = chemistry::ComputeCalibration(CalibrationDataOf(c.typed), FiguresOf(c.typed));
+        ASSERT_EQ(core.refusal.reason, chemistry::CalibrationRefusalReason::None);
+
+        std::vector<Effect> expected = kEmptied;
+        expected.insert(expected.end(), {BoxText{"equation", c.equation}, BoxText{"r2", c.r2},
+                                         BoxText{"result", c.result}, BoxText{"result-unit", core.concentrationUnit},
+                                         BoxText{"cautions", ""}, MemoLines{"memo", core.transcript, false},
+                                         Enabled{"print", true}});
+        EXPECT_EQ(shown.effects(), expected);
+        EXPECT_NE(std::find(core.transcript.begin(), core.transcript.end(), c.figuresLine), core.transcript.end());
+
+        ASSERT_TRUE(tool.Plot());
+        EXPECT_EQ(tool.Plot()->points.size(), kExample.size());
+        EXPECT_EQ(tool.Plot()->equation, c.equation);
+        EXPECT_NE(tool.PlotText().find("se lit à C = " + c.result + " " + core.concentrationUnit), std::string::npos);
+
+        ASSERT_TRUE(tool.LastSheet());
+        const Sheet& sheet = *tool.LastSheet();
+        EXPECT_EQ(sheet.kind, SheetKind::Calibration);
+        EXPECT_EQ(sheet.program, "Vialune 1.7");
+        // The transcript but the standards' lines, which the table says.
+        std::vector<std::string> kept;
+        for (const std::string& line : core.transcript)
+            if (line.rfind("solution ", 0) != 0)
+                kept.push_back(line);
+        EXPECT_EQ(sheet.transcript, kept);
+        EXPECT_EQ(core.transcript.size() - kept.size(), kExample.size());
+        ASSERT_EQ(sheet.points.size(), kExample.size());
+        EXPECT_EQ(sheet.points[1], (std::vector<std::string>{"2", c.typed.at("concentration-2"), c.typed.at("measure-2")}));
+        ASSERT_EQ(sheet.results.size(), 3U);
+        EXPECT_EQ(sheet.results[2].values.at(0).text, c.result + " " + core.concentrationUnit);
+        ASSERT_TRUE(sheet.plot);
+        EXPECT_EQ(sheet.plot->points.size(), kExample.size());
+    }
+}
+
+TEST(CalibrationToolDraw, EmptyRowsAreSkippedAndTheRowsKeepTheirNumbers) {
+    ScopedSeparator scoped(".");
+    CalibrationTool tool;
+    // Rows 2 and 5 left empty: standards 1, 3, 4, 6 and 7.
+    const Values typed = With(Example(), {{"concentration-2", ""}, {"measure-2", ""}, {"concentration-5", " "},
+                                          {"measure-5", ""}, {"concentration-7", "6.0"}, {"measure-7", "0.901"}});
+    ASSERT_FALSE(tool.Draw(typed).failed());
+    ASSERT_TRUE(tool.LastSheet());
+    std::vector<std::string> rows;
+    for (const auto& row : tool.LastSheet()->points)
+        rows.push_back(row.at(0));
+    EXPECT_EQ(rows, (std::vector<std::string>{"1", "3", "4", "6", "7"}));
+    EXPECT_EQ(tool.Plot()->points.size(), 5U);
+}
+
+// ---- Refusals: a plain box, the box named marked and focused ------------------------
+
+struct RefusalCase {
+    const char* name;
+    Values typed;
+    std::string box;
+    bool marked;
+    std::string message;
+};
+
+const RefusalCase kRefusalCases[] = {
+    {"unreadable measure", With(Example(), {{"measure-3", "0,298"}}), "measure-3", true,
+     "la mesure de la solution étalon 3, «\u00A00,298\u00A0», n'est pas un nombre\u00A0: écrivez-la avec le "
+     "séparateur décimal en vigueur."},
+    {"concentration missing", With(Example(), {{"concentration-4", ""}}), "concentration-4", true,
+     "il manque la concentration de la solution étalon 4."},
+    {"negative concentration", With(Example(), {{"concentration-2", "-1.0"}}), "concentration-2", true,
+     "la concentration de la solution étalon 2 est négative\u00A0: une concentration est positive, ou nulle pour "
+     "le blanc."},
+    {"no unknown", With(Example(), {{"unknown", ""}}), "unknown", true, "il manque la mesure de l'échantillon."},
+    {"one standard", Values{{"concentration-1", "0"}, {"measure-1", "0"}, {"concentration-2", "1.0"},
+                            {"measure-2", "0.15"}, {"unknown", "0.1"}},
+     "concentration-1", false,
+     "il faut au moins 2 solutions étalons de concentration non nulle pour tracer la droite d'étalonnage."},
+    {"a quantity without a name", With(Example(), {{"quantity", "other"}, {"measure-unit", "µA"}}), "measure-name",
+     true, "indiquez le nom de la grandeur mesurée\u00A0: son symbole, par exemple I."},
+};
+
+TEST(CalibrationToolDraw, ARefusalIsSaidThenItsBoxFocusedAndTheFigureIsGone) {
+    ScopedSeparator scoped(".");
+    for (const RefusalCase& c : kRefusalCases) {
+        SCOPED_TRACE(c.name);
+        CalibrationTool tool;
+        ASSERT_FALSE(tool.Draw(Example()).failed());
+        const Outcome shown = tool.Draw(c.typed);
+        std::vector<Effect> expected = kEmptied;
+        if (c.marked)
+            expected.emplace_back(BoxMark{c.box, c.message});
+        expected.insert(expected.end(), {MessageBox{MessageKind::Plain, "", c.message}, FocusBox{c.box}});
+        EXPECT_EQ(shown.effects(), expected);
+        EXPECT_FALSE(tool.Plot());
+        EXPECT_TRUE(tool.PlotText().empty());
+        // The sheet stays that of the last curve drawn.
+        ASSERT_TRUE(tool.LastSheet());
+        EXPECT_EQ(tool.LastSheet()->points.size(), kExample.size());
+
+        // The next press takes the mark away before anything else is shown.
+        const Outcome again = tool.Draw(Example());
+        std::vector<Effect> start = kEmptied;
+        if (c.marked)
+            start.emplace_back(BoxMark{c.box, ""});
+        ASSERT_GE(again.effects().size(), start.size());
+        EXPECT_EQ(std::vector<Effect>(again.effects().begin(), again.effects().begin() + static_cast<long>(start.size())),
+                  start);
+        EXPECT_TRUE(tool.Plot());
+    }
+}
+
+TEST(CalibrationToolDraw, AMeasureBeyondTheRangeEndsInTheErrorDisplayAndKeepsTheSheet) {
+    ScopedSeparator scoped(".");
+    CalibrationTool tool;
+    ASSERT_FALSE(tool.Draw(Example()).failed());
+    const Outcome shown = tool.Draw(With(Example(), {{"measure-2", "1E400"}}));
+    EXPECT_TRUE(shown.failed());
+    ASSERT_FALSE(shown.effects().empty());
+    const auto* error = std::get_if<MessageBox>(&shown.effects().back());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->kind, MessageKind::Error);
+    EXPECT_FALSE(tool.Plot());
+    EXPECT_TRUE(tool.LastSheet());
+}
+
+// ---- Cautions: the curve is drawn, the caution beside the result --------------------
+
+struct CautionCase {
+    const char* name;
+    Values typed;
+    std::string result;
+    std::string caution;  // a piece of the caution's text
+};
+
+const CautionCase kCautionCases[] = {
+    {"extrapolation", With(Example(), {{"unknown", "0.900"}}), "5.99", "c'est une extrapolation"},
+    {"not aligned", With(Example(), {{"measure-4", "0.155"}}), "2.84", "les points ne sont pas alignés"},
+    {"negative measure", With(Example(), {{"measure-1", "-0.004"}}), "2.53",
+     "la mesure de la solution étalon 1 est négative"},
+};
+
+TEST(CalibrationToolDraw, ACautionIsShownBesideTheResultAndClosesTheTranscript) {
+    ScopedSeparator scoped(".");
+    for (const CautionCase& c : kCautionCases) {
+        SCOPED_TRACE(c.name);
+        CalibrationTool tool;
+        const Outcome shown = tool.Draw(c.typed);
+        ASSERT_FALSE(shown.failed());
+        EXPECT_EQ(TextOf(shown, "result"), c.result);
+        const std::string cautions = TextOf(shown, "cautions");
+        EXPECT_EQ(cautions.rfind("attention\u00A0: ", 0), 0U) << cautions;
+        EXPECT_NE(cautions.find(c.caution), std::string::npos) << cautions;
+        const std::vector<std::string> memo = MemoOf(shown);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(cautions.substr(cautions.rfind('\n') == std::string::npos ? 0 : cautions.rfind('\n') + 1),
+                  memo.back());
+        EXPECT_TRUE(tool.Plot());
+        EXPECT_TRUE(tool.LastSheet());
+    }
+}
+
+// ---- The reset, the headings, the series' concentrations ---------------------------
+
+TEST(CalibrationToolReset, EmptiesEveryBoxAndDropsTheFigureAndTheSheet) {
+    ScopedSeparator scoped(".");
+    CalibrationTool tool;
+    tool.Draw(With(Example(), {{"unknown", "x"}}));  // marks the unknown
+    ASSERT_FALSE(tool.Draw(Example()).failed());
+    tool.Draw(With(Example(), {{"measure-2", ""}}));
+    const Outcome shown = tool.Reset();
+    std::vector<Effect> expected{Enabled{"print", false}, BoxMark{"measure-2", ""}};
+    for (int row = 1; row <= kCalibrationRows; ++row)
+        expected.insert(expected.end(), {BoxText{ConcentrationBox(row), ""}, BoxText{MeasureBox(row), ""}});
+    expected.emplace_back(BoxText{"unknown", ""});
+    expected.insert(expected.end(), kEmptied.begin(), kEmptied.end());
+    expected.emplace_back(MemoLines{"memo", CalibrationTool::ResetText(), true});
+    EXPECT_EQ(shown.effects(), expected);
+    EXPECT_FALSE(tool.Plot());
+    EXPECT_FALSE(tool.LastSheet());
+}
+
+struct HeadingsCase {
+    const char* name;
+    Values typed;
+    std::string concentration;
+    std::string measure;
+    std::string unknownUnit;
+    bool typedQuantity;
+};
+
+const HeadingsCase kHeadingsCases[] = {
+    {"opening", Values{{"concentration-unit", "mmol/L"}, {"quantity", "absorbance"}}, "C (mmol/L)", "A", "", false},
+    {"conductivity", Values{{"concentration-unit", "µmol/L"}, {"quantity", "conductivity"}}, "C (µmol/L)",
+     "σ (mS/cm)", "mS/cm", false},
+    {"typed, with a unit", Values{{"concentration-unit", "g/L"}, {"quantity", "other"}, {"measure-name", "I"},
+                                  {"measure-unit", "µA"}},
+     "C (g/L)", "I (µA)", "µA", true},
+    {"typed, not yet named", Values{{"concentration-unit", "mg/L"}, {"quantity", "other"}}, "C (mg/L)", "mesure", "",
+     true},
+};
+
+TEST(CalibrationToolHeadings, FollowTheQuantityAndTheUnit) {
+    for (const HeadingsCase& c : kHeadingsCases) {
+        SCOPED_TRACE(c.name);
+        const CalibrationTool tool;
+        const std::vector<Effect> expected{BoxText{"concentration-heading", c.concentration},
+                                           BoxText{"measure-heading", c.measure},
+                                           BoxText{"unknown-unit", c.unknownUnit},
+                                           Enabled{"measure-name", c.typedQuantity},
+                                           Enabled{"measure-unit", c.typedQuantity}};
+        EXPECT_EQ(tool.Headings(c.typed).effects(), expected);
+    }
+}
+
+TEST(CalibrationToolSetConcentrations, FillsTheFirstRowsAndEmptiesTheRest) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> texts;
+        std::string unit;
+        bool unitShown;
+    };
+    const Case cases[] = {
+        {"a series in mol/L", {"0.0010", "0.0020", "0.0030"}, "mol/L", true},
+        {"twelve", std::vector<std::string>(12, "1"), "mmol/L", true},
+        {"a unit the tool does not offer", {"1", "2"}, "mol/m3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalibrationTool tool;
+        ASSERT_FALSE(tool.Draw(Example()).failed());
+        const Outcome shown = tool.SetConcentrations(c.texts, c.unit);
+        std::vector<Effect> expected;
+        for (int row = 1; row <= kCalibrationRows; ++row) {
+            const auto k = static_cast<std::size_t>(row - 1);
+            expected.insert(expected.end(), {BoxText{ConcentrationBox(row), k < c.texts.size() ? c.texts[k] : ""},
+                                             BoxText{MeasureBox(row), ""}});
+        }
+        expected.emplace_back(BoxText{"unknown", ""});
+        if (c.unitShown)
+            expected.emplace_back(BoxText{"concentration-unit", c.unit});
+        expected.insert(expected.end(), kEmptied.begin(), kEmptied.end());
+        expected.emplace_back(FocusBox{"measure-1"});
+        EXPECT_EQ(shown.effects(), expected);
+        EXPECT_FALSE(tool.Plot());
+    }
+}
+
+// ---- The help's worked example is what the tool computes ---------------------------
+
+TEST(CalibrationToolHelp, TheWorkedExampleIsTheToolsOwn) {
+    ScopedSeparator scoped(".");
+    const std::vector<std::string>& help = CalibrationTool::HelpText();
+    const auto has = [&help](const std::string& line) {
+        return std::find(help.begin(), help.end(), line) != help.end();
+    };
+    CalibrationTool tool;
+    const Outcome shown = tool.Draw(Example());
+    const std::vector<std::string> memo = MemoOf(shown);
+    // The help's two lines of figures are the transcript's, as it writes them.
+    const std::string slope = "k = 8.261 / 55 = 0.1502 L/mmol (150.2 L/mol)";
+    const std::string reading = "0.380 / 0.1502 = 2.53 mmol/L";
+    EXPECT_TRUE(has(slope));
+    EXPECT_TRUE(has("C = " + reading));
+    EXPECT_NE(std::find(memo.begin(), memo.end(), slope), memo.end());
+    EXPECT_NE(std::find(memo.begin(), memo.end(), "concentration de l'échantillon : C = A / k = " + reading),
+              memo.end());
+    EXPECT_EQ(FindField(CalibrationTool::Fields(), "memo").text.substr(0, help.front().size()), help.front());
+    EXPECT_EQ(FindField(CalibrationTool::Fields(), "p").text, "3");
+}
+
+// ---- The figure as the page reads it --------------------------------------------------
+
+TEST(CalibrationPlotJson, NumbersReadBackAndTextsAreEscaped) {
+    ScopedSeparator scoped(",");
+    CalibrationTool tool;
+    ASSERT_FALSE(tool.Draw(Example(",")).failed());
+    const std::string json = ToJson(*tool.Plot());
+    // "." in the numbers whatever the separator; the labels as the face writes them.
+    EXPECT_NE(json.find("\"ticks\":[[0,\"0\"],[1,\"1\"],[2,\"2\"]"), std::string::npos) << json;
+    EXPECT_NE(json.find("[0.10000000000000001,\"0,1\"]"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"unknown\":[2.52996"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"equation\":\"A = 0,1502 x C\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"title\":\"C (mmol/L)\""), std::string::npos) << json;
+}
+
+}  // namespace
+}  // namespace tools
