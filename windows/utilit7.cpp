@@ -46,8 +46,7 @@ FormDesign TForm4::Design() {
     FormDesign d;
     d.name = QStringLiteral("Form4");
     d.caption = QStringLiteral("Vialune : un utilitaire  pour  laboratoire  d'enseignement");
-    // Wider than the original by the column of the calibration's button.
-    d.clientSize = {904, 571};
+    d.clientSize = {776, 571};
     d.maximized = true;
     // In stored order. The lower, taller menu button comes first in the tab order.
     d.controls = {
@@ -81,14 +80,16 @@ FormDesign TForm4::Design() {
          .bounds = {24, 304, 569, 41},
          .text = "préparer une solution par dilution",
          .tabOrder = 2},
-        // Beside the menu, right of it, as tall as the solution's button: the
-        // menu's group box has no room left below the dilution's.
+        // Right of the menu, under "Quitter", as tall as the solution's button:
+        // the menu's group box has no room left below the dilution's, and the
+        // window keeps its size.
         {.name = "Button47",
-         .bounds = {664, 190, 224, 113},
-         .text = "courbe d'étalonnage",
+         .bounds = {656, 190, 112, 113},
+         .text = "courbe\nd'étalonnage",
          .hint = "CLIQUER sur un des boutons pour choisir ",
-         .font = FontSpec{.height = 19, .bold = true},
-         .tabOrder = 3},
+         .font = FontSpec{.height = 16, .bold = true},
+         .tabOrder = 3,
+         .accessibleName = "courbe d'étalonnage"},
         {.name = "GroupBox42",
          .bounds = {32, 366, 625, 187},
          .text = "remarque préliminaire",

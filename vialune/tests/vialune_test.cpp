@@ -80,7 +80,9 @@ private slots:
                 const QFontMetrics metrics(control->font());
                 int needed = 0;
                 if (auto* button = qobject_cast<QPushButton*>(control)) {
-                    needed = metrics.horizontalAdvance(button->text()) + 4;
+                    // A caption on two lines needs its longer line.
+                    needed = metrics.size(0, button->text()).width() + 4;
+                    QVERIFY2(metrics.size(0, button->text()).height() <= control->height(), qPrintable(where));
                 } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
                     needed = metrics.horizontalAdvance(group->title());
                 } else if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap()) {
