@@ -576,11 +576,11 @@ void TForm6::Button65Click() {
     appendConversion();  // already done by the dilution's first line
     const bool stockInGrams = stockUnit->currentIndex() == kGramPerLitreItem;
     const bool dilutedInGrams = dilutedUnit->currentIndex() == kGramPerLitreItem;
-    KeepSheet(sheets::FromDocument(tools::DilutionSheet(
+    KeepSheet(tools::DilutionSheet(
         {.stock = {.typed = Text(Edit61), .gramPerLitre = stockInGrams, .molePerLitre = stock},
          .target = {.typed = Text(Edit62), .gramPerLitre = dilutedInGrams, .molePerLitre = diluted},
          .targetVolume = v1,
          .molarMass = Text(molarMass),
          .label = label},
-        p, shown, lines, QCoreApplication::applicationName().toStdString())));
+        p, shown, lines, QCoreApplication::applicationName().toStdString()));
 }

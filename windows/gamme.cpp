@@ -504,8 +504,8 @@ void StandardSeriesForm::OnValidate() {
         windows::ShowMessage(QString::fromStdString(chemistry::SeriesRefusalMessage(refusal, datum)));
         return;
     }
-    KeepSheet(sheets::FromDocument(tools::SeriesSheet(data, p, standards, Text(stockUsed), Text(stockNeeded), lines,
-                                                      QCoreApplication::applicationName().toStdString())));
+    KeepSheet(tools::SeriesSheet(data, p, standards, Text(stockUsed), Text(stockNeeded), lines,
+                                 QCoreApplication::applicationName().toStdString()));
 }
 
 void StandardSeriesForm::EmptyResults() {

@@ -16,9 +16,12 @@
 #include "chemistry/tests/scoped_separator.h"
 #include "tools/dilution_sheet.h"
 #include "tools/series_sheet.h"
+#include "tools/tests/worked_presses.h"
 
 namespace tools {
 namespace {
+
+using namespace tools::testing;
 
 const std::string kProgram = "Vialune 1.7";
 
@@ -78,27 +81,9 @@ bool InOrderWithin(const std::vector<std::string>& kept, const std::vector<std::
     return true;
 }
 
-struct DilutionPress {
-    DilutionTexts shown;
-    chemistry::Transcript lines;
-};
-
-DilutionPress PressDilution(const std::string& c0, const std::string& c1, const std::string& v1, int p,
-                            chemistry::StockOrigin origin = {}) {
-    DilutionPress press;
-    const chemistry::DilutionRefusal refusal = chemistry::ComputeDilution(
-        c0, c1, v1, p,
-        {.putResult = [&press](chemistry::DilutionText which,
-                               const std::string& text) { press.shown.Put(which, text); },
-         .appendLine = [&press](const std::string& line) { press.lines.push_back(line); }},
-        origin);
-    EXPECT_EQ(refusal, chemistry::DilutionRefusal::None);
-    return press;
-}
-
 TEST_F(SheetKindsTest, TheDilutionOfTheHelpExample) {
-    const DilutionPress press = PressDilution("0.10", "0.010", "0.100", 2);
-    const Sheet sheet = DilutionSheet("0.10", "0.010", "0.100", 2, press.shown, press.lines, kProgram);
+    const DilutionPress press = PressDilution();
+    const Sheet sheet = DilutionSheet("0.10", "0.010", "0.100", 2, press.results, press.lines, kProgram);
     EXPECT_EQ(sheet.kind, SheetKind::Dilution);
     EXPECT_EQ(sheet.program, kProgram);
     EXPECT_EQ(sheet.date, (Date{2026, 12, 16}));
@@ -135,7 +120,7 @@ TEST_F(SheetKindsTest, ADilutionInGramsPerLitreGivesItsValueInMolPerLitreAndM) {
          .targetVolume = "0,1000",
          .molarMass = "36,5",
          .label = nullptr},
-        3, press.shown, press.lines, kProgram);
+        3, press.results, press.lines, kProgram);
     EXPECT_EQ(Data(sheet), (std::vector<std::string>{
                                "concentration de la solution mère | C0 = 1 mol/L",
                                "concentration de la solution fille | C1 = 3,65 g/L soit 0,1 mol/L",
@@ -159,7 +144,7 @@ TEST_F(SheetKindsTest, ADilutionFromALabelCarriesTheLabelsDataAndReasoning) {
                        .targetVolume = "0.1000",
                        .molarMass = {},
                        .label = &label},
-                      3, press.shown, press.lines, kProgram);
+                      3, press.results, press.lines, kProgram);
     EXPECT_EQ(Data(sheet),
               (std::vector<std::string>{
                   "concentration de la solution mère, calculée à partir de l'étiquette du flacon | C0 = "
@@ -196,7 +181,7 @@ TEST_F(SheetKindsTest, ADilutionTranscriptIsShortenedOnlyBeyondItsPage) {
     for (const Case c :
          {Case{kDilutionLinesOnAPage - data, false}, Case{kDilutionLinesOnAPage - data + 1, true}}) {
         const chemistry::Transcript lines(c.lines, "une ligne");
-        const Sheet sheet = DilutionSheet("0.10", "0.010", "0.100", 2, press.shown, lines, kProgram);
+        const Sheet sheet = DilutionSheet("0.10", "0.010", "0.100", 2, press.results, lines, kProgram);
         EXPECT_EQ(sheet.crowded, c.crowded) << c.lines;
         EXPECT_EQ(sheet.transcript, lines) << c.lines;
     }
@@ -205,7 +190,7 @@ TEST_F(SheetKindsTest, ADilutionTranscriptIsShortenedOnlyBeyondItsPage) {
 TEST_F(SheetKindsTest, AConcentratedDilutionKeepsItsCautionsAndBenchOnItsPage) {
     const DilutionPress press = PressDilution("25", "1", "0.3", 2);
     ASSERT_GT(press.lines.size() + 3, kDilutionLinesOnAPage);
-    const Sheet sheet = DilutionSheet("25", "1", "0.3", 2, press.shown, press.lines, kProgram);
+    const Sheet sheet = DilutionSheet("25", "1", "0.3", 2, press.results, press.lines, kProgram);
     EXPECT_TRUE(sheet.crowded);
     EXPECT_TRUE(InOrderWithin(sheet.transcript, press.lines));
     EXPECT_LE(sheet.transcript.size() + sheet.data.size(), kDilutionLinesOnAPage);
@@ -223,46 +208,14 @@ TEST_F(SheetKindsTest, AConcentratedDilutionKeepsItsCautionsAndBenchOnItsPage) {
               sheet.transcript.end());
 }
 
-struct SeriesPress {
-    std::vector<chemistry::SeriesStandard> standards;
-    std::string used;
-    std::string needed;
-    chemistry::Transcript lines;
-};
-
-chemistry::SeriesData HelpSeries() {
-    return {.stockConcentration = "0.0100",
-            .flaskVolume = "0.0500",
-            .count = 5,
-            .spacing = chemistry::SeriesSpacing::Even,
-            .concentrationList = {},
-            .lowestConcentration = "0.0010",
-            .highestConcentration = "0.0050"};
-}
-
-SeriesPress PressSeries(const chemistry::SeriesData& data, int p = 2) {
-    SeriesPress press;
-    chemistry::ComputeSeries(
-        data, p,
-        {.putStandard =
-             [&press](const chemistry::SeriesStandard& standard) { press.standards.push_back(standard); },
-         .putStock =
-             [&press](const std::string& used, const std::string& needed) {
-                 press.used = used;
-                 press.needed = needed;
-             },
-         .appendLine = [&press](const std::string& line) { press.lines.push_back(line); }});
-    return press;
-}
-
 Sheet Series(const chemistry::SeriesData& data, const SeriesPress& press,
              const chemistry::Transcript& lines) {
     return SeriesSheet(data, 2, press.standards, press.used, press.needed, lines, kProgram);
 }
 
 TEST_F(SheetKindsTest, TheSeriesOfTheHelpExample) {
-    const SeriesPress press = PressSeries(HelpSeries());
-    const Sheet sheet = Series(HelpSeries(), press, press.lines);
+    const SeriesPress press = PressSeries(SeriesExampleData());
+    const Sheet sheet = Series(SeriesExampleData(), press, press.lines);
     EXPECT_EQ(sheet.kind, SheetKind::Series);
     EXPECT_TRUE(sheet.crowded);
     EXPECT_EQ(Data(sheet), (std::vector<std::string>{
@@ -298,11 +251,7 @@ TEST_F(SheetKindsTest, TheSeriesOfTheHelpExample) {
 }
 
 TEST_F(SheetKindsTest, ASeriesKeepsItsCautionsAndAListAsTyped) {
-    chemistry::SeriesData twelve = HelpSeries();
-    twelve.stockConcentration = "0.100";
-    twelve.count = 12;
-    twelve.lowestConcentration = "0.00050";
-    twelve.highestConcentration = "0.0060";
+    const chemistry::SeriesData twelve = TwelveStandardsData();
     const SeriesPress press = PressSeries(twelve);
     const Sheet sheet = Series(twelve, press, press.lines);
     EXPECT_EQ(sheet.standards.size(), 12u);
@@ -310,7 +259,7 @@ TEST_F(SheetKindsTest, ASeriesKeepsItsCautionsAndAListAsTyped) {
               "attention : solution 1 : V0 = 0.25 mL est inférieur à 0.5 mL : il sera mesuré avec peu de "
               "précision. Préparez un plus grand volume Vf, ou diluez d'abord la solution mère.");
 
-    chemistry::SeriesData listed = HelpSeries();
+    chemistry::SeriesData listed = SeriesExampleData();
     listed.spacing = chemistry::SeriesSpacing::Listed;
     listed.concentrationList = "0.0010;0.0020 ; 0.0030 0.0040;0.0050";
     const SeriesPress listedPress = PressSeries(listed);
@@ -321,19 +270,19 @@ TEST_F(SheetKindsTest, ASeriesKeepsItsCautionsAndAListAsTyped) {
 
 // A transcript not cut in the expected sections is printed whole rather than cut in the wrong place.
 TEST_F(SheetKindsTest, ASeriesTranscriptOfAnotherShapeIsKeptWhole) {
-    const SeriesPress press = PressSeries(HelpSeries());
+    const SeriesPress press = PressSeries(SeriesExampleData());
     const std::string rule(55, '_');
     const chemistry::Transcript shapes[] = {
         {"une ligne", rule, "une autre"},
         {},
     };
     for (const chemistry::Transcript& lines : shapes)
-        EXPECT_EQ(Series(HelpSeries(), press, lines).transcript, lines);
+        EXPECT_EQ(Series(SeriesExampleData(), press, lines).transcript, lines);
     // Sections of the right number, but one standard short.
     chemistry::Transcript short1 = press.lines;
     short1.erase(std::find_if(short1.begin(), short1.end(),
                               [](const std::string& line) { return line.starts_with("solution 2 :"); }));
-    EXPECT_EQ(Series(HelpSeries(), press, short1).transcript, short1);
+    EXPECT_EQ(Series(SeriesExampleData(), press, short1).transcript, short1);
 }
 
 TEST_F(SheetKindsTest, TranscriptSectionsLieBetweenRules) {
