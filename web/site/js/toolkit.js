@@ -8,6 +8,7 @@
     pages.setUpMolarMass(core);
     pages.setUpSolution(core);
     pages.setUpDilution(core);
+    pages.setUpAbout(core, "vialune");
     document.documentElement.dataset.ready = "true";
     pages.registerServiceWorkerSoon();
   });
