@@ -21,6 +21,7 @@
 #include <QString>
 
 #include "tools/calibration_plot.h"
+#include "tools/sheet_html.h"
 
 class QPainter;
 class QTextDocument;
@@ -32,7 +33,7 @@ void PaintCalibrationPlot(QPainter& painter, const tools::CalibrationPlot& plot,
 // The text a sheet's HTML holds where the figure goes.
 inline constexpr double kPlotWidthShare = 0.56;
 inline constexpr double kPlotHeightShare = 0.62;
-inline const QString kPlotMarker = QStringLiteral("[figure: courbe d'étalonnage]");
+inline const QString kPlotMarker = QString::fromUtf8(tools::kPlotMarker);
 
 // Replaces the first kPlotMarker of `document` with the figure: an object
 // kPlotWidthShare of the page's width wide and kPlotHeightShare of that

@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include "sheets/preparation_sheet.h"
+#include "tools/sheet_html.h"
 
 namespace sheets {
 namespace {
@@ -102,7 +103,7 @@ int CreateTemporaryBeside(const QString& target, QByteArray& name) {
 }  // namespace
 
 QString PrintButtonHint() {
-    return QStringLiteral("voir la fiche du dernier calcul, pour l'imprimer ou l'enregistrer en PDF");
+    return QString::fromStdString(tools::PrintButtonHint());
 }
 
 QPageLayout SheetPageLayout() {
@@ -110,7 +111,7 @@ QPageLayout SheetPageLayout() {
                        QPageLayout::Millimeter);
 }
 
-bool PaintSheet(const PreparationSheet& sheet, QPagedPaintDevice* device) {
+bool PaintSheet(const tools::Sheet& sheet, QPagedPaintDevice* device) {
     QPainter painter;
     if (!painter.begin(device))
         return false;
@@ -217,7 +218,7 @@ SaveResult WriteFileWhole(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
-QByteArray SheetPdf(const PreparationSheet& sheet) {
+QByteArray SheetPdf(const tools::Sheet& sheet) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -225,29 +226,29 @@ QByteArray SheetPdf(const PreparationSheet& sheet) {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(SheetPageLayout());
         writer.setResolution(600);
-        writer.setTitle(sheets::SheetTitle(sheet.kind));
-        writer.setCreator(sheet.program);
+        writer.setTitle(QString::fromStdString(tools::SheetTitle(sheet.kind)));
+        writer.setCreator(QString::fromStdString(sheet.program));
         if (!PaintSheet(sheet, &writer))
             return {};
     }  // the writer finishes the document when it goes
     return bytes;
 }
 
-SaveResult WriteSheetPdf(const PreparationSheet& sheet, const QString& path) {
+SaveResult WriteSheetPdf(const tools::Sheet& sheet, const QString& path) {
     const QByteArray pdf = SheetPdf(sheet);
     if (pdf.isEmpty())
         return SaveResult{SaveFailure::NotDrawn, 0};
     return WriteFileWhole(path, pdf);
 }
 
-bool PrintSheet(const PreparationSheet& sheet, QWidget* parent, const FailureReport& report,
+bool PrintSheet(const tools::Sheet& sheet, QWidget* parent, const FailureReport& report,
                 QPrinter* printer) {
     std::optional<QPrinter> ownPrinter;
     if (!printer)
         printer = &ownPrinter.emplace(QPrinter::HighResolution);
     printer->setPageLayout(SheetPageLayout());
-    printer->setDocName(sheets::SheetTitle(sheet.kind));
-    printer->setCreator(sheet.program);
+    printer->setDocName(QString::fromStdString(tools::SheetTitle(sheet.kind)));
+    printer->setCreator(QString::fromStdString(sheet.program));
 
     // Saves to `path` and says a failure; true when the file is whole.
     const auto save = [&sheet, &report](const QString& path) {

@@ -1,4 +1,4 @@
-// Printing a preparation sheet (sheets/preparation_sheet.h): Qt's print
+// Printing a preparation sheet (tools/sheet.h, laid out by sheets/preparation_sheet.h): Qt's print
 // preview, where the user chooses a printer, saves a PDF file or cancels,
 // and a PDF file written directly.
 //
@@ -24,13 +24,13 @@
 #include <cstddef>
 #include <functional>
 
+#include "tools/sheet.h"
+
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 
 namespace sheets {
-
-struct PreparationSheet;
 
 // The tooltip of the windows' "imprimer la fiche" buttons.
 QString PrintButtonHint();
@@ -40,7 +40,7 @@ QPageLayout SheetPageLayout();
 
 // Paints the sheet on `device` (a printer, a PDF writer) in the device's page
 // layout, page after page. False when painting on it cannot start.
-bool PaintSheet(const PreparationSheet& sheet, QPagedPaintDevice* device);
+bool PaintSheet(const tools::Sheet& sheet, QPagedPaintDevice* device);
 
 // Why a file could not be saved whole.
 enum class SaveFailure {
@@ -87,11 +87,11 @@ SaveResult WriteFileWhole(const QString& path, const QByteArray& bytes);
 
 // The sheet as a PDF document (A4 portrait, fonts embedded); empty when it
 // could not be painted.
-QByteArray SheetPdf(const PreparationSheet& sheet);
+QByteArray SheetPdf(const tools::Sheet& sheet);
 
 // Writes the sheet to the PDF file `path`, whole or not at all (see
 // WriteFileWhole).
-SaveResult WriteSheetPdf(const PreparationSheet& sheet, const QString& path);
+SaveResult WriteSheetPdf(const tools::Sheet& sheet, const QString& path);
 
 // Says a failure to save, in French (windows::ShowMessage in the windows).
 using FailureReport = std::function<void(const QString& message)>;
@@ -107,7 +107,7 @@ using FailureReport = std::function<void(const QString& message)>;
 // to save is given to `report` (over the preview, which stays open after its
 // own action failed, so that the user can choose another place). True when
 // the sheet was printed or saved whole.
-bool PrintSheet(const PreparationSheet& sheet, QWidget* parent, const FailureReport& report,
+bool PrintSheet(const tools::Sheet& sheet, QWidget* parent, const FailureReport& report,
                 QPrinter* printer = nullptr);
 
 }  // namespace sheets

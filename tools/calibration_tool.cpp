@@ -418,6 +418,8 @@ Sheet CalibrationSheet(const chemistry::CalibrationData& data, int p, const chem
         sheet.points.push_back({chemistry::FormatInteger(point.row), Trimmed(row.concentration), Trimmed(row.measure)});
     }
     sheet.plot = plot;
+    // The table of points beside the figure leaves less room for the transcript.
+    sheet.crowded = true;
     // The table beside the figure says each standard: the transcript's line
     // of each one ("solution 3 : C = ...") is left out, so that twelve
     // standards still leave the sheet on one page.

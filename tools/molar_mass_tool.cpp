@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "tools/sheet_html.h"
+
 namespace tools {
 namespace {
 
@@ -62,7 +64,7 @@ const std::vector<Field>& MolarMassTool::Fields() {
          .label = "remplir les cases",
          .hint = "cliquer ici pour mettre la formule dans les cases et calculer sa masse molaire"},
         {.id = "note"},
-        {.id = "print", .label = "imprimer la fiche"},
+        {.id = "print", .label = "imprimer la fiche", .hint = PrintButtonHint()},
     };
     return fields;
 }

@@ -5,6 +5,7 @@
 #include "chemistry/number_text.h"
 #include "chemistry/significant_figures.h"
 #include "tools/figures_check.h"
+#include "tools/sheet_html.h"
 
 namespace tools {
 namespace {
@@ -173,7 +174,7 @@ const std::vector<Field>& SolutionTool::Fields() {
          .accessibleName = kDecimalHint + ", en g",
          .text = "0"},
         {.id = kMemo, .label = "aide", .accessibleName = "aide : détail des calculs", .text = Joined(HelpText())},
-        {.id = kPrint, .label = "imprimer la fiche"},
+        {.id = kPrint, .label = "imprimer la fiche", .hint = PrintButtonHint()},
     };
     return fields;
 }

@@ -26,10 +26,11 @@
 //                   {effect: "text", box: "result", text: "249.6"}, ...]}   (tools/outcome.h)
 //   tool.fill({... formula: "CuSO4·5H2O"}), tool.reset(), tool.edited("symbol-1"): the same.
 //   JSON.parse(core.aboutFields("ondrel"))  -> the About texts, [{id: "product", label: ...}, ...]
+//   tool.lastSheetHtml()  -> the sheet of the last calculation as HTML (tools/sheet_html.h), "" when none
 //
 // The solution tool, alike: its fields and the outcome of each press as JSON
 // with the texts typed by field id:
-//   const tool = new core.SolutionTool();
+//   const tool = new core.SolutionTool("Vialune 1.7");
 //   JSON.parse(tool.validate({volume: "3.0", concentration: "0.01", "molar-mass": "249.6", p: "2"}))
 //     -> {effects: [{effect: "text", box: "kg-sci", text: "7.5E-03"}, ...]}
 //
@@ -52,6 +53,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chemistry/dilution.h"
@@ -67,6 +69,7 @@
 #include "tools/field.h"
 #include "tools/molar_mass_tool.h"
 #include "tools/outcome.h"
+#include "tools/sheet_html.h"
 #include "tools/solution_tool.h"
 
 namespace {
@@ -281,9 +284,13 @@ std::string SolutionFields() {
 // id, and gives the outcome as JSON; the tool keeps its state between presses.
 class SolutionTool {
 public:
+    SolutionTool() = default;
+    // `program` names the program on the sheet: "Vialune 1.7".
+    explicit SolutionTool(std::string program) : tool_(std::move(program)) {}
     std::string Validate(const val& typed) { return tools::ToJson(tool_.Validate(ValuesOf(typed))); }
     std::string Check(const val& typed) { return tools::ToJson(tool_.Check(ValuesOf(typed))); }
     std::string Reset() { return tools::ToJson(tool_.Reset()); }
+    const std::optional<tools::Sheet>& LastSheet() const { return tool_.LastSheet(); }
 
 private:
     tools::SolutionTool tool_;
@@ -383,6 +390,15 @@ std::string CalibrationPlotText(const tools::CalibrationTool& tool) {
     return tool.PlotText();
 }
 
+// The sheet of a tool's last calculation as HTML, "" when there is none (before
+// a calculation, after the reset). Bound on every tool with LastSheet():
+//   .function("lastSheetHtml", &LastSheetHtml<tools::DilutionTool>)
+template <typename Tool>
+std::string LastSheetHtml(const Tool& tool) {
+    const std::optional<tools::Sheet>& sheet = tool.LastSheet();
+    return sheet ? tools::SheetHtml(*sheet) : std::string();
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(chemistry_core) {
@@ -399,9 +415,11 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
     emscripten::function("solutionFields", &SolutionFields);
     emscripten::class_<SolutionTool>("SolutionTool")
         .constructor<>()
+        .constructor<std::string>()
         .function("validate", &SolutionTool::Validate)
         .function("check", &SolutionTool::Check)
-        .function("reset", &SolutionTool::Reset);
+        .function("reset", &SolutionTool::Reset)
+        .function("lastSheetHtml", &LastSheetHtml<SolutionTool>);
     emscripten::function("decimalSeparator", &DecimalSeparator);
     emscripten::function("setDecimalSeparator", &SetDecimalSeparator);
 
@@ -412,7 +430,8 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("validate", &MolarMassValidate)
         .function("fill", &MolarMassFill)
         .function("reset", &MolarMassReset)
-        .function("edited", &MolarMassEdited);
+        .function("edited", &MolarMassEdited)
+        .function("lastSheetHtml", &LastSheetHtml<tools::MolarMassTool>);
 
     // The calibration curve: its fields, the outcome of each press as JSON,
     // the figure's description and its text alternative.
@@ -425,5 +444,6 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("headings", &CalibrationHeadings)
         .function("setConcentrations", &CalibrationSetConcentrations)
         .function("plot", &CalibrationPlot)
-        .function("plotText", &CalibrationPlotText);
+        .function("plotText", &CalibrationPlotText)
+        .function("lastSheetHtml", &LastSheetHtml<tools::CalibrationTool>);
 }

@@ -294,7 +294,7 @@ void CalibrationForm::OnReset() {
 
 void CalibrationForm::OnPrint() {
     if (const std::optional<tools::Sheet>& sheet = tool_.LastSheet())
-        sheets::PrintSheet(sheets::FromDocument(*sheet), this, windows::ShowMessage);
+        sheets::PrintSheet(*sheet, this, windows::ShowMessage);
 }
 
 void CalibrationForm::SetConcentrations(const std::vector<std::string>& texts, const std::string& unit) {

@@ -254,10 +254,8 @@ void TForm1::Button2Click() {
     face_.Apply(tool_.Validate(face_.Values()));
 }
 
-std::optional<sheets::PreparationSheet> TForm1::lastSheet() const {
-    if (!tool_.LastSheet())
-        return std::nullopt;
-    return sheets::FromDocument(*tool_.LastSheet());
+std::optional<tools::Sheet> TForm1::lastSheet() const {
+    return tool_.LastSheet();
 }
 
 void TForm1::Button3Click() {
@@ -280,6 +278,6 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Button6Click() {
-    if (const std::optional<sheets::PreparationSheet> sheet = lastSheet())
+    if (const std::optional<tools::Sheet> sheet = lastSheet())
         sheets::PrintSheet(*sheet, this, windows::ShowMessage);
 }

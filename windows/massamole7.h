@@ -78,7 +78,7 @@ public:
     void Button6Click();
 
     // The sheet of the last calculation since the last reset, if any.
-    std::optional<sheets::PreparationSheet> lastSheet() const;
+    std::optional<tools::Sheet> lastSheet() const;
 
     QLabel* Label2;
     QLabel* Label3;

@@ -80,7 +80,7 @@ void SolutionForm::OnPrintSheet() {
         sheets::PrintSheet(*sheet_, this, windows::ShowMessage);
 }
 
-void SolutionForm::KeepSheet(sheets::PreparationSheet sheet) {
+void SolutionForm::KeepSheet(tools::Sheet sheet) {
     sheet_ = std::move(sheet);
     parts_.printButton->setEnabled(true);
 }

@@ -80,7 +80,7 @@ public:
     void OnPrintSheet();     // "imprimer la fiche": the print preview of the kept sheet
 
     // The sheet of the last successful calculation since the last reset, if any.
-    const std::optional<sheets::PreparationSheet>& lastSheet() const { return sheet_; }
+    const std::optional<tools::Sheet>& lastSheet() const { return sheet_; }
 
     // Empties the data boxes, then the results, and puts the reset lines into
     // the help memo; p keeps its value. There is no sheet to print any more.
@@ -127,7 +127,7 @@ protected:
     const Parts& parts() const { return parts_; }
 
     // Keeps the sheet of a calculation that succeeded, for "imprimer la fiche".
-    void KeepSheet(sheets::PreparationSheet sheet);
+    void KeepSheet(tools::Sheet sheet);
     // Drops the sheet: nothing to print.
     void DropSheet();
 
@@ -140,7 +140,7 @@ private:
     Parts parts_;
     FormLink companionWindow_;
     FormLink aboutWindow_;
-    std::optional<sheets::PreparationSheet> sheet_;
+    std::optional<tools::Sheet> sheet_;
 };
 
 }  // namespace windows

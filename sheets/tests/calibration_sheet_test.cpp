@@ -50,7 +50,7 @@ QString InfoField(const QString& info, const QString& key) {
 }
 
 // The worked example, or `rows` standards of the same line, drawn by the tool.
-sheets::PreparationSheet CalibrationSheet(int rows = 6) {
+tools::Sheet CalibrationSheet(int rows = 6) {
     tools::Values typed{{"concentration-unit", "mmol/L"}, {"quantity", "absorbance"}, {"unknown", "0.380"},
                         {"p", "3"}};
     const char* absorbances[] = {"0.000", "0.152", "0.298", "0.455", "0.602", "0.748"};
@@ -61,7 +61,7 @@ sheets::PreparationSheet CalibrationSheet(int rows = 6) {
     }
     tools::CalibrationTool tool("Vialune 1.7");
     tool.Draw(typed);
-    return sheets::FromDocument(tool.LastSheet().value());
+    return tool.LastSheet().value();
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ private slots:
     }
 
     void the_figure_takes_the_place_of_its_marker_in_the_document() {
-        const sheets::PreparationSheet sheet = CalibrationSheet();
+        const tools::Sheet sheet = CalibrationSheet();
         QVERIFY(sheet.plot);
         QVERIFY(sheets::SheetHtml(sheet).contains(sheets::kPlotMarker.toHtmlEscaped()));
         const QString text = sheets::SheetDocument(sheet)->toPlainText();

@@ -3,7 +3,6 @@
 // units, indices and formulas, the table of partial masses, and the French
 // date whatever the user's locale.
 
-#include <QLocale>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -17,7 +16,7 @@
 
 namespace {
 
-using sheets::PreparationSheet;
+using PreparationSheet = tools::Sheet;
 using sheets::testing::FixedDate;
 
 const QString kMinusOne = QStringLiteral("\u22121");
@@ -85,10 +84,11 @@ chemistry::FormulaSlots Slots(const QStringList& symbolsAndCounts, const char* m
     return filled;
 }
 
-QStringList Rows(const std::vector<sheets::PartialMass>& rows) {
+QStringList Rows(const std::vector<tools::PartialMass>& rows) {
     QStringList result;
-    for (const sheets::PartialMass& row : rows)
-        result << QStringList{row.symbol, row.count, row.elementMass, row.partialMass}.join(" | ");
+    for (const tools::PartialMass& row : rows)
+        result << QString::fromStdString(row.symbol + " | " + row.count + " | " + row.elementMass + " | " +
+                                         row.partialMass);
     return result;
 }
 
@@ -109,7 +109,8 @@ private slots:
         const sheets::testing::MolarMassPress press =
             sheets::testing::PressValidate(sheets::testing::DefaultFormula());
         QCOMPARE(press.total, std::string("249.6"));
-        const PreparationSheet sheet = sheets::MolarMassSheet(press.formula, press.total, press.lines);
+        const PreparationSheet sheet =
+            tools::MolarMassSheet(press.formula, press.total, press.lines, sheets::testing::Program());
         const QStringList lines = DocumentLines(sheet);
 
         const QStringList expected{
@@ -335,7 +336,7 @@ private slots:
             "notes du préparateur :"};
         const qsizetype at = lines.indexOf("Détail du calcul");
         QCOMPARE(lines.mid(at + 1, detail.size()), detail);
-        QCOMPARE(sheet.transcript, detail.mid(0, detail.size() - 2));
+        QCOMPARE(Lines(sheet.transcript), detail.mid(0, detail.size() - 2));
         // C0, Vf and V0 indexed alike; the four units of concentration raised.
         QCOMPARE(RaisedAndLowered(sheet), (QStringList{"_0", "^" + kMinusOne, "_f", "^" + kMinusOne,
                                                        "^" + kMinusOne, "^" + kMinusOne, "_0"}));
@@ -345,7 +346,7 @@ private slots:
     void a_series_sheet_keeps_the_cautions() {
         const PreparationSheet sheet = sheets::testing::TwelveStandardsExample();
         QCOMPARE(sheet.standards.size(), std::size_t(12));
-        QCOMPARE(sheet.transcript.last(),
+        QCOMPARE(QString::fromStdString(sheet.transcript.back()),
                  "attention : solution 1 : V0 = 0.25 mL est inférieur à 0.5 mL : il sera mesuré avec peu de "
                  "précision. Préparez un plus grand volume Vf, ou diluez d'abord la solution mère.");
     }
@@ -355,9 +356,10 @@ private slots:
         const sheets::testing::SeriesPress press =
             sheets::testing::PressSeries(sheets::testing::SeriesExampleData());
         const chemistry::Transcript lines{"une ligne", std::string(55, '_'), "une autre"};
-        const PreparationSheet sheet = sheets::SeriesSheet(sheets::testing::SeriesExampleData(), 2,
-                                                           press.standards, press.used, press.needed, lines);
-        QCOMPARE(sheet.transcript, Lines(lines));
+        const PreparationSheet sheet =
+            tools::SeriesSheet(sheets::testing::SeriesExampleData(), 2, press.standards, press.used, press.needed,
+                               lines, sheets::testing::Program());
+        QCOMPARE(sheet.transcript, lines);
     }
 
     void a_listed_series_shows_the_list_as_typed() {
@@ -366,7 +368,8 @@ private slots:
         data.concentrationList = "0.0010;0.0020 ; 0.0030 0.0040;0.0050";
         const sheets::testing::SeriesPress press = sheets::testing::PressSeries(data);
         const QStringList lines = DocumentLines(
-            sheets::SeriesSheet(data, 2, press.standards, press.used, press.needed, press.lines));
+            tools::SeriesSheet(data, 2, press.standards, press.used, press.needed, press.lines,
+                               sheets::testing::Program()));
         QCOMPARE(FirstMissingInOrder(lines, {"concentrations en liste",
                                              "0.0010;0.0020 ; 0.0030 0.0040;0.0050 mol.L" + kMinusOne,
                                              "p = 2", "Solutions étalons"}),
@@ -375,10 +378,11 @@ private slots:
     }
 
     void what_the_user_typed_is_shown_as_typed_not_read_as_markup() {
-        sheets::SoluteMassTexts results;
+        tools::SoluteMassTexts results;
         results.gramDecimal = "<b>7.5</b>";
         const PreparationSheet sheet =
-            sheets::SolutionSheet(" 3.0", "0.01 & <i>", "249.6", 2, results, {"<p>ligne & </p>"});
+            tools::SolutionSheet(" 3.0", "0.01 & <i>", "249.6", 2, results, {"<p>ligne & </p>"},
+                                 sheets::testing::Program());
         const QStringList lines = DocumentLines(sheet);
         for (const QString& line : {QStringLiteral("V =  3.0 L"), "c = 0.01 & <i> mol.L" + kMinusOne,
                                     QStringLiteral("m = <b>7.5</b> g"), QStringLiteral("<p>ligne & </p>")}) {
@@ -424,7 +428,8 @@ private slots:
         QFETCH(QStringList, rows);
         chemistry::SetDecimalSeparator(separator.toStdString());
         const auto press = sheets::testing::PressValidate(Slots(entered, multiplier.toLatin1().constData()));
-        const PreparationSheet sheet = sheets::MolarMassSheet(press.formula, press.total, press.lines);
+        const PreparationSheet sheet =
+            tools::MolarMassSheet(press.formula, press.total, press.lines, sheets::testing::Program());
         QCOMPARE(Rows(sheet.partialMasses), rows);
     }
 
@@ -451,7 +456,8 @@ private slots:
         const chemistry::FormulaReading reading = chemistry::ReadFormulaText(typed.toStdString());
         QVERIFY(reading.accepted());
         const auto press = sheets::testing::PressValidate(reading.formula);
-        const PreparationSheet sheet = sheets::MolarMassSheet(press.formula, press.total, press.lines);
+        const PreparationSheet sheet =
+            tools::MolarMassSheet(press.formula, press.total, press.lines, sheets::testing::Program());
         QCOMPARE(FormulaLine(sheet), formula);
         QCOMPARE(RaisedAndLowered(sheet).mid(0, indices.size()), indices);
     }
@@ -480,10 +486,10 @@ private slots:
         tools::Values boxes;
         boxes["formula"] = typed.toStdString();
         QVERIFY(!tool.Fill(boxes).failed());
-        const PreparationSheet sheet = sheets::FromDocument(*tool.LastSheet());
+        const PreparationSheet sheet = *tool.LastSheet();
         QCOMPARE(FormulaLine(sheet), formula);
         QCOMPARE(RaisedAndLowered(sheet).mid(0, indices.size()), indices);
-        QCOMPARE(sheet.date, QDate(2026, 12, 16));  // the sheets' clock dates the tool's sheet
+        QCOMPARE(sheet.date, (tools::Date{2026, 12, 16}));  // the sheets' clock dates the tool's sheet
     }
 
     void slots_typed_by_hand_give_their_formula_data() {
@@ -507,35 +513,17 @@ private slots:
         QFETCH(QString, multiplier);
         QFETCH(QString, formula);
         const auto press = sheets::testing::PressValidate(Slots(entered, multiplier.toLatin1().constData()));
-        QCOMPARE(FormulaLine(sheets::MolarMassSheet(press.formula, press.total, press.lines)), formula);
-    }
-
-    void the_date_is_french_whatever_the_locale_data() {
-        QTest::addColumn<QDate>("date");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("example") << QDate(2026, 12, 16) << "mercredi 16 décembre 2026";
-        QTest::newRow("first of the month") << QDate(2027, 3, 1) << "lundi 1er mars 2027";
-        QTest::newRow("accents") << QDate(2026, 8, 15) << "samedi 15 août 2026";
-        QTest::newRow("sunday") << QDate(2027, 2, 7) << "dimanche 7 février 2027";
-    }
-    void the_date_is_french_whatever_the_locale() {
-        QFETCH(QDate, date);
-        QFETCH(QString, text);
-        const QLocale saved;
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        const QString written = sheets::FrenchLongDate(date);
-        QLocale::setDefault(saved);
-        QCOMPARE(written, text);
+        QCOMPARE(FormulaLine(
+                     tools::MolarMassSheet(press.formula, press.total, press.lines, sheets::testing::Program())),
+                 formula);
     }
 
     void the_sheet_is_dated_by_the_clock() {
         sheets::SetClock([] { return QDate(2027, 3, 1); });
         const PreparationSheet sheet = sheets::testing::SolutionExample();
         sheets::SetClock({});
-        QCOMPARE(sheet.date, QDate(2027, 3, 1));
+        QCOMPARE(sheet.date, (tools::Date{2027, 3, 1}));
         QVERIFY(DocumentLines(sheet).contains("lundi 1er mars 2027"));
-        // Without a clock of its own, the sheet takes the system's date.
-        QCOMPARE(sheets::Today(), QDate::currentDate());
         sheets::SetClock(FixedDate);
     }
 };

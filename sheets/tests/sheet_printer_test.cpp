@@ -37,11 +37,15 @@
 #include "sheets/sheet_printer.h"
 #include "sheets/tests/worked_examples.h"
 
-Q_DECLARE_METATYPE(sheets::PreparationSheet)
+Q_DECLARE_METATYPE(tools::Sheet)
 
 namespace {
 
-using sheets::PreparationSheet;
+using PreparationSheet = tools::Sheet;
+
+QString Title(tools::SheetKind kind) {
+    return QString::fromStdString(tools::SheetTitle(kind));
+}
 
 // Runs a poppler tool and gives its standard output; fails the test when it cannot run.
 QString Run(const QString& tool, const QStringList& arguments) {
@@ -257,7 +261,7 @@ private slots:
         const QString info = Run("pdfinfo", {pdf});
         QCOMPARE(InfoField(info, "Pages"), QStringLiteral("1"));
         QVERIFY2(InfoField(info, "Page size").contains("(A4)"), qPrintable(info));
-        QCOMPARE(InfoField(info, "Title"), sheets::SheetTitle(sheet.kind));
+        QCOMPARE(InfoField(info, "Title"), Title(sheet.kind));
 
         // pdffonts: two header lines, then one line per font whose "emb" column says yes.
         const QStringList fonts = Run("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
@@ -270,11 +274,11 @@ private slots:
 
         // Every line of the transcript, the title, the program and the date are in the text.
         const QString text = Squeezed(Run("pdftotext", {"-enc", "UTF-8", pdf, "-"}));
-        QVERIFY(text.contains(Squeezed(sheets::SheetTitle(sheet.kind))));
+        QVERIFY(text.contains(Squeezed(Title(sheet.kind))));
         QVERIFY(text.contains(Squeezed("Vialune 1.7")));
         QVERIFY(text.contains(Squeezed("mercredi 16 décembre 2026")));
-        for (const QString& line : sheet.transcript)
-            QVERIFY2(text.contains(Squeezed(line)), qPrintable(line));
+        for (const std::string& line : sheet.transcript)
+            QVERIFY2(text.contains(Squeezed(QString::fromStdString(line))), line.c_str());
     }
 
     // Printed, the data read as typed: a g/L with its value in mol/L, the label's data.
@@ -367,7 +371,7 @@ private slots:
         const QString pdf = dir_.path() + "/remplacee.pdf";
         QVERIFY(sheets::WriteSheetPdf(sheets::testing::SolutionExample(), pdf));
         QVERIFY(sheets::WriteSheetPdf(sheets::testing::MolarMassExample(), pdf));
-        QCOMPARE(InfoField(Run("pdfinfo", {pdf}), "Title"), sheets::SheetTitle(sheets::SheetKind::MolarMass));
+        QCOMPARE(InfoField(Run("pdfinfo", {pdf}), "Title"), Title(tools::SheetKind::MolarMass));
     }
 
     void a_cancelled_preview_prints_and_writes_nothing() {
@@ -417,7 +421,7 @@ private slots:
         QCOMPARE(InfoField(info, "Pages"), QStringLiteral("1"));
         QVERIFY2(InfoField(info, "Page size").contains("(A4)"), qPrintable(info));
         QVERIFY(Squeezed(Run("pdftotext", {"-enc", "UTF-8", pdf, "-"}))
-                    .contains(Squeezed(sheets::SheetTitle(sheets::SheetKind::Dilution))));
+                    .contains(Squeezed(Title(tools::SheetKind::Dilution))));
     }
 
     // The message names the file and the cause, in the windows' voice.
@@ -640,7 +644,7 @@ private slots:
         QVERIFY(openAfterFailure);
         QVERIFY(!openAfterSaving);
         QCOMPARE(Entries(folder), QStringList{"fiche.pdf"});
-        QCOMPARE(InfoField(Run("pdfinfo", {saved}), "Title"), sheets::SheetTitle(sheets::SheetKind::Solution));
+        QCOMPARE(InfoField(Run("pdfinfo", {saved}), "Title"), Title(tools::SheetKind::Solution));
     }
 
 private:

@@ -30,6 +30,8 @@ const FILES = [
   "icons/vialune-512.png",
   "icons/ondrel-192.png",
   "icons/ondrel-512.png",
+  "js/sheet.js",
+  "js/about.js",
 ];
 
 self.addEventListener("install", (event) => {

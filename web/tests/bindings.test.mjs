@@ -255,3 +255,39 @@ test("the About texts of both programs are bound", () => {
   assert.equal(label("ondrel", "product"), "produit: Ondrel            version3.0");
   assert.deepEqual(JSON.parse(core.aboutFields("autre")), []);
 });
+
+test("each tool gives the HTML of its last sheet, and nothing before a calculation or after the reset", () => {
+  core.setDecimalSeparator(".");
+  const cases = [
+    {
+      tool: new core.MolarMassTool("Ondrel"),
+      press: (tool) =>
+        tool.validate({
+          ...Object.fromEntries([1, 2, 3, 4, 5].flatMap((k) => [[`symbol-${k}`, ""], [`count-${k}`, "0"]])),
+          "symbol-1": "Na",
+          "count-1": "1",
+          "symbol-2": "Cl",
+          "count-2": "1",
+          multiplier: "1",
+        }),
+      pieces: ["<td>Ondrel</td>", "Calcul d'une masse molaire</h1>", "NaCl</span>", "<i>M</i> = "],
+    },
+    {
+      tool: new core.SolutionTool("Vialune 1.7"),
+      press: (tool) => tool.validate({ volume: "3.0", concentration: "0.01", "molar-mass": "249.6", p: "2" }),
+      pieces: ["<td>Vialune 1.7</td>", "Préparation d'une solution de concentration donnée</h1>", "7.5E-03", "notes du préparateur :"],
+    },
+  ];
+  for (const { tool, press, pieces } of cases) {
+    try {
+      assert.equal(tool.lastSheetHtml(), "");
+      press(tool);
+      const html = tool.lastSheetHtml();
+      for (const piece of pieces) assert.ok(html.includes(piece), piece + " in " + html);
+      tool.reset();
+      assert.equal(tool.lastSheetHtml(), "");
+    } finally {
+      tool.delete();
+    }
+  }
+});

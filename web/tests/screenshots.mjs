@@ -1,6 +1,11 @@
 // The README's screenshots of the web edition, at desktop and phone sizes,
-// after the worked examples. Run by hand after building:
+// after the worked examples, and the solution's sheet as the browser prints
+// it (its PDF rendered by poppler's pdftoppm). Run by hand after building:
 //   node web/tests/screenshots.mjs        (writes docs/web-*.png)
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { launchChromium, openPage, serveSite } from "./support.mjs";
 
@@ -48,8 +53,29 @@ async function drawCalibration(page) {
 }
 await shoot("index.html#etalonnage", { width: 1280, height: 900 }, "web-etalonnage.png", drawCalibration);
 await shoot("index.html#etalonnage", { width: 360, height: 740 }, "web-etalonnage-phone.png", drawCalibration);
+{
+  const context = await browser.newContext({ locale: "fr-FR" });
+  // The print dialog is the browser's; here the page's print media is read instead.
+  await context.addInitScript(() => {
+    window.print = () => {};
+  });
+  const page = await openPage(context, site.url, "index.html#solution");
+  await page.fill("#so-volume", "3,0");
+  await page.fill("#so-concentration", "0,01");
+  await page.fill("#so-molar-mass", "249,6");
+  await page.click("#so-validate");
+  await page.waitForFunction(() => document.getElementById("so-g-dec").value === "7,5");
+  await page.click("#so-print");
+  await page.emulateMedia({ media: "print" });
+  const scratch = mkdtempSync(join(tmpdir(), "web-fiche-"));
+  const pdf = join(scratch, "fiche.pdf");
+  writeFileSync(pdf, await page.pdf({ format: "A4" }));
+  execFileSync("pdftoppm", ["-png", "-r", "90", "-singlefile", pdf, docs + "web-fiche"]);
+  rmSync(scratch, { recursive: true, force: true });
+  await context.close();
+}
 await browser.close();
 await site.close();
 console.log(
-  "written: docs/web-toolkit.png, docs/web-ondrel-phone.png, docs/web-solution-phone.png, docs/web-etalonnage.png, docs/web-etalonnage-phone.png",
+  "written: docs/web-toolkit.png, docs/web-ondrel-phone.png, docs/web-solution-phone.png, docs/web-etalonnage.png, docs/web-etalonnage-phone.png, docs/web-fiche.png",
 );

@@ -257,7 +257,7 @@ private slots:
         Click(Form().Button25);
         const QStringList memo = MemoLines(Form().aide);
         QVERIFY(Form().lastSheet());
-        const sheets::PreparationSheet sheet = *Form().lastSheet();
+        const tools::Sheet sheet = *Form().lastSheet();
 
         SetData(data[0], data[1], data[2], 2);
         Click(Form().Button25);
@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(MemoLines(Form().aide), memo);
         QVERIFY(Form().lastSheet());
         QCOMPARE(Form().lastSheet()->data.at(0).text, sheet.data.at(0).text);
-        QCOMPARE(Form().lastSheet()->results.at(0).values.at(1).text, QStringLiteral("7.5E+00"));
+        QCOMPARE(Form().lastSheet()->results.at(0).values.at(1).text, std::string("7.5E+00"));
         QVERIFY(Form().Button24->isEnabled());
     }
     void a_negative_datum_is_refused_before_calculating_data() {

@@ -768,19 +768,22 @@ private slots:
             "100 mL;"));
         // The sheet carries the label's data, then its reasoning before the dilution's.
         QVERIFY(Form().lastSheet());
-        const sheets::PreparationSheet& sheet = *Form().lastSheet();
+        const tools::Sheet& sheet = *Form().lastSheet();
         QStringList data;
-        for (const sheets::Quantity& datum : sheet.data)
-            data.append(datum.symbol + " = " + datum.text);
+        for (const tools::Quantity& datum : sheet.data)
+            data.append(QString::fromStdString(datum.symbol + " = " + datum.text));
+        QStringList kept;
+        for (const std::string& line : sheet.transcript)
+            kept << QString::fromStdString(line);
         QCOMPARE(data, (QStringList{"C0 = 12.0630136986301", "w = 37", "d = 1.19", "M = 36.5", "C1 = 0.100",
                                     "V1 = 0.1000"}));
         // Too long for its page whole: what the tables do not say, the label's
         // safety line before the steps.
-        const qsizetype safety = sheet.transcript.indexOf(reasoning.last());
+        const qsizetype safety = kept.indexOf(reasoning.last());
         QVERIFY(reasoning.last().startsWith("attention : une solution commerciale"));
         QVERIFY(safety >= 0);
-        QVERIFY(sheet.transcript.indexOf("C0 = 12.0630136986301 mol/L (affichée à 3 chiffres significatifs)") >= 0);
-        QVERIFY(sheet.transcript.indexOf("au laboratoire:") > safety);
+        QVERIFY(kept.indexOf("C0 = 12.0630136986301 mol/L (affichée à 3 chiffres significatifs)") >= 0);
+        QVERIFY(kept.indexOf("au laboratoire:") > safety);
     }
 
     // A C0 from a label of 10 % or more is a concentrated stock, even below

@@ -51,7 +51,7 @@ struct WindowCase {
     std::function<void()> calculate;  // a calculation that succeeds
     std::function<void()> refuse;     // one that is refused or fails, with a message box
     std::function<void()> reset;
-    std::function<std::optional<sheets::PreparationSheet>()> sheet;
+    std::function<std::optional<tools::Sheet>()> sheet;
     // The lines the sheet must hold, in order: the window's data and results as its boxes show them.
     std::function<QStringList()> shown;
     // The series sheet keeps only the lines its table of standards does not say.
@@ -203,7 +203,7 @@ WindowCase SeriesCase() {
 
 using CaseMaker = WindowCase (*)();
 
-QStringList DocumentLines(const sheets::PreparationSheet& sheet) {
+QStringList DocumentLines(const tools::Sheet& sheet) {
     return sheets::SheetDocument(sheet)->toPlainText().split(QLatin1Char('\n'));
 }
 
@@ -218,7 +218,7 @@ QString FirstMissingInOrder(const QStringList& lines, const QStringList& expecte
     return {};
 }
 
-QString Html(const std::optional<sheets::PreparationSheet>& sheet) {
+QString Html(const std::optional<tools::Sheet>& sheet) {
     return sheet ? sheets::SheetHtml(*sheet) : QString();
 }
 
@@ -291,9 +291,12 @@ private slots:
         const qsizetype before = MemoLines(c.memo).size();
         c.calculate();
         QVERIFY(boxes.messages().isEmpty());
-        const std::optional<sheets::PreparationSheet> last = c.sheet();
+        const std::optional<tools::Sheet> last = c.sheet();
         QVERIFY(last);
-        const sheets::PreparationSheet& sheet = *last;
+        const tools::Sheet& sheet = *last;
+        QStringList transcript;
+        for (const std::string& line : sheet.transcript)
+            transcript << QString::fromStdString(line);
         const QStringList lines = DocumentLines(sheet);
         QCOMPARE(
             FirstMissingInOrder(lines, QStringList{"Vialune 1.7", "mercredi 16 décembre 2026"} + c.shown()),
@@ -301,16 +304,16 @@ private slots:
         // The transcript is the last press's lines, as the memo received them
         // (for a series, some of them, in the memo's order).
         const QStringList memo = MemoLines(c.memo);
-        QVERIFY(!sheet.transcript.isEmpty());
+        QVERIFY(!transcript.isEmpty());
         if (c.transcriptAbridged) {
-            QVERIFY(sheet.transcript.size() < memo.size() - before);
-            QCOMPARE(FirstMissingInOrder(memo.mid(before), sheet.transcript), QString());
+            QVERIFY(transcript.size() < memo.size() - before);
+            QCOMPARE(FirstMissingInOrder(memo.mid(before), transcript), QString());
         } else {
-            QCOMPARE(sheet.transcript, memo.mid(before));
+            QCOMPARE(transcript, memo.mid(before));
         }
         const qsizetype detail = lines.indexOf("Détail du calcul");
         QVERIFY(detail > 0);
-        QCOMPARE(lines.mid(detail + 1, sheet.transcript.size()), sheet.transcript);
+        QCOMPARE(lines.mid(detail + 1, transcript.size()), transcript);
     }
 
     void a_cancelled_preview_changes_and_writes_nothing_data() { AddCases(); }

@@ -30,6 +30,7 @@
     });
     pages.onClick(byId("mm-reset"), () => face.apply(tool.reset()));
     pages.onClick(byId("mm-fill"), () => show(tool.fill(face.values())));
+    pages.setUpSheet(byId("mm-print"), () => tool.lastSheetHtml());
     byId("mm-formula").addEventListener("keydown", (event) => {
       if (event.key === "Enter") {
         event.preventDefault();

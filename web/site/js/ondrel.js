@@ -5,6 +5,7 @@
   document.addEventListener("DOMContentLoaded", async () => {
     const core = await pages.loadCore();
     pages.setUpMolarMass(core);
+    pages.setUpAbout(core, "ondrel");
     document.documentElement.dataset.ready = "true";
     pages.registerServiceWorkerSoon();
   });

@@ -10,7 +10,7 @@
     const byId = (id) => document.getElementById(PREFIX + id);
     const p = byId("p");
     const live = byId("live");
-    const tool = new core.SolutionTool();
+    const tool = new core.SolutionTool(document.body.dataset.appTitle || document.title);
     const fields = JSON.parse(core.solutionFields());
     const face = pages.toolFace(PREFIX, fields, document.getElementById("solution"), {
       p: (text) => {
@@ -34,5 +34,6 @@
     });
     pages.onClick(byId("check"), () => face.apply(tool.check(typed())));
     pages.onClick(byId("reset"), () => face.apply(tool.reset()));
+    pages.setUpSheet(byId("print"), () => tool.lastSheetHtml());
   };
 })((window.chemistryPages = window.chemistryPages || {}));

@@ -9,6 +9,7 @@
     pages.setUpSolution(core);
     pages.setUpDilution(core);
     pages.setUpCalibration(core);
+    pages.setUpAbout(core, "vialune");
     document.documentElement.dataset.ready = "true";
     pages.registerServiceWorkerSoon();
   });
