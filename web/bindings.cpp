@@ -33,6 +33,13 @@
 //   JSON.parse(tool.validate({volume: "3.0", concentration: "0.01", "molar-mass": "249.6", p: "2"}))
 //     -> {effects: [{effect: "text", box: "kg-sci", text: "7.5E-03"}, ...]}
 //
+// The series tool, alike; its table's rows come as a "table" effect:
+//   const tool = new core.SeriesTool();
+//   JSON.parse(tool.validate({stock: "0.0100", flask: "0.0500", count: "5", spacing: "even",
+//                             lowest: "0.0010", highest: "0.0050", p: "2"}))
+//     -> {effects: [..., {effect: "table", box: "table", rows: [["1", "0.0010", "5.0", "10", ...], ...]}, ...]}
+//   tool.concentrations() -> ["0.0010", ..., "0.0050"], tool.concentrationUnit() -> "mol/L"
+//
 // After VALIDER, the page marks each element box the table does not know:
 //   core.unknownSymbolMark("na")
 //     -> "symbole inconnu : « na » (attention aux majuscules)"   (no-break spaces)
@@ -58,6 +65,7 @@
 #include "tools/field.h"
 #include "tools/molar_mass_tool.h"
 #include "tools/outcome.h"
+#include "tools/series_tool.h"
 #include "tools/solution_tool.h"
 
 namespace {
@@ -328,6 +336,30 @@ std::string MolarMassEdited(tools::MolarMassTool& tool, const std::string& box) 
     return tools::ToJson(tool.Edited(box));
 }
 
+// The series tool of a page: each press takes the texts typed, by field id
+// (with "spacing": "listed" or "even"), and gives the outcome as JSON; the
+// concentrations of the table go to the calibration curve.
+std::string SeriesFields() {
+    return tools::ToJson(tools::SeriesTool::Fields());
+}
+
+class SeriesTool {
+public:
+    std::string Validate(const val& typed) { return tools::ToJson(tool_.Validate(ValuesOf(typed))); }
+    std::string Check(const val& typed) { return tools::ToJson(tool_.Check(ValuesOf(typed))); }
+    std::string Reset() { return tools::ToJson(tool_.Reset()); }
+    val Concentrations() const {
+        val texts = val::array();
+        for (const std::string& text : tool_.Concentrations())
+            texts.call<void>("push", text);
+        return texts;
+    }
+    std::string ConcentrationUnit() const { return tools::SeriesTool::ConcentrationUnit(); }
+
+private:
+    tools::SeriesTool tool_;
+};
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(chemistry_core) {
@@ -358,4 +390,15 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("fill", &MolarMassFill)
         .function("reset", &MolarMassReset)
         .function("edited", &MolarMassEdited);
+
+    // The series tool: its fields, the outcome of each press as JSON, and
+    // the standards' concentrations as the table shows them.
+    emscripten::function("seriesFields", &SeriesFields);
+    emscripten::class_<SeriesTool>("SeriesTool")
+        .constructor<>()
+        .function("validate", &SeriesTool::Validate)
+        .function("check", &SeriesTool::Check)
+        .function("reset", &SeriesTool::Reset)
+        .function("concentrations", &SeriesTool::Concentrations)
+        .function("concentrationUnit", &SeriesTool::ConcentrationUnit);
 }
