@@ -6,6 +6,7 @@
 #include "chemistry/errors.h"
 #include "chemistry/number_text.h"
 #include "tools/figures_check.h"
+#include "tools/series_sheet.h"
 
 namespace tools {
 namespace {
@@ -116,6 +117,8 @@ void EmptyResults(Outcome& shown, std::vector<std::string>& concentrations) {
 }
 
 }  // namespace
+
+SeriesTool::SeriesTool(std::string program) : program_(std::move(program)) {}
 
 const std::vector<std::string>& SeriesTool::HelpText() {
     static const std::vector<std::string> lines{
@@ -248,41 +251,43 @@ Outcome SeriesTool::Validate(const Values& typed) {
     // the table and the stock empty, and a calculation fills them afresh.
     Outcome shown;
     EmptyResults(shown, shownConcentrations_);
-    SeriesResult series{
-        .data =
-            {
-                .stockConcentration = ValueOf(typed, kStock),
-                .flaskVolume = ValueOf(typed, kFlask),
-                .count = CountOf(typed),
-                .spacing = SpacingOf(typed),
-                .concentrationList = ValueOf(typed, kList),
-                .lowestConcentration = ValueOf(typed, kLowest),
-                .highestConcentration = ValueOf(typed, kHighest),
-            },
-        .p = FiguresOf(typed),
+    const chemistry::SeriesData data{
+        .stockConcentration = ValueOf(typed, kStock),
+        .flaskVolume = ValueOf(typed, kFlask),
+        .count = CountOf(typed),
+        .spacing = SpacingOf(typed),
+        .concentrationList = ValueOf(typed, kList),
+        .lowestConcentration = ValueOf(typed, kLowest),
+        .highestConcentration = ValueOf(typed, kHighest),
     };
+    const int p = FiguresOf(typed);
 
+    // The sheet keeps the standards, the stock and the lines of this press.
+    std::vector<chemistry::SeriesStandard> standards;
+    std::string used;
+    std::string needed;
+    chemistry::Transcript lines;
     std::vector<std::vector<std::string>> rows;
     const chemistry::SeriesOutput output{
         .putStandard =
             [&](const chemistry::SeriesStandard& standard) {
-                series.standards.push_back(standard);
+                standards.push_back(standard);
                 rows.push_back({chemistry::FormatInteger(standard.index), standard.concentration,
                                 standard.stockMillilitres, standard.factor, standard.glasswareText});
             },
         .putStock =
-            [&](const std::string& used, const std::string& needed) {
+            [&](const std::string& stockUsed, const std::string& stockNeeded) {
                 // Every standard is delivered before the stock.
                 shown.Table(kTable, rows);
-                shown.Text(kStockUsed, used);
-                shown.Text(kStockNeeded, needed);
-                series.stockUsed = used;
-                series.stockNeeded = needed;
+                shown.Text(kStockUsed, stockUsed);
+                shown.Text(kStockNeeded, stockNeeded);
+                used = stockUsed;
+                needed = stockNeeded;
             },
         .appendLine =
             [&](const std::string& line) {
                 shown.Append(kMemo, line);
-                series.lines.push_back(line);
+                lines.push_back(line);
             },
     };
     // A refusal names its datum; a failure (an unreadable datum, an
@@ -293,7 +298,7 @@ Outcome SeriesTool::Validate(const Values& typed) {
     chemistry::SeriesRefusal refusal = chemistry::SeriesRefusal::None;
     const bool computed = shown.Run([&] {
         try {
-            refusal = chemistry::ComputeSeries(series.data, series.p, output, &datum);
+            refusal = chemistry::ComputeSeries(data, p, output, &datum);
         } catch (...) {
             if (datum != chemistry::SeriesDatum::None)
                 shown.Focus(BoxOf(datum));
@@ -308,9 +313,9 @@ Outcome SeriesTool::Validate(const Values& typed) {
         shown.Message(MessageKind::Plain, chemistry::SeriesRefusalMessage(refusal, datum));
         return shown;
     }
-    for (const chemistry::SeriesStandard& standard : series.standards)
+    for (const chemistry::SeriesStandard& standard : standards)
         shownConcentrations_.push_back(standard.concentration);
-    last_ = std::move(series);
+    sheet_ = SeriesSheet(data, p, standards, used, needed, lines, program_);
     shown.Enable(kPrint, true);
     shown.Enable(kCalibrate, true);
     return shown;
@@ -324,7 +329,7 @@ Outcome SeriesTool::Check(const Values& typed) {
 
 Outcome SeriesTool::Reset() {
     Outcome shown;
-    last_.reset();
+    sheet_.reset();
     shown.Enable(kPrint, false);
     for (const std::string* box : {&kStock, &kFlask, &kLowest, &kHighest, &kList})
         shown.Text(*box, "");

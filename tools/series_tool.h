@@ -3,10 +3,10 @@
 // every standard, their number n, their concentrations evenly spaced from the
 // lowest to the highest or as a list, p with "vérifier ", " valider les
 // données" with the table of standards and the stock in two boxes, the
-// reset, the standards handed to the calibration curve, and the series of
-// the last calculation for its sheet.
+// reset, the standards handed to the calibration curve, and the sheet of the
+// last calculation.
 //
-//   tools::SeriesTool tool;
+//   tools::SeriesTool tool("Vialune 1.7");
 //   tools::Values typed{{"stock", "0.0100"}, {"flask", "0.0500"}, {"count", "5"}, {"spacing", "even"},
 //                       {"lowest", "0.0010"}, {"highest", "0.0050"}, {"p", "2"}};
 //   tool.Validate(typed) -> the table emptied, the stock boxes emptied, then the
@@ -27,32 +27,26 @@
 // datum's box; an unreadable datum or an overflow ends in the error display,
 // the focus in the box being read. Either way the table and the stock are
 // emptied first, nothing else is shown, the sheet stays that of the last
-// series computed, and there is no series to hand over any more.
+// series computed ("imprimer la fiche" stays enabled), and there is no
+// series to hand over any more.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "chemistry/molar_mass.h"
 #include "chemistry/standard_series.h"
 #include "tools/field.h"
 #include "tools/outcome.h"
+#include "tools/sheet.h"
 
 namespace tools {
 
-// A series computed: its data as typed, p, and what the face showed of it.
-struct SeriesResult {
-    chemistry::SeriesData data{};
-    int p = 0;
-    std::vector<chemistry::SeriesStandard> standards{};
-    std::string stockUsed{};    // mL, as "stock-used" shows it
-    std::string stockNeeded{};  // mL, with the margin, as "stock-needed" shows it
-    chemistry::Transcript lines{};
-};
-
 class SeriesTool {
 public:
+    // `program` names the program on the sheet: "Vialune 1.7".
+    explicit SeriesTool(std::string program = {});
+
     // Every box, button and memo of the tool: the data "stock" (C0), "flask"
     // (Vf), "count" (n), the group "concentrations" with "even", "lowest",
     // "to", "highest", "listed" and "list", "p" with "check", "validate", the
@@ -79,11 +73,12 @@ public:
     // none before a calculation, after a refusal, a failure or the reset.
     std::vector<std::string> Concentrations() const;
 
-    // The last series computed since the last reset, if any: what its sheet shows.
-    const std::optional<SeriesResult>& LastSeries() const { return last_; }
+    // The sheet of the last series computed since the last reset, if any.
+    const std::optional<Sheet>& LastSheet() const { return sheet_; }
 
 private:
-    std::optional<SeriesResult> last_;
+    std::string program_;
+    std::optional<Sheet> sheet_;
     std::vector<std::string> shownConcentrations_;
 };
 

@@ -1,6 +1,7 @@
 #include "windows/dilu07.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "chemistry/number_text.h"
 #include "labels/CLabels.h"
 #include "sheets/sheet_printer.h"
+#include "tools/dilution_sheet.h"
 #include "windows/application.h"
 #include "windows/message_boxes.h"
 #include "windows/spin_edit.h"
@@ -472,7 +474,7 @@ void TForm6::Button65Click() {
     // first line, so that a refusal or a failure adds nothing to the memo.
     std::vector<std::string> conversionLines;
     chemistry::Transcript lines;
-    sheets::DilutionTexts shown;
+    tools::DilutionTexts shown;
     // A refusal's datum and its box.
     chemistry::DilutionDatum refused = chemistry::DilutionDatum::StockConcentration;
     QLineEdit* refusedBox = nullptr;
@@ -574,11 +576,11 @@ void TForm6::Button65Click() {
     appendConversion();  // already done by the dilution's first line
     const bool stockInGrams = stockUnit->currentIndex() == kGramPerLitreItem;
     const bool dilutedInGrams = dilutedUnit->currentIndex() == kGramPerLitreItem;
-    KeepSheet(sheets::DilutionSheet(
+    KeepSheet(sheets::FromDocument(tools::DilutionSheet(
         {.stock = {.typed = Text(Edit61), .gramPerLitre = stockInGrams, .molePerLitre = stock},
          .target = {.typed = Text(Edit62), .gramPerLitre = dilutedInGrams, .molePerLitre = diluted},
          .targetVolume = v1,
          .molarMass = Text(molarMass),
          .label = label},
-        p, shown, lines));
+        p, shown, lines, QCoreApplication::applicationName().toStdString())));
 }

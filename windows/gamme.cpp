@@ -1,5 +1,6 @@
 #include "windows/gamme.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -255,7 +256,7 @@ FormDesign StandardSeriesForm::Design() {
     return d;
 }
 
-StandardSeriesForm::StandardSeriesForm() {
+StandardSeriesForm::StandardSeriesForm() : tool_(QCoreApplication::applicationName().toStdString()) {
     stockLabel = windows::MakeControl<QLabel>(this, "stockLabel");
     stockConcentration = windows::MakeControl<QLineEdit>(this, "stockConcentration");
     stockUnit = windows::MakeControl<labels::TZtSymbLabel>(this, "stockUnit");
@@ -417,9 +418,8 @@ tools::Values StandardSeriesForm::Typed() {
 
 void StandardSeriesForm::Show(const tools::Outcome& outcome) {
     face_.Apply(outcome);
-    if (const std::optional<tools::SeriesResult>& series = tool_.LastSeries())
-        KeepSheet(sheets::SeriesSheet(series->data, series->p, series->standards, series->stockUsed,
-                                      series->stockNeeded, series->lines));
+    if (const std::optional<tools::Sheet>& sheet = tool_.LastSheet())
+        KeepSheet(sheets::FromDocument(*sheet));
     else
         DropSheet();
 }

@@ -15,7 +15,7 @@
 //
 // The window holds no flow of its own: " valider les données", "vérifier "
 // and the reset go to the series tool (tools/series_tool.h), which keeps the
-// series of the last calculation, and the window shows what the tool returns
+// sheet of the last calculation, and the window shows what the tool returns
 // (windows::ToolFace): the table's rows, the stock, the help memo's lines,
 // the message boxes in their order, p, the focus. A refusal names its datum
 // ("n : le nombre de solutions étalons doit être compris entre 2 et 12.",
@@ -139,7 +139,7 @@ protected:
 private:
     // The boxes as typed, the spacing chosen, n and p as their spin edits read them.
     tools::Values Typed();
-    // Shows the tool's outcome, then keeps the sheet of the tool's last series.
+    // Shows the tool's outcome, then keeps the tool's sheet for "imprimer la fiche".
     void Show(const tools::Outcome& outcome);
     // The table's height for `rows` rows, its heading and frame included.
     int TableHeightFor(int rows) const;

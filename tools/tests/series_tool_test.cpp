@@ -60,6 +60,41 @@ const Rows kExampleRows = {
     {"5", "0.0050", "25", "2.0", "pipette jaugée de 25 mL"},
 };
 
+// The example's data as its sheet shows them: C0, Vf, n, the lowest and the highest.
+const std::vector<std::string> kExampleData = {"0.0100", "0.0500", "5", "0.0010", "0.0050"};
+
+// The series as the calculation reads these boxes.
+chemistry::SeriesData DataOf(const Values& typed) {
+    return {.stockConcentration = ValueOf(typed, "stock"),
+            .flaskVolume = ValueOf(typed, "flask"),
+            .count = std::stoi(ValueOf(typed, "count")),
+            .spacing = ValueOf(typed, "spacing") == "listed" ? chemistry::SeriesSpacing::Listed
+                                                              : chemistry::SeriesSpacing::Even,
+            .concentrationList = ValueOf(typed, "list"),
+            .lowestConcentration = ValueOf(typed, "lowest"),
+            .highestConcentration = ValueOf(typed, "highest")};
+}
+
+// What a sheet shows: its data's texts, its table's rows, the stock used and with its margin.
+std::vector<std::string> SheetData(const Sheet& sheet) {
+    std::vector<std::string> texts;
+    for (const Quantity& datum : sheet.data)
+        texts.push_back(datum.text);
+    return texts;
+}
+Rows SheetRows(const Sheet& sheet) {
+    Rows rows;
+    for (const StandardRow& row : sheet.standards)
+        rows.push_back({row.number, row.concentration, row.stockMillilitres, row.factor, row.glassware});
+    return rows;
+}
+std::vector<std::string> StockOnSheet(const Sheet& sheet) {
+    std::vector<std::string> stock;
+    for (const ResultRow& row : sheet.results)
+        stock.push_back(row.values.at(0).text);
+    return stock;
+}
+
 // What every press of " valider les données" shows first.
 const std::vector<Effect> kEmptied = {Box("stock-used", ""), Box("stock-needed", ""), TableRows{"table", {}},
                                       Enabled{"calibrate", false}};
@@ -104,7 +139,7 @@ TEST(SeriesToolValidate, TheExampleFillsTheTableThenTheStockThenTheMemoEvenOrLis
                                                 typed("0.0010; 0.0020 ;0.0030\t0.0040;;0.0050"))
                                        : Even(typed("0.0100"), typed("0.0500"), "5", typed("0.0010"),
                                               typed("0.0050"));
-            SeriesTool tool;
+            SeriesTool tool("Vialune 1.7");
             const Outcome shown = tool.Validate(data);
             Rows rows;
             for (const std::vector<std::string>& row : kExampleRows) {
@@ -112,16 +147,20 @@ TEST(SeriesToolValidate, TheExampleFillsTheTableThenTheStockThenTheMemoEvenOrLis
                 for (const std::string& cell : row)
                     rows.back().push_back(typed(cell.c_str()));
             }
-            ASSERT_TRUE(tool.LastSeries());
-            const chemistry::Transcript lines = CoreTranscript(tool.LastSeries()->data, 2);
+            const chemistry::Transcript lines = CoreTranscript(DataOf(data), 2);
             EXPECT_EQ(shown.effects(),
                       Then(kEmptied, {TableRows{"table", rows}, Box("stock-used", "75"), Box("stock-needed", "90"),
                                       MemoLines{"memo", lines, false}, Enabled{"print", true},
                                       Enabled{"calibrate", true}}));
             EXPECT_FALSE(shown.failed());
-            EXPECT_EQ(tool.LastSeries()->stockUsed, "75");
-            EXPECT_EQ(tool.LastSeries()->lines, lines);
-            EXPECT_EQ(tool.LastSeries()->standards.size(), 5u);
+            // The sheet: the table's rows, the stock as the boxes show it.
+            ASSERT_TRUE(tool.LastSheet());
+            const Sheet& sheet = *tool.LastSheet();
+            EXPECT_EQ(sheet.kind, SheetKind::Series);
+            EXPECT_EQ(sheet.program, "Vialune 1.7");
+            EXPECT_EQ(SheetRows(sheet), rows);
+            EXPECT_EQ(StockOnSheet(sheet), (std::vector<std::string>{"75", "90"}));
+            EXPECT_EQ(sheet.p, 2);
             std::vector<std::string> concentrations;
             for (const std::vector<std::string>& row : rows)
                 concentrations.push_back(row[1]);
@@ -135,12 +174,10 @@ TEST(SeriesToolValidate, TheDataReachTheCalculationAsTyped) {
     ScopedSeparator scoped(".");
     SeriesTool tool;
     ASSERT_FALSE(tool.Validate(Listed("0.0100", "0.0500", " 3 ", "0.001;0.002;0.004", 15)).failed());
-    const SeriesResult& series = *tool.LastSeries();
-    EXPECT_EQ(series.data.count, 3);
-    EXPECT_EQ(series.data.spacing, chemistry::SeriesSpacing::Listed);
-    EXPECT_EQ(series.data.concentrationList, "0.001;0.002;0.004");
-    EXPECT_EQ(series.data.stockConcentration, "0.0100");
-    EXPECT_EQ(series.p, 10);
+    const Sheet& sheet = *tool.LastSheet();
+    EXPECT_EQ(SheetData(sheet), (std::vector<std::string>{"0.0100", "0.0500", "3", "0.001;0.002;0.004"}));
+    EXPECT_EQ(sheet.p, 10);
+    EXPECT_EQ(sheet.standards.size(), 3u);
     EXPECT_EQ(tool.Concentrations(),
               (std::vector<std::string>{"0.001000000000", "0.002000000000", "0.004000000000"}));
 }
@@ -193,9 +230,9 @@ TEST(SeriesToolValidate, ARefusalEmptiesTheResultsFocusesTheDatumAndNamesItKeepi
         EXPECT_EQ(shown.effects(), Then(kEmptied, {FocusBox{c.box}, Plain(c.message)}));
         EXPECT_FALSE(shown.failed());
         EXPECT_TRUE(tool.Concentrations().empty());
-        ASSERT_TRUE(tool.LastSeries());
-        EXPECT_EQ(tool.LastSeries()->data.stockConcentration, "0.0100");
-        EXPECT_EQ(tool.LastSeries()->standards.size(), 5u);
+        ASSERT_TRUE(tool.LastSheet());
+        EXPECT_EQ(SheetData(*tool.LastSheet()), kExampleData);
+        EXPECT_EQ(SheetRows(*tool.LastSheet()), kExampleRows);
     }
 }
 
@@ -227,8 +264,8 @@ TEST(SeriesToolValidate, AFailureEmptiesTheResultsFocusesTheBoxReadAndEndsInTheE
         EXPECT_EQ(shown.effects(), Then(kEmptied, c.after));
         EXPECT_TRUE(shown.failed());
         EXPECT_TRUE(tool.Concentrations().empty());
-        ASSERT_TRUE(tool.LastSeries());
-        EXPECT_EQ(tool.LastSeries()->data.highestConcentration, "0.0050");
+        ASSERT_TRUE(tool.LastSheet());
+        EXPECT_EQ(SheetData(*tool.LastSheet()), kExampleData);
         const Outcome again = tool.Validate(Even("0.0100", "0.0500", "5", "0.0010", "0.0050"));
         EXPECT_FALSE(again.failed());
         EXPECT_EQ(tool.Concentrations().size(), 5u);
@@ -290,7 +327,7 @@ TEST(SeriesToolCheck, ANegativeStockResetsTheToolBetweenItsMessages) {
     EXPECT_EQ(std::vector<Effect>(shown.effects().begin(), shown.effects().begin() + std::ptrdiff_t(expected.size())),
               expected);
     EXPECT_EQ(shown.effects()[expected.size()], Plain(kCannotCount));
-    EXPECT_FALSE(tool.LastSeries());
+    EXPECT_FALSE(tool.LastSheet());
     EXPECT_TRUE(tool.Concentrations().empty());
 }
 
@@ -309,9 +346,9 @@ TEST(SeriesToolReset, EmptiesTheDataTheStockAndTheTableRewritesTheMemoAndForgets
     ScopedSeparator scoped(".");
     SeriesTool tool;
     ASSERT_FALSE(tool.Validate(Even("0.0100", "0.0500", "5", "0.0010", "0.0050")).failed());
-    ASSERT_TRUE(tool.LastSeries());
+    ASSERT_TRUE(tool.LastSheet());
     EXPECT_EQ(tool.Reset().effects(), ResetEffects());
-    EXPECT_FALSE(tool.LastSeries());
+    EXPECT_FALSE(tool.LastSheet());
     EXPECT_TRUE(tool.Concentrations().empty());
     // What the reset left in the boxes is refused, naming C0 first.
     Values emptied = Even("", "", "5", "", "");
@@ -327,13 +364,14 @@ TEST(SeriesToolTexts, TheHelpExampleComputesAsTheHelpSays) {
     SeriesTool tool;
     const Outcome shown = tool.Validate(Even("0.0100", "0.0500", "5", "0.0010", "0.0050"));
     ASSERT_FALSE(shown.failed());
-    const SeriesResult& series = *tool.LastSeries();
+    const Sheet& sheet = *tool.LastSheet();
     std::vector<std::string> volumes;
     std::vector<std::string> factors;
-    for (const chemistry::SeriesStandard& standard : series.standards) {
+    for (const StandardRow& standard : sheet.standards) {
         volumes.push_back(standard.stockMillilitres + " mL");
         factors.push_back(standard.factor);
     }
+    const std::vector<std::string> stock = StockOnSheet(sheet);
     const std::vector<std::string>& help = SeriesTool::HelpText();
     const auto has = [&help](const std::string& line) {
         return std::find(help.begin(), help.end(), line) != help.end();
@@ -342,8 +380,8 @@ TEST(SeriesToolTexts, TheHelpExampleComputesAsTheHelpSays) {
                     volumes[4]));
     EXPECT_TRUE(has("F = " + factors[0] + ", " + factors[1] + ", " + factors[2] + ", " + factors[3] + " et " +
                     factors[4]));
-    EXPECT_TRUE(has("mère: avec une marge de 20 %, on en prévoit " + series.stockNeeded + " mL."));
-    EXPECT_TRUE(has("15 mL avec la burette de 25 mL; on utilise " + series.stockUsed + " mL de solution"));
+    EXPECT_TRUE(has("mère: avec une marge de 20 %, on en prévoit " + stock[1] + " mL."));
+    EXPECT_TRUE(has("15 mL avec la burette de 25 mL; on utilise " + stock[0] + " mL de solution"));
 }
 
 TEST(SeriesToolTexts, TheTableHeadingsTheMarginAndTheUnitAreTheFieldsTexts) {
