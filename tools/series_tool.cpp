@@ -1,6 +1,5 @@
 #include "tools/series_tool.h"
 
-#include <exception>
 #include <utility>
 
 #include "chemistry/errors.h"
@@ -296,20 +295,22 @@ Outcome SeriesTool::Validate(const Values& typed) {
     // of the last series computed.
     chemistry::SeriesDatum datum = chemistry::SeriesDatum::None;
     chemistry::SeriesRefusal refusal = chemistry::SeriesRefusal::None;
+    const auto focusDatum = [&] {
+        if (datum != chemistry::SeriesDatum::None)
+            shown.Focus(BoxOf(datum));
+    };
     const bool computed = shown.Run([&] {
         try {
             refusal = chemistry::ComputeSeries(data, p, output, &datum);
         } catch (...) {
-            if (datum != chemistry::SeriesDatum::None)
-                shown.Focus(BoxOf(datum));
+            focusDatum();
             throw;
         }
     });
     if (!computed)
         return shown;
     if (refusal != chemistry::SeriesRefusal::None) {
-        if (datum != chemistry::SeriesDatum::None)
-            shown.Focus(BoxOf(datum));
+        focusDatum();
         shown.Message(MessageKind::Plain, chemistry::SeriesRefusalMessage(refusal, datum));
         return shown;
     }

@@ -418,10 +418,7 @@ tools::Values StandardSeriesForm::Typed() {
 
 void StandardSeriesForm::Show(const tools::Outcome& outcome) {
     face_.Apply(outcome);
-    if (const std::optional<tools::Sheet>& sheet = tool_.LastSheet())
-        KeepSheet(sheets::FromDocument(*sheet));
-    else
-        DropSheet();
+    FollowSheet(tool_.LastSheet());
 }
 
 void StandardSeriesForm::OnValidate() {
