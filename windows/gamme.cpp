@@ -246,11 +246,12 @@ FormDesign StandardSeriesForm::Design() {
          .hint = sheets::PrintButtonHint(),
          .font = Font(19),
          .tabOrder = 12},
-        // In the free space right of Vf, above "imprimer la fiche".
+        // In the free row right of Vf, above "imprimer la fiche", out to the
+        // window's right margin: its text is long.
         {.name = "calibrateButton",
-         .bounds = {496, 116, 273, 25},
+         .bounds = {488, 116, 302, 25},
          .text = Texts().Label("calibrate"),
-         .font = Font(16),
+         .font = Font(15),
          .tabOrder = 13},
     };
     return d;

@@ -224,6 +224,9 @@ private slots:
             handed.push_back(concentrations);
         };
         QCOMPARE(Form().calibrateButton->text(), QStringLiteral("exploiter la gamme : courbe d'étalonnage"));
+        // Its text whole: the button is as wide as its text needs, whatever the font.
+        QVERIFY2(Form().calibrateButton->sizeHint().width() <= Form().calibrateButton->width(),
+                 qPrintable(QString::number(Form().calibrateButton->sizeHint().width())));
         QVERIFY(!Form().calibrateButton->isEnabled());
         const auto typed = [&separator](QString text) { return text.replace('.', separator); };
         SetEven(typed("0.0100"), typed("0.0500"), 5, typed("0.0010"), typed("0.0050"), 2);
