@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <memory>
 #include <type_traits>
 #include <variant>
@@ -39,6 +40,27 @@ QString FromStd(const std::string& text) {
 
 void ToolFace::Bind(const std::string& id, QWidget* widget) {
     bound_[id] = {widget, widget->toolTip(), widget->accessibleDescription(), widget->palette()};
+}
+
+void ToolFace::Bind(const std::string& id, QTableWidget* table, std::vector<Qt::Alignment> columns) {
+    Bind(id, static_cast<QWidget*>(table));
+    columns_[id] = std::move(columns);
+}
+
+void ToolFace::ShowRows(const tools::TableRows& rows) {
+    auto* table = qobject_cast<QTableWidget*>(WidgetOf(rows.box));
+    if (!table)
+        return;
+    const std::vector<Qt::Alignment>& columns = columns_[rows.box];
+    table->setRowCount(static_cast<int>(rows.rows.size()));
+    for (std::size_t row = 0; row < rows.rows.size(); ++row) {
+        for (std::size_t column = 0; column < rows.rows[row].size(); ++column) {
+            auto* item = new QTableWidgetItem(FromStd(rows.rows[row][column]));
+            if (column < columns.size())
+                item->setTextAlignment(columns[column]);
+            table->setItem(static_cast<int>(row), static_cast<int>(column), item);
+        }
+    }
 }
 
 QWidget* ToolFace::WidgetOf(const std::string& id) const {
@@ -120,6 +142,8 @@ void ToolFace::Apply(const tools::Outcome& outcome) {
                 } else if constexpr (std::is_same_v<E, tools::Enabled>) {
                     if (QWidget* widget = WidgetOf(e.control))
                         widget->setEnabled(e.enabled);
+                } else if constexpr (std::is_same_v<E, tools::TableRows>) {
+                    ShowRows(e);
                 } else if constexpr (std::is_same_v<E, tools::FocusBox>) {
                     QWidget* widget = WidgetOf(e.box);
                     if (!widget)
@@ -127,6 +151,8 @@ void ToolFace::Apply(const tools::Outcome& outcome) {
                     widget->setFocus();
                     if (auto* box = qobject_cast<QLineEdit*>(widget))
                         box->selectAll();
+                    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+                        spin->selectAll();
                 }
             },
             effect);

@@ -6,6 +6,7 @@
 //   face.Bind("symbol-1", Edit1);      // a box: its text, its mark
 //   face.Bind("memo", Memo1);          // a memo: its lines
 //   face.Bind("print", Button6);       // a control: enabled or not, the focus
+//   face.Bind("table", standardsTable, {Qt::AlignRight | Qt::AlignVCenter, ...});   // its rows, cells aligned
 //   windows::OnClick(Button2, [this] { face_.Apply(tool_.Validate(face_.Values())); });
 //   face.ForwardEdits([this](const std::string& id) { return tool_.Edited(id); });
 //
@@ -14,13 +15,15 @@
 // the outcome is applied), a modal message box (what comes after it is
 // applied once it is closed), a mark (the box's text in red, the mark as its
 // tooltip and accessible description; taken away, the box's own are back),
-// an enabled state, the focus with the box's text selected.
+// an enabled state, the focus with the box's text selected, a table's rows
+// (read-only cells, each column aligned as bound).
 #pragma once
 
 #include <QPalette>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <Qt>
 #include <functional>
 #include <map>
 #include <string>
@@ -29,6 +32,8 @@
 
 #include "tools/field.h"
 #include "tools/outcome.h"
+
+class QTableWidget;
 
 namespace windows {
 
@@ -54,6 +59,8 @@ public:
     // Binds `id` to `widget`; a box's tooltip, description and palette are
     // what it shows again when its mark is taken away.
     void Bind(const std::string& id, QWidget* widget);
+    // Binds `id` to a table whose cells take `columns`' alignments, column by column.
+    void Bind(const std::string& id, QTableWidget* table, std::vector<Qt::Alignment> columns);
 
     // The text of every bound text box (QLineEdit), by id.
     tools::Values Values() const;
@@ -72,8 +79,10 @@ private:
         QPalette palette;
     };
     QWidget* WidgetOf(const std::string& id) const;
+    void ShowRows(const tools::TableRows& table);
 
     std::map<std::string, Bound> bound_;
+    std::map<std::string, std::vector<Qt::Alignment>> columns_;
 };
 
 }  // namespace windows

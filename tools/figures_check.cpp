@@ -23,9 +23,12 @@ public:
     CheckedTool(const Values& typed, const FiguresCheck& check, Outcome& shown)
         : values_(typed), check_(check), shown_(shown), p_(FiguresOf(typed, check.figures)) {}
 
-    int DataCount() const override { return static_cast<int>(check_.checked.size()); }
+    int DataCount() const override {
+        return static_cast<int>(check_.read ? check_.read(values_).size() : check_.checked.size());
+    }
     std::string DataText(int index) const override {
-        return ValueOf(values_, check_.checked.at(static_cast<std::size_t>(index)));
+        const auto at = static_cast<std::size_t>(index);
+        return check_.read ? check_.read(values_).at(at) : ValueOf(values_, check_.checked.at(at));
     }
     int SignificantFigures() const override { return p_; }
     void SetSignificantFigures(int p) override {
@@ -93,7 +96,10 @@ void Then(Outcome& shown, const Outcome& then) {
                     shown.Mark(e.box, e.text);
                 } else if constexpr (std::is_same_v<E, Enabled>) {
                     shown.Enable(e.control, e.enabled);
+                } else if constexpr (std::is_same_v<E, TableRows>) {
+                    shown.Table(e.box, e.rows);
                 } else {
+                    static_assert(std::is_same_v<E, FocusBox>);
                     shown.Focus(e.box);
                 }
             },

@@ -32,7 +32,11 @@ namespace tools {
 
 struct FiguresCheck {
     // The data the check reads, in its order (the positive check, then the counts).
-    std::vector<std::string> checked;
+    std::vector<std::string> checked{};
+    // Or, when given, the texts it reads from the boxes as they stand at
+    // each reading (a box holding a list gives each number of it), in place
+    // of `checked`.
+    std::function<std::vector<std::string>(const Values& boxes)> read{};
     // The data boxes emptied when a datum cannot be counted, in that order.
     std::vector<std::string> dataBoxes;
     // The box of p, as the face committed it (1 to 10).

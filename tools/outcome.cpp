@@ -53,6 +53,11 @@ Outcome& Outcome::Focus(std::string box) {
     return *this;
 }
 
+Outcome& Outcome::Table(std::string box, std::vector<std::vector<std::string>> rows) {
+    effects_.emplace_back(TableRows{std::move(box), std::move(rows)});
+    return *this;
+}
+
 bool Outcome::Run(const std::function<void()>& calculation) {
     try {
         calculation();
@@ -128,6 +133,16 @@ struct EffectJson {
     }
     std::string operator()(const FocusBox& e) const {
         return "{\"effect\":\"focus\"," + Member("box", e.box) + "}";
+    }
+    std::string operator()(const TableRows& e) const {
+        std::string rows;
+        for (const std::vector<std::string>& row : e.rows) {
+            std::string cells;
+            for (const std::string& cell : row)
+                cells += (cells.empty() ? "" : ",") + JsonString(cell);
+            rows += (rows.empty() ? "[" : ",[") + cells + "]";
+        }
+        return "{\"effect\":\"table\"," + Member("box", e.box) + ",\"rows\":[" + rows + "]}";
     }
 };
 

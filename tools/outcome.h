@@ -10,6 +10,7 @@
 //   shown.Mark("symbol-1", "symbole inconnu : « na » (attention aux majuscules)");
 //   shown.Enable("print", true);
 //   shown.Focus("volume");
+//   shown.Table("table", {{"1", "0.0010", "5.0", "10", "pipette jaugée de 5 mL"}});
 //
 // A message box is modal on both faces: what comes after it is shown once
 // it is dismissed (the desktop blocks in the box; the page's dialog queue
@@ -24,6 +25,7 @@
 //   {"effect":"mark","box":"symbol-1","text":"..."}        ("" takes the mark away)
 //   {"effect":"enable","control":"print","enabled":true}
 //   {"effect":"focus","box":"volume"}
+//   {"effect":"table","box":"table","rows":[["1","0.0010","5.0"],...]}   ([] empties it)
 #pragma once
 
 #include <functional>
@@ -83,7 +85,15 @@ struct FocusBox {
     friend bool operator==(const FocusBox&, const FocusBox&) = default;
 };
 
-using Effect = std::variant<BoxText, MemoLines, MessageBox, BoxMark, Enabled, FocusBox>;
+// The rows of a table in place of all it held, each row its cells' texts in
+// the order of the columns; no rows empties the table.
+struct TableRows {
+    std::string box{};
+    std::vector<std::vector<std::string>> rows{};
+    friend bool operator==(const TableRows&, const TableRows&) = default;
+};
+
+using Effect = std::variant<BoxText, MemoLines, MessageBox, BoxMark, Enabled, FocusBox, TableRows>;
 
 class Outcome {
 public:
@@ -96,6 +106,7 @@ public:
     Outcome& Unmark(std::string box);
     Outcome& Enable(std::string control, bool enabled);
     Outcome& Focus(std::string box);
+    Outcome& Table(std::string box, std::vector<std::vector<std::string>> rows);
 
     // Runs `calculation`; when it throws, appends the error display with the
     // failure's text and returns false. What it added before stays.

@@ -40,6 +40,12 @@
 //   JSON.parse(tool.draw({"concentration-1": "0", "measure-1": "0.000", ..., unknown: "0.380", p: "3"}))
 //   JSON.parse(tool.plot())  -> the figure's description, or null; tool.plotText(): its text alternative
 //   tool.setConcentrations(["0.0010", "0.0020"], "mol/L"), tool.headings(boxes), tool.reset()
+// The series tool, alike; its table's rows come as a "table" effect:
+//   const tool = new core.SeriesTool("Vialune 1.7");
+//   JSON.parse(tool.validate({stock: "0.0100", flask: "0.0500", count: "5", spacing: "even",
+//                             lowest: "0.0010", highest: "0.0050", p: "2"}))
+//     -> {effects: [..., {effect: "table", box: "table", rows: [["1", "0.0010", "5.0", "10", ...], ...]}, ...]}
+//   tool.concentrations() -> ["0.0010", ..., "0.0050"], tool.concentrationUnit() -> "mol/L"
 //
 // After VALIDER, the page marks each element box the table does not know:
 //   core.unknownSymbolMark("na")
@@ -70,6 +76,7 @@
 #include "tools/molar_mass_tool.h"
 #include "tools/outcome.h"
 #include "tools/sheet_html.h"
+#include "tools/series_tool.h"
 #include "tools/solution_tool.h"
 
 namespace {
@@ -398,6 +405,31 @@ std::string LastSheetHtml(const Tool& tool) {
     const std::optional<tools::Sheet>& sheet = tool.LastSheet();
     return sheet ? tools::SheetHtml(*sheet) : std::string();
 }
+// The series tool of a page: each press takes the texts typed, by field id
+// (with "spacing": "listed" or "even"), and gives the outcome as JSON; the
+// concentrations of the table go to the calibration curve.
+std::string SeriesFields() {
+    return tools::ToJson(tools::SeriesTool::Fields());
+}
+
+class SeriesTool {
+public:
+    explicit SeriesTool(std::string program) : tool_(std::move(program)) {}
+    std::string Validate(const val& typed) { return tools::ToJson(tool_.Validate(ValuesOf(typed))); }
+    std::string Check(const val& typed) { return tools::ToJson(tool_.Check(ValuesOf(typed))); }
+    std::string Reset() { return tools::ToJson(tool_.Reset()); }
+    val Concentrations() const {
+        val texts = val::array();
+        for (const std::string& text : tool_.Concentrations())
+            texts.call<void>("push", text);
+        return texts;
+    }
+    std::string ConcentrationUnit() const { return tools::SeriesTool::ConcentrationUnit(); }
+    std::string LastSheetHtml() const { return ::LastSheetHtml(tool_); }
+
+private:
+    tools::SeriesTool tool_;
+};
 
 }  // namespace
 
@@ -430,7 +462,6 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("validate", &MolarMassValidate)
         .function("fill", &MolarMassFill)
         .function("reset", &MolarMassReset)
-        .function("edited", &MolarMassEdited)
         .function("lastSheetHtml", &LastSheetHtml<tools::MolarMassTool>);
 
     // The calibration curve: its fields, the outcome of each press as JSON,
@@ -446,4 +477,16 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("plot", &CalibrationPlot)
         .function("plotText", &CalibrationPlotText)
         .function("lastSheetHtml", &LastSheetHtml<tools::CalibrationTool>);
+
+    // The series tool: its fields, the outcome of each press as JSON, and
+    // the standards' concentrations as the table shows them.
+    emscripten::function("seriesFields", &SeriesFields);
+    emscripten::class_<SeriesTool>("SeriesTool")
+        .constructor<std::string>()
+        .function("validate", &SeriesTool::Validate)
+        .function("check", &SeriesTool::Check)
+        .function("reset", &SeriesTool::Reset)
+        .function("concentrations", &SeriesTool::Concentrations)
+        .function("concentrationUnit", &SeriesTool::ConcentrationUnit)
+        .function("lastSheetHtml", &SeriesTool::LastSheetHtml);
 }

@@ -285,10 +285,7 @@ tools::Values TForm2::Typed() {
 
 void TForm2::Show(const tools::Outcome& outcome) {
     face_.Apply(outcome);
-    if (const std::optional<tools::Sheet>& sheet = tool_.LastSheet())
-        KeepSheet(*sheet);
-    else
-        DropSheet();
+    FollowSheet(tool_.LastSheet());
 }
 
 void TForm2::Button25Click() {

@@ -9,16 +9,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "labels/CLabels.h"
 #include "sheets/sheet_printer.h"
-#include "tools/series_sheet.h"
 #include "qtlayer/application.h"
-#include "qtlayer/message_boxes.h"
 #include "qtlayer/spin_edit.h"
 
 using windows::Font;
@@ -29,7 +29,7 @@ using windows::Text;
 namespace {
 
 // The table's columns.
-enum Column { kNumber, kConcentration, kStockVolume, kFactor, kGlassware, kColumnCount };
+enum Column { kNumber, kConcentration, kStockVolume, kFactor, kGlassware };
 
 // The table at the design size: its heading and six rows of kTableRowHeight
 // (a series of six standards shows whole; the table grows with a taller
@@ -39,78 +39,43 @@ constexpr int kTableDesignHeight = 176;
 
 }  // namespace
 
+namespace {
+
+QStringList Lines(const std::vector<std::string>& lines) {
+    QStringList list;
+    for (const std::string& line : lines)
+        list << QString::fromStdString(line);
+    return list;
+}
+
+const windows::FieldTexts& Texts() {
+    static const windows::FieldTexts texts(tools::SeriesTool::Fields());
+    return texts;
+}
+
+}  // namespace
+
 const QStringList& StandardSeriesForm::HelpText() {
-    static const QStringList lines{
-        "remarque préliminaire:",
-        "",
-        "le séparateur décimal est d'abord celui de l'ordinateur",
-        "(la virgule en France); après un appui sur \"vérifier\",",
-        "c'est le point, dans toutes les fenêtres.",
-        "",
-        "Vous trouverez ici le détail des calculs effectués par l'ordinateur.",
-        "",
-        "une gamme de solutions étalons se prépare à partir d'une même",
-        "solution mère: pour chaque solution étalon, on prélève un volume V0",
-        "de solution mère, on le verse dans une fiole jaugée de volume Vf,",
-        "puis on complète avec de l'eau distillée jusqu'au trait de jauge.",
-        "",
-        "les concentrations se donnent soit régulièrement espacées (la plus",
-        "basse et la plus haute), soit en liste, séparées par des",
-        "points-virgules (;) ou des espaces.",
-        "",
-        "les relations utilisées sont les suivantes.",
-        "",
-        "la quantité de matière de soluté ne change pas:",
-        "C0 x V0 = C x Vf",
-        "",
-        "V0 = C x Vf / C0",
-        "",
-        "F = C0 / C = Vf / V0",
-        "",
-        "C0 désigne la concentration de la solution mère (en mol/L).",
-        "C désigne la concentration d'une solution étalon (en mol/L).",
-        "Vf est le volume de chaque solution étalon (en L).",
-        "V0 est le volume de solution mère à prélever (en mL).",
-        "F est le facteur de dilution (sans unité).",
-        "",
-        "un exemple complet:",
-        "",
-        "C0 = 0.0100 mol/L",
-        "Vf = 0.0500 L",
-        "n = 5, de C = 0.0010 mol/L à C = 0.0050 mol/L",
-        "",
-        "V0 = 5.0 mL, 10 mL, 15 mL, 20 mL et 25 mL",
-        "F = 10, 5.0, 3.3, 2.5 et 2.0",
-        "",
-        "on prélève 5, 10, 20 et 25 mL avec des pipettes jaugées,",
-        "15 mL avec la burette de 25 mL; on utilise 75 mL de solution",
-        "mère: avec une marge de 20 %, on en prévoit 90 mL.",
-    };
+    static const QStringList lines = Lines(tools::SeriesTool::HelpText());
     return lines;
 }
 
 const QStringList& StandardSeriesForm::ResetText() {
-    static const QStringList lines{
-        "remarque préliminaire:",
-        "le séparateur décimal est d'abord celui de l'ordinateur",
-        "(la virgule en France); après un appui sur \"vérifier\",",
-        "c'est le point.",
-    };
+    static const QStringList lines = Lines(tools::SeriesTool::ResetText());
     return lines;
 }
 
 const QStringList& StandardSeriesForm::TableHeadings() {
-    static const QStringList headings{"n°", "C (mol/L)", "V0 (mL)", "F", "verrerie"};
+    static const QStringList headings = Lines(tools::SeriesTool::TableHeadings());
     return headings;
 }
 
 FormDesign StandardSeriesForm::Design() {
     const FontSpec bold19 = Font(19, true);
-    const QString margin = QStringLiteral("avec %1 % de marge :").arg(chemistry::kStockMarginPercent);
 
     FormDesign d;
     d.name = QStringLiteral("StandardSeriesForm");
-    d.caption = QStringLiteral("préparation d'une gamme de solutions étalons");
+    d.caption = Texts().Label("title");
     d.clientSize = {798, 776};
     d.maximized = true;
     // In creation order, the data first. The tab cycle follows the reading
@@ -120,14 +85,14 @@ FormDesign StandardSeriesForm::Design() {
     d.controls = {
         {.name = "stockLabel",
          .bounds = {16, 76, 320, 24},
-         .text = "concentration de la solution mère C0",
+         .text = Texts().Label("stock"),
          .font = Font(19)},
         {.name = "stockConcentration",
          .bounds = {344, 72, 121, 32},
-         .text = "0",
+         .text = Texts().Opening("stock"),
          .font = Font(19),
          .tabOrder = 0,
-         .accessibleName = "concentration de la solution mère C0 (mol/L)"},
+         .accessibleName = Texts().AccessibleName("stock")},
         {.name = "stockUnit",
          .bounds = {472, 74, 127, 24},
          .text = "$mol.L$>-$>1",
@@ -137,75 +102,73 @@ FormDesign StandardSeriesForm::Design() {
          .bounds = {548, 75, 25, 24},
          .text = "ou",
          .font = Font(19, true, windows::clRed)},
-        {.name = "stockUnitText", .bounds = {584, 74, 56, 24}, .text = "mol/L", .font = bold19},
+        {.name = "stockUnitText", .bounds = {584, 74, 56, 24}, .text = Texts().Unit("stock"), .font = bold19},
         {.name = "flaskLabel",
          .bounds = {16, 116, 320, 24},
-         .text = "volume de chaque solution étalon Vf",
+         .text = Texts().Label("flask"),
          .font = Font(19)},
         {.name = "flaskVolume",
          .bounds = {344, 112, 121, 32},
-         .text = "0",
+         .text = Texts().Opening("flask"),
          .font = Font(19),
          .tabOrder = 1,
-         .accessibleName = "volume de chaque solution étalon Vf (L)"},
-        {.name = "flaskUnit", .bounds = {472, 120, 12, 24}, .text = "L", .font = bold19},
+         .accessibleName = Texts().AccessibleName("flask")},
+        {.name = "flaskUnit", .bounds = {472, 120, 12, 24}, .text = Texts().Unit("flask"), .font = bold19},
         {.name = "countLabel",
          .bounds = {16, 156, 320, 24},
-         .text = "nombre de solutions étalons n",
+         .text = Texts().Label("count"),
          .font = Font(19)},
         {.name = "standardCount",
          .bounds = {344, 152, 121, 34},
-         .hint = QStringLiteral("le nombre de solutions étalons de la gamme, de %1 à %2")
-                     .arg(chemistry::kSeriesMinStandards)
-                     .arg(chemistry::kSeriesMaxStandards),
+         .hint = Texts().Hint("count"),
          .font = Font(19),
          .tabOrder = 2},
         {.name = "concentrationsGroup",
          .bounds = {16, 192, 753, 105},
-         .text = "concentrations des solutions étalons (en mol/L)",
+         .text = Texts().Label("concentrations"),
          .font = Font(19),
          .tabOrder = 3},
         {.name = "evenSpacing",
          .bounds = {16, 30, 297, 24},
-         .text = "régulièrement espacées, de",
+         .text = Texts().Label("even"),
          .font = Font(19),
          .tabOrder = 0},
         {.name = "lowestConcentration",
          .bounds = {320, 26, 121, 32},
-         .text = "0",
+         .text = Texts().Opening("lowest"),
          .font = Font(19),
          .tabOrder = 1,
-         .accessibleName = "concentration la plus basse (mol/L)"},
-        {.name = "toLabel", .bounds = {452, 30, 20, 24}, .text = "à", .font = Font(19)},
+         .accessibleName = Texts().AccessibleName("lowest")},
+        {.name = "toLabel", .bounds = {452, 30, 20, 24}, .text = Texts().Label("to"), .font = Font(19)},
         {.name = "highestConcentration",
          .bounds = {480, 26, 121, 32},
-         .text = "0",
+         .text = Texts().Opening("highest"),
          .font = Font(19),
          .tabOrder = 2,
-         .accessibleName = "concentration la plus haute (mol/L)"},
+         .accessibleName = Texts().AccessibleName("highest")},
         {.name = "listedSpacing",
          .bounds = {16, 68, 297, 24},
-         .text = "en liste, séparées par ;",
+         .text = Texts().Label("listed"),
          .font = Font(19),
          .tabOrder = 3},
         {.name = "concentrationList",
          .bounds = {320, 64, 417, 32},
          .font = Font(19),
          .tabOrder = 4,
-         .accessibleName = "liste des concentrations (mol/L), séparées par des points-virgules"},
+         .accessibleName = Texts().AccessibleName("list")},
         {.name = "figuresGroup",
          .bounds = {16, 304, 489, 73},
-         .text = "choisir le nombre de chiffres significatifs à afficher",
+         .text = Texts().Label("p"),
          .font = bold19,
          .tabOrder = 4},
         {.name = "checkButton",
          .bounds = {24, 32, 201, 25},
-         .text = "vérifier ",
+         .text = Texts().Label("check"),
          .font = Font(16),
          .tabOrder = 0},
         {.name = "figures",
          .bounds = {296, 24, 121, 34},
-         .hint = " D'après les données, CHOISIR le nombre de CHIFFRES SIGNIFICATIFS",
+         .hint = Texts().Hint("p"),
          .tabOrder = 1},
         {.name = "calculatorButton",
          .bounds = {528, 304, 217, 25},
@@ -214,46 +177,56 @@ FormDesign StandardSeriesForm::Design() {
          .tabOrder = 5},
         {.name = "validateButton",
          .bounds = {528, 336, 217, 49},
-         .text = " valider les données",
+         .text = Texts().Label("validate"),
          .font = bold19,
          .tabOrder = 6},
         {.name = "standardsGroup",
          .bounds = {16, 392, 753, 248},
-         .text = "solutions étalons",
+         .text = Texts().Label("standards"),
          .font = Font(19),
          .tabOrder = 7},
         {.name = "standardsTable",
          .bounds = {16, 28, 721, kTableDesignHeight},
          .font = Font(16),
          .tabOrder = 0,
-         .accessibleName = "tableau des solutions étalons"},
+         .accessibleName = Texts().AccessibleName("table")},
         {.name = "stockUsedLabel",
          .bounds = {16, 213, 210, 24},
-         .text = "solution mère utilisée :",
+         .text = Texts().Label("stock-used"),
          .font = Font(19)},
         {.name = "stockUsed",
          .bounds = {232, 209, 121, 32},
-         .hint = "AFFICHE le volume de solution mère utilisé pour toute la gamme",
+         .hint = Texts().Hint("stock-used"),
          .font = Font(19),
          .tabOrder = 1},
-        {.name = "stockUsedUnit", .bounds = {360, 213, 30, 24}, .text = "mL", .font = Font(19)},
-        {.name = "stockNeededLabel", .bounds = {400, 213, 190, 24}, .text = margin, .font = Font(19)},
+        {.name = "stockUsedUnit", .bounds = {360, 213, 30, 24}, .text = Texts().Unit("stock-used"), .font = Font(19)},
+        {.name = "stockNeededLabel",
+         .bounds = {400, 213, 190, 24},
+         .text = Texts().Label("stock-needed"),
+         .font = Font(19)},
         {.name = "stockNeeded",
          .bounds = {592, 209, 113, 32},
-         .hint = "AFFICHE le volume de solution mère à prévoir dans le bécher",
+         .hint = Texts().Hint("stock-needed"),
          .font = Font(19),
          .tabOrder = 2},
-        {.name = "stockNeededUnit", .bounds = {710, 213, 30, 24}, .text = "mL", .font = Font(19)},
-        {.name = "helpGroup", .bounds = {24, 647, 745, 121}, .text = "aide", .font = Font(19), .tabOrder = 8},
+        {.name = "stockNeededUnit",
+         .bounds = {710, 213, 30, 24},
+         .text = Texts().Unit("stock-needed"),
+         .font = Font(19)},
+        {.name = "helpGroup",
+         .bounds = {24, 647, 745, 121},
+         .text = Texts().Label("memo"),
+         .font = Font(19),
+         .tabOrder = 8},
         {.name = "aide",
          .bounds = {32, 28, 689, 85},
-         .text = HelpText().join(QLatin1Char('\n')),
+         .text = Texts().Opening("memo"),
          .font = bold19,
          .tabOrder = 0,
-         .accessibleName = "aide : détail des calculs"},
+         .accessibleName = Texts().AccessibleName("memo")},
         {.name = "resetButton",
          .bounds = {32, 22, 545, 35},
-         .text = "préparation d'une nouvelle gamme",
+         .text = Texts().Label("reset"),
          .font = bold19,
          .tabOrder = 9},
         {.name = "aboutButton",
@@ -269,15 +242,22 @@ FormDesign StandardSeriesForm::Design() {
         // In the free space right of n, above "calculatrice WINDOWS ".
         {.name = "printButton",
          .bounds = {528, 156, 217, 25},
-         .text = "imprimer la fiche",
+         .text = Texts().Label("print"),
          .hint = sheets::PrintButtonHint(),
          .font = Font(19),
          .tabOrder = 12},
+        // In the free row right of Vf, above "imprimer la fiche", out to the
+        // window's right margin: its text is long.
+        {.name = "calibrateButton",
+         .bounds = {488, 116, 302, 25},
+         .text = Texts().Label("calibrate"),
+         .font = Font(15),
+         .tabOrder = 13},
     };
     return d;
 }
 
-StandardSeriesForm::StandardSeriesForm() {
+StandardSeriesForm::StandardSeriesForm() : tool_(QCoreApplication::applicationName().toStdString()) {
     stockLabel = windows::MakeControl<QLabel>(this, "stockLabel");
     stockConcentration = windows::MakeControl<QLineEdit>(this, "stockConcentration");
     stockUnit = windows::MakeControl<labels::TZtSymbLabel>(this, "stockUnit");
@@ -314,9 +294,10 @@ StandardSeriesForm::StandardSeriesForm() {
     aboutButton = windows::MakeControl<QPushButton>(this, "aboutButton");
     quitButton = windows::MakeControl<QPushButton>(this, "quitButton");
     printButton = windows::MakeControl<QPushButton>(this, "printButton");
+    calibrateButton = windows::MakeControl<QPushButton>(this, "calibrateButton");
 
     // The table and the stock boxes show what the calculation gives; only it writes them.
-    standardsTable->setColumnCount(kColumnCount);
+    standardsTable->setColumnCount(static_cast<int>(TableHeadings().size()));
     standardsTable->setHorizontalHeaderLabels(TableHeadings());
     standardsTable->verticalHeader()->setVisible(false);
     standardsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -335,8 +316,8 @@ StandardSeriesForm::StandardSeriesForm() {
     standardsTable->verticalHeader()->setMinimumSectionSize(kTableRowHeight);
     standardsTable->verticalHeader()->setDefaultSectionSize(kTableRowHeight);
 
-    // The check counts C0, Vf and the concentrations (see DataText).
-    Assemble({.checkedData = {},  // the check reads DataText
+    // "vérifier " and the reset go to the tool.
+    Assemble({.checkedData = {},
               .dataBoxes = {stockConcentration, flaskVolume, lowestConcentration, highestConcentration,
                             concentrationList},
               .resultBoxes = {stockUsed, stockNeeded},
@@ -363,7 +344,30 @@ StandardSeriesForm::StandardSeriesForm() {
     evenSpacing->setChecked(true);
     showSpacing();
 
+    // The tool's ids of the window's controls; the glassware's column reads from the left.
+    const std::pair<const char*, QWidget*> bound[] = {
+        {"stock", stockConcentration},
+        {"flask", flaskVolume},
+        {"count", standardCount},
+        {"lowest", lowestConcentration},
+        {"highest", highestConcentration},
+        {"list", concentrationList},
+        {"p", figures},
+        {"stock-used", stockUsed},
+        {"stock-needed", stockNeeded},
+        {"memo", aide},
+        {"print", printButton},
+        {"calibrate", calibrateButton},
+    };
+    for (const auto& [id, widget] : bound)
+        face_.Bind(id, widget);
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    face_.Bind("table", standardsTable, {right, right, right, right, Qt::AlignLeft | Qt::AlignVCenter});
+    // Nothing to hand to the calibration curve before a series.
+    calibrateButton->setEnabled(false);
+
     windows::OnClick(validateButton, [this] { OnValidate(); });
+    windows::OnClick(calibrateButton, [this] { OnCalibrate(); });
 
     // What sits below the table moves down as the table grows.
     for (QWidget* widget : std::initializer_list<QWidget*>{standardsTable, standardsGroup, stockUsedLabel,
@@ -400,137 +404,37 @@ void StandardSeriesForm::FitTableToWindow() {
         below->setGeometry(designGeometry_.at(below).translated(0, grown));
 }
 
-void StandardSeriesForm::FocusDatum(chemistry::SeriesDatum datum) {
-    using chemistry::SeriesDatum;
-    QLineEdit* box = nullptr;
-    switch (datum) {
-        case SeriesDatum::None:
-            return;
-        case SeriesDatum::StockConcentration:
-            box = stockConcentration;
-            break;
-        case SeriesDatum::FlaskVolume:
-            box = flaskVolume;
-            break;
-        case SeriesDatum::Count:
-            standardCount->setFocus(Qt::OtherFocusReason);
-            standardCount->selectAll();
-            return;
-        case SeriesDatum::ConcentrationList:
-            box = concentrationList;
-            break;
-        case SeriesDatum::LowestConcentration:
-            box = lowestConcentration;
-            break;
-        case SeriesDatum::HighestConcentration:
-            box = highestConcentration;
-            break;
-    }
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
-}
-
 chemistry::SeriesSpacing StandardSeriesForm::Spacing() const {
     return listedSpacing->isChecked() ? chemistry::SeriesSpacing::Listed : chemistry::SeriesSpacing::Even;
 }
 
-void StandardSeriesForm::OnValidate() {
-    // Nothing of the last calculation stays: a refusal or a failure leaves
-    // the table and the stock empty, and a calculation fills them afresh.
-    EmptyResults();
+tools::Values StandardSeriesForm::Typed() {
+    tools::Values typed = face_.Values();
+    typed["spacing"] = Spacing() == chemistry::SeriesSpacing::Listed ? "listed" : "even";
     // n and p are read as the boxes show them, also when the focus never left them.
-    const chemistry::SeriesData data{
-        .stockConcentration = Text(stockConcentration),
-        .flaskVolume = Text(flaskVolume),
-        .count = standardCount->CommitValue(),
-        .spacing = Spacing(),
-        .concentrationList = Text(concentrationList),
-        .lowestConcentration = Text(lowestConcentration),
-        .highestConcentration = Text(highestConcentration),
-    };
-    const int p = figures->CommitValue();
-
-    // The transcript's lines, in the memo as they come; one scroll at the end.
-    // The sheet keeps the same lines, the standards and the stock.
-    windows::MemoAppender append(aide);
-    chemistry::Transcript lines;
-    std::vector<chemistry::SeriesStandard> standards;
-    const chemistry::SeriesOutput output{
-        .putStandard =
-            [this, &standards](const chemistry::SeriesStandard& standard) {
-                standards.push_back(standard);
-                const int row = standardsTable->rowCount();
-                standardsTable->insertRow(row);
-                const QString cells[kColumnCount] = {
-                    QString::number(standard.index),
-                    QString::fromStdString(standard.concentration),
-                    QString::fromStdString(standard.stockMillilitres),
-                    QString::fromStdString(standard.factor),
-                    QString::fromStdString(standard.glasswareText),
-                };
-                for (int column = 0; column < kColumnCount; ++column) {
-                    auto* item = new QTableWidgetItem(cells[column]);
-                    item->setTextAlignment(column == kGlassware ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                : Qt::AlignRight | Qt::AlignVCenter);
-                    standardsTable->setItem(row, column, item);
-                }
-            },
-        .putStock =
-            [this](const std::string& used, const std::string& needed) {
-                stockUsed->setText(QString::fromStdString(used));
-                stockNeeded->setText(QString::fromStdString(needed));
-            },
-        .appendLine =
-            [&append, &lines](const std::string& line) {
-                append(QString::fromStdString(line));
-                lines.push_back(line);
-            },
-    };
-    // An unreadable datum or an overflow propagates to the application's
-    // default error display; nothing has been delivered then. A refusal names
-    // its datum. Either way the box of the datum takes the keyboard focus, its
-    // text selected, for the user to correct it. After a refusal or a failure
-    // the sheet stays that of the last series computed.
-    chemistry::SeriesDatum datum = chemistry::SeriesDatum::None;
-    chemistry::SeriesRefusal refusal = chemistry::SeriesRefusal::None;
-    try {
-        refusal = chemistry::ComputeSeries(data, p, output, &datum);
-    } catch (...) {
-        FocusDatum(datum);
-        throw;
-    }
-    if (refusal != chemistry::SeriesRefusal::None) {
-        FocusDatum(datum);
-        windows::ShowMessage(QString::fromStdString(chemistry::SeriesRefusalMessage(refusal, datum)));
-        return;
-    }
-    KeepSheet(tools::SeriesSheet(data, p, standards, Text(stockUsed), Text(stockNeeded), lines,
-                                 QCoreApplication::applicationName().toStdString()));
+    typed["count"] = std::to_string(standardCount->CommitValue());
+    typed["p"] = std::to_string(figures->CommitValue());
+    return typed;
 }
 
-void StandardSeriesForm::EmptyResults() {
-    SolutionForm::EmptyResults();
-    standardsTable->setRowCount(0);
+void StandardSeriesForm::Show(const tools::Outcome& outcome) {
+    face_.Apply(outcome);
+    FollowSheet(tool_.LastSheet());
 }
 
-QStringList StandardSeriesForm::CheckedTexts() const {
-    QStringList texts{stockConcentration->text(), flaskVolume->text()};
-    if (Spacing() == chemistry::SeriesSpacing::Even) {
-        texts << lowestConcentration->text() << highestConcentration->text();
-    } else {
-        // The numbers of the list as the calculation splits them: ";" and
-        // blanks separate, a run of them counting as one.
-        static const QRegularExpression separators(QStringLiteral("[; \\t\\r\\n]+"));
-        const QStringList numbers = concentrationList->text().split(separators, Qt::SkipEmptyParts);
-        texts << (numbers.isEmpty() ? QStringList{QString()} : numbers);
-    }
-    return texts;
+void StandardSeriesForm::OnValidate() {
+    Show(tool_.Validate(Typed()));
 }
 
-int StandardSeriesForm::DataCount() const {
-    return static_cast<int>(CheckedTexts().size());
+void StandardSeriesForm::OnCheckFigures() {
+    Show(tool_.Check(Typed()));
 }
 
-std::string StandardSeriesForm::DataText(int index) const {
-    return CheckedTexts().at(index).toStdString();
+void StandardSeriesForm::mazero() {
+    Show(tool_.Reset());
+}
+
+void StandardSeriesForm::OnCalibrate() {
+    if (onCalibrate)
+        onCalibrate(tool_.Concentrations());
 }

@@ -13,16 +13,23 @@
 //   series->setAboutWindow(form5);                           // "à propos"
 //   form6->setSeriesWindow(series);                          // opened from the dilution window
 //
-// The window holds no chemistry: " valider les données" runs
-// chemistry::ComputeSeries, whose refusals it shows in a plain message box,
-// and "vérifier " runs chemistry::CheckSignificantFigures on C0, Vf and the
-// concentrations. Before either a refusal or a failure is shown the table and
-// the stock boxes are already empty, so no result stands beside data it does
-// not belong to. A refusal names its datum ("n : le nombre de solutions
-// étalons doit être compris entre 2 et 12.", n = 13 kept as typed) and puts
-// the keyboard focus in its box, the text selected; a failure (an unreadable
-// datum, "Floating point overflow") reaches the application's default error
-// display, the box it came from focused alike.
+// The window holds no flow of its own: " valider les données", "vérifier "
+// and the reset go to the series tool (tools/series_tool.h), which keeps the
+// sheet of the last calculation, and the window shows what the tool returns
+// (windows::ToolFace): the table's rows, the stock, the help memo's lines,
+// the message boxes in their order, p, the focus. A refusal names its datum
+// ("n : le nombre de solutions étalons doit être compris entre 2 et 12.",
+// n = 13 kept as typed) and puts the keyboard focus in its box, the text
+// selected; a failure (an unreadable datum, "Floating point overflow")
+// reaches the application's default error display, the box it came from
+// focused alike. Before either the table and the stock boxes are already
+// empty, so no result stands beside data it does not belong to.
+//
+// "exploiter la gamme : courbe d'étalonnage", enabled once a series is
+// computed and until a refusal, a failure or the reset, hands the standards'
+// concentrations, as the table shows them, in mol/L
+// (tools::SeriesTool::ConcentrationUnit()), to `onCalibrate`:
+//   series->onCalibrate = [curve](const std::vector<std::string>& concentrations) { ... };
 //
 // At the design size the table shows six standards without scrolling; a
 // taller window (maximised on a larger screen) gives it the height of all
@@ -31,13 +38,17 @@
 
 #include <QRect>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "chemistry/standard_series.h"
+#include "tools/series_tool.h"
 #include "qtlayer/form.h"
 #include "qtlayer/form_link.h"
 #include "windows/solution_form.h"
+#include "qtlayer/tool_face.h"
 
 class QGroupBox;
 class QLabel;
@@ -71,6 +82,15 @@ public:
 
     // " valider les données": the calculation.
     void OnValidate();
+    // "vérifier " and the reset, by the tool.
+    void OnCheckFigures() override;
+    void mazero() override;
+    // "exploiter la gamme : courbe d'étalonnage".
+    void OnCalibrate();
+
+    // Given the concentrations of the standards, as the table shows them, in
+    // mol/L, when "exploiter la gamme : courbe d'étalonnage" is pressed.
+    std::function<void(const std::vector<std::string>& concentrations)> onCalibrate;
 
     // The spacing the user chose.
     chemistry::SeriesSpacing Spacing() const;
@@ -111,25 +131,22 @@ public:
     QPushButton* aboutButton;
     QPushButton* quitButton;
     QPushButton* printButton;  // "imprimer la fiche"
+    QPushButton* calibrateButton;  // "exploiter la gamme : courbe d'étalonnage"
 
 protected:
-    // Empties the table and the two stock boxes.
-    void EmptyResults() override;
-    // "vérifier " reads C0, Vf, then the lowest and the highest concentration,
-    // or each number of the list (an empty list is one empty datum).
-    int DataCount() const override;
-    std::string DataText(int index) const override;
-
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QStringList CheckedTexts() const;
-    // The keyboard focus in the box of `datum`, its text selected; nothing for None.
-    void FocusDatum(chemistry::SeriesDatum datum);
+    // The boxes as typed, the spacing chosen, n and p as their spin edits read them.
+    tools::Values Typed();
+    // Shows the tool's outcome, then keeps the tool's sheet for "imprimer la fiche".
+    void Show(const tools::Outcome& outcome);
     // The table's height for `rows` rows, its heading and frame included.
     int TableHeightFor(int rows) const;
     // The table's share of the window's height beyond the design.
     void FitTableToWindow();
 
     std::map<QWidget*, QRect> designGeometry_;
+    tools::SeriesTool tool_;
+    windows::ToolFace face_;
 };

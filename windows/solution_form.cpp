@@ -90,6 +90,13 @@ void SolutionForm::DropSheet() {
     parts_.printButton->setEnabled(false);
 }
 
+void SolutionForm::FollowSheet(const std::optional<tools::Sheet>& sheet) {
+    if (sheet)
+        KeepSheet(*sheet);
+    else
+        DropSheet();
+}
+
 void SolutionForm::mazero() {
     DropSheet();
     for (QLineEdit* box : parts_.dataBoxes)

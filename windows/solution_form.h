@@ -130,6 +130,8 @@ protected:
     void KeepSheet(tools::Sheet sheet);
     // Drops the sheet: nothing to print.
     void DropSheet();
+    // Keeps the sheet a tool holds, or drops the window's when it holds none.
+    void FollowSheet(const std::optional<tools::Sheet>& sheet);
 
 private:
     int SignificantFigures() const override;

@@ -73,6 +73,7 @@ TEST(OutcomeTest, TheJsonNamesEveryEffectAndEscapesWhatJsonMust) {
     shown.Message(MessageKind::Error, "«\u00A0é\u00A0»");
     shown.Mark("symbol-1", "m").Unmark("symbol-2");
     shown.Enable("print", false).Focus("volume");
+    shown.Table("table", {{"1", "0.0010", "pipette \"jaugée\""}, {}}).Table("table", {});
     EXPECT_EQ(ToJson(shown),
               "{\"effects\":["
               "{\"effect\":\"text\",\"box\":\"result\",\"text\":\"249.6\"},"
@@ -83,7 +84,9 @@ TEST(OutcomeTest, TheJsonNamesEveryEffectAndEscapesWhatJsonMust) {
               "{\"effect\":\"mark\",\"box\":\"symbol-1\",\"text\":\"m\"},"
               "{\"effect\":\"mark\",\"box\":\"symbol-2\",\"text\":\"\"},"
               "{\"effect\":\"enable\",\"control\":\"print\",\"enabled\":false},"
-              "{\"effect\":\"focus\",\"box\":\"volume\"}]}");
+              "{\"effect\":\"focus\",\"box\":\"volume\"},"
+              "{\"effect\":\"table\",\"box\":\"table\",\"rows\":[[\"1\",\"0.0010\",\"pipette \\\"jaugée\\\"\"],[]]},"
+              "{\"effect\":\"table\",\"box\":\"table\",\"rows\":[]}]}");
     EXPECT_EQ(ToJson(Outcome()), "{\"effects\":[]}");
 }
 

@@ -21,6 +21,7 @@ const FILES = [
   "js/significant-figures.js",
   "js/solution.js",
   "js/dilution.js",
+  "js/series.js",
   "js/toolkit.js",
   "js/calibration.js",
   "js/ondrel.js",

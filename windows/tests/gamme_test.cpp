@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chemistry/number_text.h"
 #include "chemistry/standard_series.h"
@@ -212,22 +213,50 @@ private slots:
         QTest::newRow("listed, comma") << "," << true;
     }
 
-    // The help's worked example is what the window computes.
-    void the_help_example_computes_as_the_help_says() {
-        SetEven("0.0100", "0.0500", 5, "0.0010", "0.0050", 2);
+    // "exploiter la gamme : courbe d'étalonnage" hands over the
+    // concentrations the table shows, with the separator in force; it is
+    // disabled before a series, after a refusal and after the reset.
+    void the_calibration_button_hands_the_tables_concentrations_over() {
+        QFETCH(QString, separator);
+        chemistry::SetDecimalSeparator(separator.toStdString());
+        std::vector<std::vector<std::string>> handed;
+        Form().onCalibrate = [&handed](const std::vector<std::string>& concentrations) {
+            handed.push_back(concentrations);
+        };
+        QCOMPARE(Form().calibrateButton->text(), QStringLiteral("exploiter la gamme : courbe d'étalonnage"));
+        // Its text whole: the button is as wide as its text needs, whatever the font.
+        QVERIFY2(Form().calibrateButton->sizeHint().width() <= Form().calibrateButton->width(),
+                 qPrintable(QString::number(Form().calibrateButton->sizeHint().width())));
+        QVERIFY(!Form().calibrateButton->isEnabled());
+        const auto typed = [&separator](QString text) { return text.replace('.', separator); };
+        SetEven(typed("0.0100"), typed("0.0500"), 5, typed("0.0010"), typed("0.0050"), 2);
         Click(Form().validateButton);
-        QStringList volumes;
-        QStringList factors;
-        for (const QString& row : Table()) {
-            volumes << row.section('|', 2, 2) + " mL";
-            factors << row.section('|', 3, 3);
-        }
-        const QStringList help = StandardSeriesForm::HelpText();
-        QVERIFY(help.contains("V0 = " + volumes.mid(0, 4).join(", ") + " et " + volumes[4]));
-        QVERIFY(help.contains("F = " + factors.mid(0, 4).join(", ") + " et " + factors[4]));
-        QVERIFY(help.contains("mère: avec une marge de 20 %, on en prévoit " + Stock()[1] + " mL."));
-        QVERIFY(
-            help.contains("15 mL avec la burette de 25 mL; on utilise " + Stock()[0] + " mL de solution"));
+        QVERIFY(Form().calibrateButton->isEnabled());
+        Click(Form().calibrateButton);
+        std::vector<std::string> shown;
+        for (int row = 0; row < Form().standardsTable->rowCount(); ++row)
+            shown.push_back(Form().standardsTable->item(row, 1)->text().toStdString());
+        QCOMPARE(handed, (std::vector<std::vector<std::string>>{shown}));
+        QCOMPARE(shown.front(), typed("0.0010").toStdString());
+
+        MessageRecorder boxes;
+        Form().highestConcentration->setText(typed("0.0100"));
+        Click(Form().validateButton);
+        QCOMPARE(boxes.messages().size(), 1);
+        QVERIFY(!Form().calibrateButton->isEnabled());
+        QVERIFY(Form().printButton->isEnabled());  // the sheet of the last series stays
+        Form().highestConcentration->setText(typed("0.0050"));
+        Click(Form().validateButton);
+        QVERIFY(Form().calibrateButton->isEnabled());
+        Click(Form().resetButton);
+        QVERIFY(!Form().calibrateButton->isEnabled());
+        QVERIFY(!Form().printButton->isEnabled());
+        QCOMPARE(handed.size(), std::size_t{1});
+    }
+    void the_calibration_button_hands_the_tables_concentrations_over_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("point") << ".";
+        QTest::newRow("comma") << ",";
     }
 
     // A refusal shows its message with the table and the stock already

@@ -151,6 +151,8 @@
       await face.apply(tool.reset());
       showPlot();
     });
+    // The sheet's figure is the one drawn on the page.
+    pages.setUpSheet(byId("print"), () => tool.lastSheetHtml(), () => svg.cloneNode(true));
     unit.addEventListener("change", showHeadings);
     for (const choice of section.querySelectorAll('input[name="ca-quantity"]')) choice.addEventListener("change", showHeadings);
     for (const box of [byId("measure-name"), byId("measure-unit")]) box.addEventListener("input", showHeadings);

@@ -7,6 +7,10 @@
 //
 //   pages.setUpSheet(byId("mm-print"), () => tool.lastSheetHtml());
 //
+// A sheet with a figure (the calibration's) holds its place, an element of
+// class "sheet-plot"; the section gives the figure as a third argument, a
+// function returning the element to put there (an SVG drawing).
+//
 // The button's text, hint and enabled state are the tool's, as its other
 // controls' are: disabled before a calculation and after the reset.
 "use strict";
@@ -27,12 +31,14 @@
   // dialog; false when there is no sheet. The document's body gives the
   // view its children and its style (the sheet's fonts and colours); its
   // scripts, if it had any, would not run.
-  pages.printSheet = function (html) {
+  pages.printSheet = function (html, figure) {
     if (!html) return false;
     const sheet = new DOMParser().parseFromString(html, "text/html");
     const view = printView();
     view.setAttribute("style", sheet.body.getAttribute("style") || "");
     view.replaceChildren(...Array.from(sheet.body.childNodes, (node) => document.importNode(node, true)));
+    const place = view.querySelector(".sheet-plot");
+    if (place !== null && figure) place.replaceWith(figure());
     document.documentElement.dataset.printing = "sheet";
     window.print();
     return true;
@@ -47,8 +53,8 @@
 
   // A tool's "imprimer la fiche": `lastSheetHtml()` gives the sheet of its
   // last calculation, "" when there is none.
-  pages.setUpSheet = function (button, lastSheetHtml) {
+  pages.setUpSheet = function (button, lastSheetHtml, figure) {
     if (button === null) return;
-    pages.onClick(button, () => pages.printSheet(lastSheetHtml()));
+    pages.onClick(button, () => pages.printSheet(lastSheetHtml(), figure));
   };
 })((window.chemistryPages = window.chemistryPages || {}));

@@ -18,8 +18,9 @@
 // place of all), a message box (its dialog queue keeps the order: what comes
 // after it is shown once it is closed), a mark (the class "marked", the mark
 // as title and description; taken away, the box's own are back), an
-// enabled state, the focus with the box's text selected. A control the page
-// does not have (the desktop's "print") is passed over.
+// enabled state, the focus with the box's text selected, a table's rows in
+// place of those of its body (one cell a text). A control the page does not
+// have (the desktop's "print") is passed over.
 "use strict";
 (function (pages) {
   pages.toolFace = function (prefix, fields, section = document, boxes = {}) {
@@ -118,6 +119,19 @@
             case "enable": {
               const control = element(effect.control);
               if (control !== null) control.disabled = !effect.enabled;
+              break;
+            }
+            case "table": {
+              const table = element(effect.box);
+              if (table === null) break;
+              const body = table.tBodies[0] || table.createTBody();
+              body.replaceChildren(
+                ...effect.rows.map((cells) => {
+                  const row = document.createElement("tr");
+                  for (const cell of cells) row.insertCell().textContent = cell;
+                  return row;
+                }),
+              );
               break;
             }
             case "focus": {

@@ -1,6 +1,6 @@
-// The toolkit page: molar mass, solution preparation and dilution, sharing one
-// core, so that "vérifier " makes "." the separator of every tool, as it does
-// in every window of the desktop program.
+// The toolkit page: molar mass, solution preparation, dilution and the
+// series of standards, sharing one core, so that "vérifier " makes "." the
+// separator of every tool, as it does in every window of the desktop program.
 "use strict";
 (function (pages) {
   document.addEventListener("DOMContentLoaded", async () => {
@@ -10,6 +10,7 @@
     pages.setUpDilution(core);
     pages.setUpCalibration(core);
     pages.setUpAbout(core, "vialune");
+    pages.setUpSeries(core);
     document.documentElement.dataset.ready = "true";
     pages.registerServiceWorkerSoon();
   });
