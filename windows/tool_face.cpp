@@ -1,6 +1,7 @@
 #include "windows/tool_face.h"
 
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,6 +70,8 @@ void ToolFace::Apply(const tools::Outcome& outcome) {
                         label->setText(FromStd(e.text));
                     else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
                         memo->setPlainText(FromStd(e.text));
+                    else if (auto* choice = qobject_cast<QComboBox*>(widget))
+                        choice->setCurrentText(FromStd(e.text));  // the item of that text
                     else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
                         // A spin box's value is its text (windows::TSpinEdit).
                         if (auto* text = spin->findChild<QLineEdit*>())

@@ -10,7 +10,7 @@
 //   face.ForwardEdits([this](const std::string& id) { return tool_.Edited(id); });
 //
 // Apply shows the effects one after the other: a box's text (QLineEdit,
-// QLabel, QPlainTextEdit, the text of a spin box), memo lines (one scroll to the newest line once
+// QLabel, QPlainTextEdit, the text of a spin box, a choice's item), memo lines (one scroll to the newest line once
 // the outcome is applied), a modal message box (what comes after it is
 // applied once it is closed), a mark (the box's text in red, the mark as its
 // tooltip and accessible description; taken away, the box's own are back),
