@@ -33,6 +33,14 @@
 //   JSON.parse(tool.validate({volume: "3.0", concentration: "0.01", "molar-mass": "249.6", p: "2"}))
 //     -> {effects: [{effect: "text", box: "kg-sci", text: "7.5E-03"}, ...]}
 //
+// The dilution tool and the bottle's label, alike; a unit is chosen by its
+// item's text, and "utiliser" hands the label's C0 to the dilution:
+//   const dilution = new core.DilutionTool();
+//   JSON.parse(dilution.setUnit("stock-unit", "g/L"))   -> the unit texts, M enabled
+//   const label = new core.BottleLabelTool();
+//   label.open(3); label.compute({"mass-percent": "37", density: "1.19", "molar-mass": "36.5"});
+//   JSON.parse(dilution.handOver(label))                -> C0 "12.0630136986301", the reasoning
+//
 // After VALIDER, the page marks each element box the table does not know:
 //   core.unknownSymbolMark("na")
 //     -> "symbole inconnu : « na » (attention aux majuscules)"   (no-break spaces)
@@ -55,6 +63,8 @@
 #include "chemistry/significant_figures.h"
 #include "chemistry/solution.h"
 #include "tools/about.h"
+#include "tools/bottle_label_tool.h"
+#include "tools/dilution_tool.h"
 #include "tools/field.h"
 #include "tools/molar_mass_tool.h"
 #include "tools/outcome.h"
@@ -328,6 +338,70 @@ std::string MolarMassEdited(tools::MolarMassTool& tool, const std::string& box) 
     return tools::ToJson(tool.Edited(box));
 }
 
+std::string DilutionFields() {
+    return tools::ToJson(tools::DilutionTool::Fields());
+}
+
+std::string BottleLabelFields() {
+    return tools::ToJson(tools::BottleLabelTool::Fields());
+}
+
+// The two units of a concentration: [{symbol, symbolName, plain}, ...], mol/L first.
+std::string DilutionUnits() {
+    std::string json = "[";
+    for (const auto unit : {chemistry::ConcentrationUnit::MolePerLitre, chemistry::ConcentrationUnit::GramPerLitre}) {
+        const tools::ConcentrationUnitTexts& texts = tools::DilutionTool::UnitTexts(unit);
+        json += (json.size() > 1 ? "," : "") + std::string("{\"symbol\":") + tools::JsonString(texts.symbol) +
+                ",\"symbolName\":" + tools::JsonString(texts.symbolName) +
+                ",\"plain\":" + tools::JsonString(texts.plain) + "}";
+    }
+    return json + "]";
+}
+
+bool IsMolarMass(const std::string& total) {
+    return tools::BottleLabelTool::IsMolarMass(total);
+}
+
+// The bottle's label of a page.
+class BottleLabelTool {
+public:
+    std::string Open(int p) { return tools::ToJson(tool_.Open(p)); }
+    std::string Compute(const val& typed) {
+        return tools::ToJson(tool_.Compute(ValuesOf(typed, tools::BottleLabelTool::Fields())));
+    }
+    std::string Edited(const std::string& box) { return tools::ToJson(tool_.Edited(box)); }
+    bool CanUse() const { return tool_.Use().has_value(); }
+    const tools::BottleLabelTool& tool() const { return tool_; }
+
+private:
+    tools::BottleLabelTool tool_;
+};
+
+// The dilution tool of a page; its unit choices give their item's text.
+class DilutionTool {
+public:
+    std::string Validate(const val& typed) { return tools::ToJson(tool_.Validate(ValuesOf(typed))); }
+    std::string Check(const val& typed) { return tools::ToJson(tool_.Check(ValuesOf(typed))); }
+    std::string Reset() { return tools::ToJson(tool_.Reset()); }
+    std::string SetUnit(const std::string& choice, const std::string& unit) {
+        const auto grams = tools::DilutionTool::UnitTexts(chemistry::ConcentrationUnit::GramPerLitre);
+        return tools::ToJson(tool_.SetUnit(choice, unit == grams.plain ? chemistry::ConcentrationUnit::GramPerLitre
+                                                                        : chemistry::ConcentrationUnit::MolePerLitre));
+    }
+    std::string ShowUnits() const { return tools::ToJson(tool_.ShowUnits()); }
+    std::string NameOf(const std::string& id) const { return tool_.NameOf(id); }
+    // "utiliser" of `label`: nothing while it has no result.
+    std::string HandOver(const BottleLabelTool& label) {
+        if (!label.tool().Use())
+            return tools::ToJson(tools::Outcome{});
+        return tools::ToJson(tool_.HandOver(*label.tool().Use()));
+    }
+    void Edited(const std::string& box, const std::string& text) { tool_.Edited(box, text); }
+
+private:
+    tools::DilutionTool tool_;
+};
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(chemistry_core) {
@@ -358,4 +432,26 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("fill", &MolarMassFill)
         .function("reset", &MolarMassReset)
         .function("edited", &MolarMassEdited);
+
+    // The dilution tool and the bottle's label.
+    emscripten::function("dilutionFields", &DilutionFields);
+    emscripten::function("bottleLabelFields", &BottleLabelFields);
+    emscripten::function("dilutionUnits", &DilutionUnits);
+    emscripten::function("isMolarMass", &IsMolarMass);
+    emscripten::class_<BottleLabelTool>("BottleLabelTool")
+        .constructor<>()
+        .function("open", &BottleLabelTool::Open)
+        .function("compute", &BottleLabelTool::Compute)
+        .function("edited", &BottleLabelTool::Edited)
+        .function("canUse", &BottleLabelTool::CanUse);
+    emscripten::class_<DilutionTool>("DilutionTool")
+        .constructor<>()
+        .function("validate", &DilutionTool::Validate)
+        .function("check", &DilutionTool::Check)
+        .function("reset", &DilutionTool::Reset)
+        .function("setUnit", &DilutionTool::SetUnit)
+        .function("showUnits", &DilutionTool::ShowUnits)
+        .function("nameOf", &DilutionTool::NameOf)
+        .function("handOver", &DilutionTool::HandOver)
+        .function("edited", &DilutionTool::Edited);
 }

@@ -21,6 +21,7 @@ const FILES = [
   "js/significant-figures.js",
   "js/solution.js",
   "js/dilution.js",
+  "js/bottle-label.js",
   "js/toolkit.js",
   "js/ondrel.js",
   "icons/vialune.svg",

@@ -255,3 +255,39 @@ test("the About texts of both programs are bound", () => {
   assert.equal(label("ondrel", "product"), "produit: Ondrel            version3.0");
   assert.deepEqual(JSON.parse(core.aboutFields("autre")), []);
 });
+
+test("the dilution tool and the bottle's label: units by their item, C0 handed over unrounded, a refusal named", () => {
+  core.setDecimalSeparator(".");
+  const units = JSON.parse(core.dilutionUnits());
+  assert.deepEqual(
+    units.map((unit) => unit.plain),
+    ["mol/L", "g/L"],
+  );
+  const dilution = new core.DilutionTool();
+  const gram = JSON.parse(dilution.setUnit("stock-unit", "g/L")).effects;
+  assert.ok(gram.some((effect) => effect.effect === "enable" && effect.control === "molar-mass" && effect.enabled));
+  assert.equal(dilution.nameOf("stock"), "concentration de la solution mère C0 (g/L)");
+
+  const label = new core.BottleLabelTool();
+  label.open(3);
+  assert.equal(label.canUse(), false);
+  label.compute({ "mass-percent": "37", density: "1.19", "molar-mass": "36.5" });
+  assert.equal(label.canUse(), true);
+  const handed = JSON.parse(dilution.handOver(label)).effects;
+  assert.ok(handed.some((effect) => effect.effect === "text" && effect.box === "stock-unit" && effect.text === "mol/L"));
+  assert.ok(handed.some((effect) => effect.effect === "text" && effect.box === "stock" && effect.text === "12.0630136986301"));
+
+  const typed = { stock: "12.0630136986301", target: "0.100", volume: "0.1000", p: "3", "molar-mass": "" };
+  const shown = JSON.parse(dilution.validate(typed)).effects;
+  assert.deepEqual(shown[3], { effect: "text", box: "ml-dec", text: "0.829" });
+
+  const refused = JSON.parse(dilution.validate({ ...typed, target: "20" })).effects;
+  assert.deepEqual(
+    refused.slice(0, 5).map((effect) => effect.text),
+    ["", "", "", "", ""],
+  );
+  assert.match(refused[5].text, /^C1\u00A0: /);
+  assert.deepEqual(refused[6], { effect: "focus", box: "target" });
+  assert.equal(core.isMolarMass("36.5"), true);
+  assert.equal(core.isMolarMass("0.0"), false);
+});

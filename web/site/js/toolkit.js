@@ -1,4 +1,5 @@
-// The toolkit page: molar mass, solution preparation and dilution, sharing one
+// The toolkit page: molar mass, solution preparation, dilution and the
+// bottle's label, sharing one
 // core, so that "vérifier " makes "." the separator of every tool, as it does
 // in every window of the desktop program.
 "use strict";
@@ -7,7 +8,7 @@
     const core = await pages.loadCore();
     pages.setUpMolarMass(core);
     pages.setUpSolution(core);
-    pages.setUpDilution(core);
+    pages.setUpBottleLabel(core, pages.setUpDilution(core));
     document.documentElement.dataset.ready = "true";
     pages.registerServiceWorkerSoon();
   });
