@@ -27,81 +27,6 @@ QStringList Lines(const chemistry::Transcript& lines) {
     return result;
 }
 
-// A rule of underscores parts the sections of a transcript.
-bool IsRule(const std::string& line) {
-    return !line.empty() && line.find_first_not_of('_') == std::string::npos;
-}
-
-// The sections of a transcript, between its rules.
-std::vector<std::vector<std::string>> Sections(const chemistry::Transcript& lines) {
-    std::vector<std::vector<std::string>> sections(1);
-    for (const std::string& line : lines) {
-        if (IsRule(line))
-            sections.emplace_back();
-        else
-            sections.back().push_back(line);
-    }
-    return sections;
-}
-
-// The series transcript writes every standard three times: its calculation,
-// its glassware and, in the window, its row of the table. On the sheet the
-// table of standards already carries C, V0, F and the glassware of each one,
-// and printing the whole transcript under it takes a second page from five
-// standards on. So the sheet prints only what the table does not say: the
-// relation, the calculation of standard 1 as the worked example, the flasks,
-// the steps at the bench, the stock to pour out with its margin and the
-// cautions; the rules between the sections are left out too. The
-// sections are, between rules: the heading, the data, the relation, one line
-// per standard and the calculator, the glassware (a heading, one line per
-// standard, the flasks), the bench, the stock and the cautions. A transcript
-// of another shape is printed whole rather than cut in the wrong place.
-QStringList SeriesTranscriptExtract(const chemistry::Transcript& lines, std::size_t count) {
-    const auto sections = Sections(lines);
-    if (count == 0 || sections.size() != 7 || sections[3].size() != count + 1 ||
-        sections[4].size() != count + 2 || sections[6].empty())
-        return Lines(lines);
-
-    chemistry::Transcript kept = sections[2];
-    kept.push_back(sections[3].front());
-    kept.push_back(sections[4].back());
-    kept.insert(kept.end(), sections[5].begin(), sections[5].end());
-    // The stock used is a result above; its margin and the cautions are not.
-    kept.insert(kept.end(), sections[6].begin() + 1, sections[6].end());
-    return Lines(kept);
-}
-
-// What a dilution sheet too long for its page keeps of a transcript (see
-// DilutionSheet). The label's sections: the heading, the data, Cm0, C0 and
-// its hand-over, the safety line. The dilution's: the conversions from g/L
-// and the heading, C0 and its caution, C1 and V1 and their caution, the
-// relation and V0, the factor and the calculator, the bench, the glassware.
-// A transcript of another shape is kept whole rather than cut in the wrong place.
-chemistry::Transcript LabelExtract(const chemistry::Transcript& lines) {
-    const auto sections = Sections(lines);
-    if (sections.size() < 4)
-        return lines;
-    chemistry::Transcript kept;
-    for (std::size_t i = 2; i < sections.size(); ++i)
-        kept.insert(kept.end(), sections[i].begin(), sections[i].end());
-    return kept;
-}
-
-chemistry::Transcript DilutionExtract(const chemistry::Transcript& lines) {
-    const auto sections = Sections(lines);
-    if (sections.size() != 7 || sections[0].empty() || sections[1].size() < 2 || sections[2].size() < 4 ||
-        sections[3].size() < 5 || sections[4].size() < 3)
-        return lines;
-    chemistry::Transcript kept(sections[0].begin(), sections[0].end() - 1);
-    kept.insert(kept.end(), sections[1].begin() + 2, sections[1].end());
-    kept.insert(kept.end(), sections[2].begin() + 4, sections[2].end());
-    kept.insert(kept.end(), sections[3].begin(), sections[3].begin() + 5);
-    kept.insert(kept.end(), sections[4].begin(), sections[4].end() - 1);
-    for (std::size_t i = 5; i < sections.size(); ++i)
-        kept.insert(kept.end(), sections[i].begin(), sections[i].end());
-    return kept;
-}
-
 QString ProgramName() {
     return QCoreApplication::applicationName();
 }
@@ -320,7 +245,8 @@ QString FrenchLongDate(const QDate& date) {
 namespace {
 
 Quantity FromQuantity(const tools::Quantity& quantity) {
-    return {FromStd(quantity.label), FromStd(quantity.symbol), FromStd(quantity.text), quantity.unit};
+    return {FromStd(quantity.label), FromStd(quantity.symbol), FromStd(quantity.text), quantity.unit,
+            FromStd(quantity.inMolePerLitre)};
 }
 
 std::vector<PartialMass> FromPartialMasses(const std::vector<tools::PartialMass>& rows) {
@@ -348,6 +274,7 @@ PreparationSheet FromDocument(const tools::Sheet& document) {
         sheet.results.push_back(std::move(converted));
     }
     sheet.transcript = Lines(document.transcript);
+    sheet.crowded = document.crowded;
     sheet.formula = document.formula;
     sheet.partialMasses = FromPartialMasses(document.partialMasses);
     for (const tools::StandardRow& row : document.standards) {
@@ -355,10 +282,6 @@ PreparationSheet FromDocument(const tools::Sheet& document) {
                                    FromStd(row.stockMillilitres), FromStd(row.factor), FromStd(row.glassware)});
     }
     return sheet;
-}
-
-std::vector<PartialMass> PartialMasses(const chemistry::Transcript& lines) {
-    return FromPartialMasses(tools::PartialMasses(lines));
 }
 
 PreparationSheet MolarMassSheet(const chemistry::FormulaSlots& formula, const std::string& total,
@@ -371,144 +294,6 @@ PreparationSheet SolutionSheet(const std::string& volume, const std::string& con
                                const chemistry::Transcript& lines) {
     return FromDocument(
         tools::SolutionSheet(volume, concentration, molarMass, p, results, lines, ProgramName().toStdString()));
-}
-
-void DilutionTexts::Put(chemistry::DilutionText which, const std::string& text) {
-    switch (which) {
-        case chemistry::DilutionText::LitreScientific:
-            litreScientific = text;
-            break;
-        case chemistry::DilutionText::MillilitreScientific:
-            millilitreScientific = text;
-            break;
-        case chemistry::DilutionText::LitreDecimal:
-            litreDecimal = text;
-            break;
-        case chemistry::DilutionText::MillilitreDecimal:
-            millilitreDecimal = text;
-            break;
-        case chemistry::DilutionText::Factor:
-            factor = text;
-            break;
-    }
-}
-
-namespace {
-
-// A concentration as typed, in its unit, with its value in mol/L after a g/L.
-Quantity Concentration(const QString& label, const QString& symbol, const DilutionConcentration& c) {
-    if (!c.gramPerLitre)
-        return {label, symbol, FromStd(c.typed), Unit::MolePerLitre};
-    return {label, symbol, FromStd(c.typed), Unit::GramPerLitre, FromStd(c.molePerLitre)};
-}
-
-}  // namespace
-
-PreparationSheet DilutionSheet(const std::string& stockConcentration, const std::string& targetConcentration,
-                               const std::string& targetVolume, int p, const DilutionTexts& results,
-                               const chemistry::Transcript& lines) {
-    return DilutionSheet({.stock = {.typed = stockConcentration, .gramPerLitre = false, .molePerLitre = {}},
-                          .target = {.typed = targetConcentration, .gramPerLitre = false, .molePerLitre = {}},
-                          .targetVolume = targetVolume,
-                          .molarMass = {},
-                          .label = nullptr},
-                         p, results, lines);
-}
-
-PreparationSheet DilutionSheet(const DilutionData& data, int p, const DilutionTexts& results,
-                               const chemistry::Transcript& lines) {
-    const QString v0 = QStringLiteral("V0");
-    const QString m = QStringLiteral("M");
-    const chemistry::StockFromLabel* const stockLabel = data.label;
-    PreparationSheet sheet;
-    sheet.kind = SheetKind::Dilution;
-    sheet.program = ProgramName();
-    sheet.date = Today();
-    sheet.data.push_back(Concentration(stockLabel ? QStringLiteral("concentration de la solution mère, calculée à "
-                                                              "partir de l'étiquette du flacon")
-                                             : QStringLiteral("concentration de la solution mère"),
-                                       QStringLiteral("C0"), data.stock));
-    if (stockLabel) {
-        sheet.data.push_back({QStringLiteral("pourcentage massique lu sur l'étiquette"), QStringLiteral("w"),
-                              FromStd(stockLabel->massPercentText), Unit::Percent});
-        sheet.data.push_back({QStringLiteral("densité lue sur l'étiquette"), QStringLiteral("d"),
-                              FromStd(stockLabel->densityText), Unit::None});
-        sheet.data.push_back({QStringLiteral("masse molaire du soluté, pour le calcul de C0"), m,
-                              FromStd(stockLabel->molarMassText), Unit::GramPerMole});
-    }
-    sheet.data.push_back(
-        Concentration(QStringLiteral("concentration de la solution fille"), QStringLiteral("C1"), data.target));
-    sheet.data.push_back({QStringLiteral("volume de solution fille à préparer"), QStringLiteral("V1"),
-                          FromStd(data.targetVolume), Unit::Litre});
-    if (data.stock.gramPerLitre || data.target.gramPerLitre) {
-        sheet.data.push_back({QStringLiteral("masse molaire du soluté, pour les concentrations en g/L"), m,
-                              FromStd(data.molarMass), Unit::GramPerMole});
-    }
-    sheet.p = p;
-    const QString label = QStringLiteral("volume de solution mère à prélever");
-    sheet.results = {
-        {label + QStringLiteral(", en notation scientifique"),
-         {{label, v0, FromStd(results.litreScientific), Unit::Litre},
-          {label, v0, FromStd(results.millilitreScientific), Unit::Millilitre}}},
-        {label + QStringLiteral(", en notation décimale"),
-         {{label, v0, FromStd(results.litreDecimal), Unit::Litre},
-          {label, v0, FromStd(results.millilitreDecimal), Unit::Millilitre}}},
-        {QStringLiteral("facteur de dilution, F = C0 / C1"),
-         {{QStringLiteral("facteur de dilution"), QStringLiteral("F"), FromStd(results.factor), Unit::None}}},
-    };
-    // The label's reasoning first, as the help memo received it before the dilution's.
-    const std::size_t whole = (stockLabel ? stockLabel->lines.size() : 0) + lines.size() + sheet.data.size();
-    sheet.crowded = whole > kDilutionLinesOnAPage;
-    if (stockLabel)
-        sheet.transcript = Lines(sheet.crowded ? LabelExtract(stockLabel->lines) : stockLabel->lines);
-    sheet.transcript += Lines(sheet.crowded ? DilutionExtract(lines) : lines);
-    return sheet;
-}
-
-PreparationSheet SeriesSheet(const chemistry::SeriesData& data, int p,
-                             const std::vector<chemistry::SeriesStandard>& standards,
-                             const std::string& stockUsed, const std::string& stockNeeded,
-                             const chemistry::Transcript& lines) {
-    PreparationSheet sheet;
-    sheet.kind = SheetKind::Series;
-    sheet.program = ProgramName();
-    sheet.date = Today();
-    sheet.data = {
-        {QStringLiteral("concentration de la solution mère"), QStringLiteral("C0"),
-         FromStd(data.stockConcentration), Unit::MolePerLitre},
-        {QStringLiteral("volume de chaque solution étalon"), QStringLiteral("V_f"), FromStd(data.flaskVolume),
-         Unit::Litre},
-        {QStringLiteral("nombre de solutions étalons"), QStringLiteral("n"), QString::number(data.count),
-         Unit::None},
-    };
-    if (data.spacing == chemistry::SeriesSpacing::Even) {
-        sheet.data.push_back({QStringLiteral("concentrations régulièrement espacées, de"),
-                              {},
-                              FromStd(data.lowestConcentration),
-                              Unit::MolePerLitre});
-        sheet.data.push_back(
-            {QStringLiteral("à"), {}, FromStd(data.highestConcentration), Unit::MolePerLitre});
-    } else {
-        sheet.data.push_back({QStringLiteral("concentrations en liste"),
-                              {},
-                              FromStd(data.concentrationList),
-                              Unit::MolePerLitre});
-    }
-    sheet.p = p;
-    for (const chemistry::SeriesStandard& standard : standards) {
-        sheet.standards.push_back({QString::number(standard.index), FromStd(standard.concentration),
-                                   FromStd(standard.stockMillilitres), FromStd(standard.factor),
-                                   FromStd(standard.glasswareText)});
-    }
-    sheet.results = {
-        {QStringLiteral("solution mère utilisée pour toute la gamme"),
-         {{QStringLiteral("solution mère utilisée"), {}, FromStd(stockUsed), Unit::Millilitre}}},
-        {QStringLiteral("solution mère à prévoir, avec %1 % de marge").arg(chemistry::kStockMarginPercent),
-         {{QStringLiteral("solution mère à prévoir"), {}, FromStd(stockNeeded), Unit::Millilitre}}},
-    };
-    sheet.transcript = SeriesTranscriptExtract(lines, standards.size());
-    sheet.crowded = true;
-    return sheet;
 }
 
 // ---- The document -------------------------------------------------------------------

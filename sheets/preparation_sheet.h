@@ -27,12 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "chemistry/commercial_solution.h"
-#include "chemistry/dilution.h"
 #include "chemistry/formula_text.h"
 #include "chemistry/molar_mass.h"
-#include "chemistry/solution.h"
-#include "chemistry/standard_series.h"
 #include "tools/sheet.h"
 #include "tools/solution_tool.h"
 
@@ -117,7 +113,8 @@ QString FrenchLongDate(const QDate& date);
 
 // ---- Building a sheet from a window's texts -------------------------------------
 
-// The sheet a tool built (tools/sheet.h), for the layout below.
+// The sheet a tool built (tools/sheet.h, tools/dilution_sheet.h,
+// tools/series_sheet.h), for the layout below.
 PreparationSheet FromDocument(const tools::Sheet& document);
 
 // Each takes the program from the application's name (its title, "Vialune
@@ -136,68 +133,6 @@ using SoluteMassTexts = tools::SoluteMassTexts;
 PreparationSheet SolutionSheet(const std::string& volume, const std::string& concentration,
                                const std::string& molarMass, int p, const SoluteMassTexts& results,
                                const chemistry::Transcript& lines);
-
-// The five result texts of the dilution window, as its boxes show them.
-struct DilutionTexts {
-    std::string litreScientific;
-    std::string millilitreScientific;
-    std::string litreDecimal;
-    std::string millilitreDecimal;
-    std::string factor;
-
-    void Put(chemistry::DilutionText which, const std::string& text);
-};
-
-// A concentration of the dilution as typed, in mol/L or in g/L; for g/L, its
-// value in mol/L as the dilution read it (the conversion's 15 figures).
-struct DilutionConcentration {
-    std::string typed;
-    bool gramPerLitre = false;
-    std::string molePerLitre;
-};
-
-// The dilution's data as the window holds them.
-struct DilutionData {
-    DilutionConcentration stock;   // C0
-    DilutionConcentration target;  // C1
-    std::string targetVolume;      // V1, L
-    // M as typed, when C0 or C1 is in g/L; ignored otherwise.
-    std::string molarMass;
-    // When C0 came from a bottle's label: its data, reasoning and safety line
-    // go on the sheet too, before the dilution's own.
-    const chemistry::StockFromLabel* label = nullptr;
-};
-
-// The transcript is printed whole, as the help examples' are, while the sheet
-// holds no more lines (transcript and data) than kDilutionLinesOnAPage. A
-// longer one (the label's reasoning, a conversion from g/L, the steps of a
-// concentrated stock, cautions) keeps only what its tables do not already
-// say, crowded: the label's reasoning from the mass of 1 L on and its safety
-// line, the conversions, the cautions, the relation with its figures, the
-// factor, the bench and the glassware; the rules, the headings, the data
-// quoted back, the results written again and the calculator are left out.
-PreparationSheet DilutionSheet(const DilutionData& data, int p, const DilutionTexts& results,
-                               const chemistry::Transcript& lines);
-inline constexpr std::size_t kDilutionLinesOnAPage = 37;
-
-// The data all typed in mol/L.
-PreparationSheet DilutionSheet(const std::string& stockConcentration, const std::string& targetConcentration,
-                               const std::string& targetVolume, int p, const DilutionTexts& results,
-                               const chemistry::Transcript& lines);
-
-// The series window: its data as typed, p, the standards and the stock as its
-// table and boxes show them (in mL), and the transcript of the press, of which
-// the sheet keeps what the table of standards does not already say: the
-// relation, the calculation of standard 1, the flasks, the bench steps, the
-// stock and the cautions.
-PreparationSheet SeriesSheet(const chemistry::SeriesData& data, int p,
-                             const std::vector<chemistry::SeriesStandard>& standards,
-                             const std::string& stockUsed, const std::string& stockNeeded,
-                             const chemistry::Transcript& lines);
-
-// The rows of the table of partial masses: one per partial line
-// (" calcul partiel de  M {Cu}X 1=63.5") of a molar-mass transcript.
-std::vector<PartialMass> PartialMasses(const chemistry::Transcript& lines);
 
 // ---- The document -------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "tools/dilution_sheet.h"
 #include "tools/figures_check.h"
 
 namespace tools {
@@ -88,6 +89,8 @@ const std::string& BoxOf(chemistry::DilutionDatum datum) {
 }
 
 }  // namespace
+
+DilutionTool::DilutionTool(std::string program) : program_(std::move(program)) {}
 
 const std::vector<std::string>& DilutionTool::HelpText() {
     static const std::vector<std::string> lines{
@@ -394,6 +397,19 @@ Outcome DilutionTool::Validate(const Values& typed) {
     if (label)
         done.label = *label;
     done.p = p;
+    DilutionTexts results;
+    for (std::size_t k = 0; k < done.results.size(); ++k)
+        results.Put(static_cast<chemistry::DilutionText>(k), done.results[k]);
+    sheet_ = DilutionSheet({.stock = {.typed = done.stock.typed,
+                                      .gramPerLitre = done.stock.gramPerLitre,
+                                      .molePerLitre = done.stock.molePerLitre},
+                            .target = {.typed = done.target.typed,
+                                       .gramPerLitre = done.target.gramPerLitre,
+                                       .molePerLitre = done.target.molePerLitre},
+                            .targetVolume = done.targetVolume,
+                            .molarMass = done.molarMass,
+                            .label = done.label ? &*done.label : nullptr},
+                           done.p, results, done.lines, program_);
     last_ = std::move(done);
     shown.Enable(kPrint, true);
     return shown;
@@ -418,6 +434,7 @@ Outcome DilutionTool::Reset() {
     Outcome shown;
     label_.reset();
     last_.reset();
+    sheet_.reset();
     shown.Enable(kPrint, false);
     for (const std::string* box : {&kStock, &kTarget, &kVolume})
         shown.Text(*box, "");

@@ -33,7 +33,8 @@
 // While C0's box holds, in mol/L, the C0 a bottle's label handed over, the
 // dilution knows where it came from (a concentrated label gets the steps of a
 // concentrated stock) and the sheet carries the label's data and reasoning;
-// an edit of C0, a change of its unit or the reset forgets it.
+// an edit of C0, a change of its unit or the reset forgets it. The sheet of
+// the last calculation (tools/dilution_sheet.h) stays until the reset.
 #pragma once
 
 #include <optional>
@@ -46,6 +47,7 @@
 #include "chemistry/molar_mass.h"
 #include "tools/field.h"
 #include "tools/outcome.h"
+#include "tools/sheet.h"
 
 namespace tools {
 
@@ -84,6 +86,9 @@ struct DilutionCalculation {
 
 class DilutionTool {
 public:
+    // `program` names the program on the sheet: "Vialune 1.7".
+    explicit DilutionTool(std::string program = {});
+
     // Every box, button, label and memo of the tool: "title", "reset",
     // "stock", "target", "volume" and their labels, "stock-unit" and
     // "target-unit" (the unit choices; their items are UnitTexts' plain),
@@ -126,12 +131,18 @@ public:
     const chemistry::StockFromLabel* StockLabel() const;
 
     const std::optional<DilutionCalculation>& LastCalculation() const { return last_; }
+    // The sheet of the last calculation since the last reset, if any: the
+    // data as typed (a g/L with its value in mol/L, a C0 from a label with
+    // the label's data and reasoning), p, the results and the transcript.
+    const std::optional<Sheet>& LastSheet() const { return sheet_; }
 
 private:
+    std::string program_;
     chemistry::ConcentrationUnit stockUnit_ = chemistry::ConcentrationUnit::MolePerLitre;
     chemistry::ConcentrationUnit targetUnit_ = chemistry::ConcentrationUnit::MolePerLitre;
     std::optional<chemistry::StockFromLabel> label_;
     std::optional<DilutionCalculation> last_;
+    std::optional<Sheet> sheet_;
 };
 
 }  // namespace tools

@@ -53,6 +53,11 @@ bool AddSlot(std::vector<chemistry::FormulaPiece>& pieces, const chemistry::Form
     return true;
 }
 
+// A rule of underscores parts the sections of a transcript.
+bool IsRule(const std::string& line) {
+    return !line.empty() && line.find_first_not_of('_') == std::string::npos;
+}
+
 }  // namespace
 
 std::string SheetTitle(SheetKind kind) {
@@ -151,6 +156,17 @@ std::vector<chemistry::FormulaPiece> SlotsFormula(const chemistry::FormulaSlots&
     if (pieces.empty())
         pieces.push_back({.text = "(aucun élément)", .index = false});
     return pieces;
+}
+
+std::vector<std::vector<std::string>> TranscriptSections(const chemistry::Transcript& lines) {
+    std::vector<std::vector<std::string>> sections(1);
+    for (const std::string& line : lines) {
+        if (IsRule(line))
+            sections.emplace_back();
+        else
+            sections.back().push_back(line);
+    }
+    return sections;
 }
 
 }  // namespace tools

@@ -37,10 +37,15 @@ enum class Unit { None, Litre, Millilitre, Kilogram, Gram, MolePerLitre, GramPer
 
 // One datum or one result: "concentration de la solution mère", C0 = 0.10 mol.L⁻¹.
 struct Quantity {
-    std::string label{};   // what it is, in words
-    std::string symbol{};  // "V", "C0": the digits after the letters are set as an index; may be empty
-    std::string text{};    // exactly as typed, or as the face shows it
+    std::string label{};  // what it is, in words
+    // "V", "C0", "V_f": the digits after the letters, or what follows "_",
+    // are set as an index; may be empty.
+    std::string symbol{};
+    std::string text{};  // exactly as typed, or as the face shows it
     Unit unit = Unit::None;
+    // A concentration typed in g/L: its value in mol/L, as the calculation
+    // read it, written after the typed one ("soit 0,1 mol.L⁻¹"); else empty.
+    std::string inMolePerLitre{};
 };
 
 // One line of results: the same quantity in one or two units, joined by "ou".
@@ -85,6 +90,9 @@ struct Sheet {
     std::vector<PartialMass> partialMasses;  // molar mass only
     std::vector<StandardRow> standards;      // series only
     std::vector<std::string> transcript;     // the lines kept of the last press, in order
+    // A long sheet (a series; a dilution whose transcript was shortened to fit
+    // the page): the transcript in 9 pt and a shorter box for the notes.
+    bool crowded = false;
 };
 
 // ---- The date -----------------------------------------------------------------
@@ -110,5 +118,9 @@ std::vector<PartialMass> PartialMasses(const chemistry::Transcript& lines);
 // count of 1 is not written, a count that is not a number is written as
 // typed; "(aucun élément)" when every slot is empty.
 std::vector<chemistry::FormulaPiece> SlotsFormula(const chemistry::FormulaSlots& formula);
+
+// The sections of a transcript, between its rules (lines of underscores only),
+// the rules left out: a transcript without a rule is one section.
+std::vector<std::vector<std::string>> TranscriptSections(const chemistry::Transcript& lines);
 
 }  // namespace tools

@@ -219,11 +219,9 @@ std::optional<BottleLabelResult> BottleLabelDialog::Ask(int p) {
         return std::nullopt;
     const tools::StockHandOver& handOver = *tool_.Use();
     BottleLabelResult result{.concentration = QString::fromStdString(handOver.concentration),
-                             .lines = {},
+                             .lines = windows::Lines(handOver.lines),
                              .stock = handOver.stock,
                              .handOver = handOver};
-    for (const std::string& line : handOver.lines)
-        result.lines.append(QString::fromStdString(line));
     return result;
 }
 

@@ -25,13 +25,6 @@ using windows::Text;
 
 namespace {
 
-QStringList Lines(const std::vector<std::string>& lines) {
-    QStringList result;
-    for (const std::string& line : lines)
-        result.append(QString::fromStdString(line));
-    return result;
-}
-
 // The tool's texts, written once in its fields.
 const windows::FieldTexts& Texts() {
     static const windows::FieldTexts texts(tools::SolutionTool::Fields());
@@ -41,12 +34,12 @@ const windows::FieldTexts& Texts() {
 }  // namespace
 
 const QStringList& TForm2::HelpText() {
-    static const QStringList lines = Lines(tools::SolutionTool::HelpText());
+    static const QStringList lines = windows::Lines(tools::SolutionTool::HelpText());
     return lines;
 }
 
 const QStringList& TForm2::ResetText() {
-    static const QStringList lines = Lines(tools::SolutionTool::ResetText());
+    static const QStringList lines = windows::Lines(tools::SolutionTool::ResetText());
     return lines;
 }
 

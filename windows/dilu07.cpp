@@ -1,6 +1,7 @@
 #include "windows/dilu07.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,13 +24,6 @@ namespace {
 
 using chemistry::ConcentrationUnit;
 
-QStringList Lines(const std::vector<std::string>& lines) {
-    QStringList result;
-    for (const std::string& line : lines)
-        result.append(QString::fromStdString(line));
-    return result;
-}
-
 // The tool's texts, written once in its fields.
 const windows::FieldTexts& Texts() {
     static const windows::FieldTexts texts(tools::DilutionTool::Fields());
@@ -43,12 +37,12 @@ ConcentrationUnit UnitOfItem(int item) {
 }  // namespace
 
 const QStringList& TForm6::HelpText() {
-    static const QStringList lines = Lines(tools::DilutionTool::HelpText());
+    static const QStringList lines = windows::Lines(tools::DilutionTool::HelpText());
     return lines;
 }
 
 const QStringList& TForm6::ResetText() {
-    static const QStringList lines = Lines(tools::DilutionTool::ResetText());
+    static const QStringList lines = windows::Lines(tools::DilutionTool::ResetText());
     return lines;
 }
 
@@ -265,7 +259,7 @@ FormDesign TForm6::Design() {
     return d;
 }
 
-TForm6::TForm6() {
+TForm6::TForm6() : tool_(QCoreApplication::applicationName().toStdString()) {
     Label61 = windows::MakeControl<QLabel>(this, "Label61");
     Label62 = windows::MakeControl<QLabel>(this, "Label62");
     Label63 = windows::MakeControl<QLabel>(this, "Label63");
@@ -379,25 +373,10 @@ tools::Values TForm6::Typed() {
 
 void TForm6::Show(const tools::Outcome& outcome) {
     face_.Apply(outcome);
-    const std::optional<tools::DilutionCalculation>& done = tool_.LastCalculation();
-    if (!done) {
+    if (const std::optional<tools::Sheet>& sheet = tool_.LastSheet())
+        KeepSheet(sheets::FromDocument(*sheet));
+    else
         DropSheet();
-        return;
-    }
-    sheets::DilutionTexts results;
-    for (std::size_t k = 0; k < done->results.size(); ++k)
-        results.Put(static_cast<chemistry::DilutionText>(k), done->results[k]);
-    KeepSheet(sheets::DilutionSheet(
-        {.stock = {.typed = done->stock.typed,
-                   .gramPerLitre = done->stock.gramPerLitre,
-                   .molePerLitre = done->stock.molePerLitre},
-         .target = {.typed = done->target.typed,
-                    .gramPerLitre = done->target.gramPerLitre,
-                    .molePerLitre = done->target.molePerLitre},
-         .targetVolume = done->targetVolume,
-         .molarMass = done->molarMass,
-         .label = done->label ? &*done->label : nullptr},
-        done->p, results, done->lines));
 }
 
 void TForm6::OnUnitChanged(QComboBox* choice) {

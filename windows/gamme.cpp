@@ -1,5 +1,6 @@
 #include "windows/gamme.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -15,6 +16,7 @@
 
 #include "labels/CLabels.h"
 #include "sheets/sheet_printer.h"
+#include "tools/series_sheet.h"
 #include "windows/application.h"
 #include "windows/message_boxes.h"
 #include "windows/spin_edit.h"
@@ -502,7 +504,8 @@ void StandardSeriesForm::OnValidate() {
         windows::ShowMessage(QString::fromStdString(chemistry::SeriesRefusalMessage(refusal, datum)));
         return;
     }
-    KeepSheet(sheets::SeriesSheet(data, p, standards, Text(stockUsed), Text(stockNeeded), lines));
+    KeepSheet(sheets::FromDocument(tools::SeriesSheet(data, p, standards, Text(stockUsed), Text(stockNeeded), lines,
+                                                      QCoreApplication::applicationName().toStdString())));
 }
 
 void StandardSeriesForm::EmptyResults() {

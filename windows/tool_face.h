@@ -20,6 +20,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -31,6 +32,9 @@
 #include "tools/outcome.h"
 
 namespace windows {
+
+// A tool's lines (a help text, a reasoning) as a window's memo takes them.
+QStringList Lines(const std::vector<std::string>& lines);
 
 // The texts of a tool's fields as a window's layout table takes them:
 //   const windows::FieldTexts texts(tools::SolutionTool::Fields());

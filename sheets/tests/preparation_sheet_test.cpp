@@ -355,8 +355,9 @@ private slots:
         const sheets::testing::SeriesPress press =
             sheets::testing::PressSeries(sheets::testing::SeriesExampleData());
         const chemistry::Transcript lines{"une ligne", std::string(55, '_'), "une autre"};
-        const PreparationSheet sheet = sheets::SeriesSheet(sheets::testing::SeriesExampleData(), 2,
-                                                           press.standards, press.used, press.needed, lines);
+        const PreparationSheet sheet = sheets::FromDocument(
+            tools::SeriesSheet(sheets::testing::SeriesExampleData(), 2, press.standards, press.used, press.needed,
+                               lines, sheets::testing::Program()));
         QCOMPARE(sheet.transcript, Lines(lines));
     }
 
@@ -366,7 +367,8 @@ private slots:
         data.concentrationList = "0.0010;0.0020 ; 0.0030 0.0040;0.0050";
         const sheets::testing::SeriesPress press = sheets::testing::PressSeries(data);
         const QStringList lines = DocumentLines(
-            sheets::SeriesSheet(data, 2, press.standards, press.used, press.needed, press.lines));
+            sheets::FromDocument(tools::SeriesSheet(data, 2, press.standards, press.used, press.needed, press.lines,
+                                                    sheets::testing::Program())));
         QCOMPARE(FirstMissingInOrder(lines, {"concentrations en liste",
                                              "0.0010;0.0020 ; 0.0030 0.0040;0.0050 mol.L" + kMinusOne,
                                              "p = 2", "Solutions étalons"}),

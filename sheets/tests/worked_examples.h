@@ -2,22 +2,30 @@
 // the way a window does: the lines of the press and the texts of its boxes.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <string>
 
 #include "chemistry/commercial_solution.h"
 #include "chemistry/dilution.h"
-#include "chemistry/number_text.h"
 #include "chemistry/molar_mass.h"
+#include "chemistry/number_text.h"
 #include "chemistry/solution.h"
 #include "chemistry/standard_series.h"
 #include "sheets/preparation_sheet.h"
+#include "tools/dilution_sheet.h"
+#include "tools/series_sheet.h"
 
 namespace sheets::testing {
 
 // The date every test sheet carries.
 inline QDate FixedDate() {
     return QDate(2026, 12, 16);
+}
+
+// The program on the sheet: the application's name, as the windows give it.
+inline std::string Program() {
+    return QCoreApplication::applicationName().toStdString();
 }
 
 // The window's default formula, Cu S O4 (H2 O)5.
@@ -74,14 +82,15 @@ inline PreparationSheet SolutionExample() {
 }
 
 struct DilutionPress {
-    DilutionTexts results;
+    tools::DilutionTexts results;
     chemistry::Transcript lines;
 };
 
 // The help memo's example: 0.100 L at 0.010 mol/L from a stock solution at
 // 0.10 mol/L, p = 2.
 inline DilutionPress PressDilution(const std::string& c0 = "0.10", const std::string& c1 = "0.010",
-                                   const std::string& v1 = "0.100", int p = 2, chemistry::StockOrigin origin = {}) {
+                                   const std::string& v1 = "0.100", int p = 2,
+                                   chemistry::StockOrigin origin = {}) {
     DilutionPress press;
     chemistry::ComputeDilution(
         c0, c1, v1, p,
@@ -94,14 +103,15 @@ inline DilutionPress PressDilution(const std::string& c0 = "0.10", const std::st
 
 inline PreparationSheet DilutionExample() {
     const DilutionPress press = PressDilution();
-    return DilutionSheet("0.10", "0.010", "0.100", 2, press.results, press.lines);
+    return FromDocument(
+        tools::DilutionSheet("0.10", "0.010", "0.100", 2, press.results, press.lines, Program()));
 }
 
 // The longest transcript: 12 mL to take, no standard pipette nor flask for
 // it, so the transcript proposes other glassware.
 inline PreparationSheet DilutionWithoutStandardGlassware() {
     const DilutionPress press = PressDilution("0.5", "0.02", "0.3", 2);
-    return DilutionSheet("0.5", "0.02", "0.3", 2, press.results, press.lines);
+    return FromDocument(tools::DilutionSheet("0.5", "0.02", "0.3", 2, press.results, press.lines, Program()));
 }
 
 // A concentrated stock typed by hand, 25 mol/L, above the usual 20: its
@@ -109,7 +119,7 @@ inline PreparationSheet DilutionWithoutStandardGlassware() {
 // standard pipette nor flask gives: the longest dilution transcript.
 inline PreparationSheet ConcentratedDilutionWithoutStandardGlassware() {
     const DilutionPress press = PressDilution("25", "1", "0.3", 2);
-    return DilutionSheet("25", "1", "0.3", 2, press.results, press.lines);
+    return FromDocument(tools::DilutionSheet("25", "1", "0.3", 2, press.results, press.lines, Program()));
 }
 
 // Hydrochloric acid 37 %, d = 1.19, M = 36.5 g/mol, from its bottle's label,
@@ -122,14 +132,15 @@ inline chemistry::StockFromLabel HydrochloricAcidLabel() {
 
 inline PreparationSheet DilutionFromTheLabel() {
     const chemistry::StockFromLabel label = HydrochloricAcidLabel();
-    const DilutionPress press =
-        PressDilution(label.concentrationText, "0.100", "0.1000", 3, {.concentratedLabel = label.concentrated});
-    return DilutionSheet({.stock = {.typed = label.concentrationText, .gramPerLitre = false, .molePerLitre = {}},
-                          .target = {.typed = "0.100", .gramPerLitre = false, .molePerLitre = {}},
-                          .targetVolume = "0.1000",
-                          .molarMass = {},
-                          .label = &label},
-                         3, press.results, press.lines);
+    const DilutionPress press = PressDilution(label.concentrationText, "0.100", "0.1000", 3,
+                                              {.concentratedLabel = label.concentrated});
+    return FromDocument(tools::DilutionSheet(
+        {.stock = {.typed = label.concentrationText, .gramPerLitre = false, .molePerLitre = {}},
+         .target = {.typed = "0.100", .gramPerLitre = false, .molePerLitre = {}},
+         .targetVolume = "0.1000",
+         .molarMass = {},
+         .label = &label},
+        3, press.results, press.lines, Program()));
 }
 
 // With the comma: C1 = 3,65 g/L of HCl (M = 36,5 g/mol), that is 0,1 mol/L,
@@ -138,17 +149,18 @@ inline PreparationSheet DilutionInGramsPerLitre() {
     const std::string separator = chemistry::DecimalSeparator();
     chemistry::SetDecimalSeparator(",");
     chemistry::ConvertedConcentration converted;
-    chemistry::ConvertConcentration("3,65", chemistry::ConcentrationUnit::GramPerLitre, "36,5", "C1", converted);
+    chemistry::ConvertConcentration("3,65", chemistry::ConcentrationUnit::GramPerLitre, "36,5", "C1",
+                                    converted);
     DilutionPress press = PressDilution("1", converted.concentrationText, "0,1000", 3);
     press.lines.insert(press.lines.begin(), converted.lines.begin(), converted.lines.end());
     chemistry::SetDecimalSeparator(separator);
-    return DilutionSheet(
+    return FromDocument(tools::DilutionSheet(
         {.stock = {.typed = "1", .gramPerLitre = false, .molePerLitre = {}},
          .target = {.typed = "3,65", .gramPerLitre = true, .molePerLitre = converted.concentrationText},
          .targetVolume = "0,1000",
          .molarMass = "36,5",
          .label = nullptr},
-        3, press.results, press.lines);
+        3, press.results, press.lines, Program()));
 }
 
 struct SeriesPress {
@@ -187,7 +199,8 @@ inline SeriesPress PressSeries(const chemistry::SeriesData& data, int p = 2) {
 
 inline PreparationSheet SeriesExample() {
     const SeriesPress press = PressSeries(SeriesExampleData());
-    return SeriesSheet(SeriesExampleData(), 2, press.standards, press.used, press.needed, press.lines);
+    return FromDocument(tools::SeriesSheet(SeriesExampleData(), 2, press.standards, press.used, press.needed,
+                                           press.lines, Program()));
 }
 
 // The longest series the window allows: twelve standards of 50 mL from
@@ -205,7 +218,8 @@ inline chemistry::SeriesData TwelveStandardsData() {
 
 inline PreparationSheet TwelveStandardsExample() {
     const SeriesPress press = PressSeries(TwelveStandardsData());
-    return SeriesSheet(TwelveStandardsData(), 2, press.standards, press.used, press.needed, press.lines);
+    return FromDocument(tools::SeriesSheet(TwelveStandardsData(), 2, press.standards, press.used,
+                                           press.needed, press.lines, Program()));
 }
 
 }  // namespace sheets::testing

@@ -247,6 +247,8 @@ TEST(DilutionToolRefusal, EmptiesTheFiveResultsNamesItsDatumAndGivesItTheFocus) 
         // The sheet stays that of the calculation before.
         ASSERT_TRUE(tool.LastCalculation());
         EXPECT_EQ(tool.LastCalculation()->lines, before->lines);
+        ASSERT_TRUE(tool.LastSheet());
+        EXPECT_EQ(tool.LastSheet()->data.at(0).text, "0.10");
     }
 }
 
@@ -278,6 +280,7 @@ TEST(DilutionToolFailure, EmptiesTheResultsBeforeTheErrorDisplayAndAddsNoLine) {
         EXPECT_TRUE(shown.failed());
         EXPECT_EQ(shown.effects(), Joined({EmptiedResults(), {Error(c.shown)}}));
         EXPECT_FALSE(tool.LastCalculation());
+        EXPECT_FALSE(tool.LastSheet());
     }
 }
 
@@ -444,8 +447,10 @@ TEST(DilutionToolReset, EmptiesTheEightBoxesRewritesTheMemoAndDisablesPrint) {
     DilutionTool tool;
     tool.Validate(Typed("0.10", "0.010", "0.100"));
     ASSERT_TRUE(tool.LastCalculation());
+    ASSERT_TRUE(tool.LastSheet());
     EXPECT_EQ(tool.Reset().effects(), ResetEffects());
     EXPECT_FALSE(tool.LastCalculation());
+    EXPECT_FALSE(tool.LastSheet());
 }
 
 // ---- The bottle's label hands C0 over ----------------------------------------------
@@ -470,7 +475,7 @@ TEST(DilutionToolHandOver, TheLabelsC0UnroundedAndItsReasoningThenTheStepsOfACon
         label.Open(c.p);
         label.Compute({{"mass-percent", "37"}, {"density", "1.19"}, {"molar-mass", "36.5"}});
         ASSERT_TRUE(label.Use());
-        DilutionTool tool;
+        DilutionTool tool("Vialune 1.7");
         tool.SetUnit("stock-unit", kGrams);  // the label's C0 is in mol/L
         const Outcome handed = tool.HandOver(*label.Use());
         EXPECT_EQ(tool.UnitOf("stock-unit"), kMol);
@@ -488,6 +493,14 @@ TEST(DilutionToolHandOver, TheLabelsC0UnroundedAndItsReasoningThenTheStepsOfACon
         EXPECT_TRUE(Contains(lines, kWaterFirst));
         ASSERT_TRUE(tool.LastCalculation()->label);
         EXPECT_EQ(tool.LastCalculation()->label->massPercentText, "37");
+        // The sheet carries the label's data before the dilution's.
+        ASSERT_TRUE(tool.LastSheet());
+        std::vector<std::string> data;
+        for (const Quantity& datum : tool.LastSheet()->data)
+            data.push_back(datum.symbol + " = " + datum.text);
+        EXPECT_EQ(data, (std::vector<std::string>{"C0 = 12.0630136986301", "w = 37", "d = 1.19", "M = 36.5",
+                                                  "C1 = 0.100", "V1 = 0.1000"}));
+        EXPECT_EQ(tool.LastSheet()->program, "Vialune 1.7");
     }
 }
 
