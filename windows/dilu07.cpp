@@ -365,18 +365,11 @@ TForm6::TForm6() : tool_(QCoreApplication::applicationName().toStdString()) {
 }
 
 tools::Values TForm6::Typed() {
-    tools::Values typed = face_.Values();
-    // p is read as the box shows it, also when the focus never left the box.
-    typed["p"] = std::to_string(SpinEdit6->CommitValue());
-    return typed;
+    return TypedWithFigures(face_);
 }
 
 void TForm6::Show(const tools::Outcome& outcome) {
-    face_.Apply(outcome);
-    if (const std::optional<tools::Sheet>& sheet = tool_.LastSheet())
-        KeepSheet(sheets::FromDocument(*sheet));
-    else
-        DropSheet();
+    ShowOutcome(face_, outcome, tool_.LastSheet());
 }
 
 void TForm6::OnUnitChanged(QComboBox* choice) {

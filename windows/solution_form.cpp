@@ -90,6 +90,21 @@ void SolutionForm::DropSheet() {
     parts_.printButton->setEnabled(false);
 }
 
+tools::Values SolutionForm::TypedWithFigures(const ToolFace& face) const {
+    tools::Values typed = face.Values();
+    typed["p"] = std::to_string(parts_.figures->CommitValue());
+    return typed;
+}
+
+void SolutionForm::ShowOutcome(ToolFace& face, const tools::Outcome& outcome,
+                               const std::optional<tools::Sheet>& sheet) {
+    face.Apply(outcome);
+    if (sheet)
+        KeepSheet(sheets::FromDocument(*sheet));
+    else
+        DropSheet();
+}
+
 void SolutionForm::mazero() {
     DropSheet();
     for (QLineEdit* box : parts_.dataBoxes)

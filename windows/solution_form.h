@@ -40,8 +40,12 @@
 
 #include "chemistry/significant_figures.h"
 #include "sheets/preparation_sheet.h"
+#include "tools/field.h"
+#include "tools/outcome.h"
+#include "tools/sheet.h"
 #include "windows/form.h"
 #include "windows/form_link.h"
+#include "windows/tool_face.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -130,6 +134,13 @@ protected:
     void KeepSheet(sheets::PreparationSheet sheet);
     // Drops the sheet: nothing to print.
     void DropSheet();
+
+    // For a window on a tool: the boxes of `face` as typed, p as the spin
+    // edit reads it (it then shows it, also when the focus never left it).
+    tools::Values TypedWithFigures(const ToolFace& face) const;
+    // Applies the tool's outcome, then keeps the tool's sheet for
+    // "imprimer la fiche", or drops it when the tool has none.
+    void ShowOutcome(ToolFace& face, const tools::Outcome& outcome, const std::optional<tools::Sheet>& sheet);
 
 private:
     int SignificantFigures() const override;
