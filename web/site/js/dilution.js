@@ -72,7 +72,7 @@
     pages.onClick(byId("validate"), async () => {
       const shown = await show(tool.validate(typed()));
       if (shown.effects.some((effect) => effect.effect === "text" && effect.box === "ml-dec" && effect.text !== "")) {
-        pages.announce(live, results + " : " + byId("ml-dec").value + " mL");
+        pages.announce(live, results + " : " + byId("ml-dec").value + " mL, F = " + byId("factor").value);
       }
       pages.registerServiceWorker();
     });
