@@ -15,6 +15,13 @@
 
 namespace windows {
 
+QStringList Lines(const std::vector<std::string>& lines) {
+    QStringList result;
+    for (const std::string& line : lines)
+        result.append(QString::fromStdString(line));
+    return result;
+}
+
 QString FieldTexts::Label(std::string_view id) const {
     return QString::fromStdString(tools::FindField(fields_, id).label);
 }

@@ -22,6 +22,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <Qt>
 #include <functional>
@@ -36,6 +37,9 @@
 class QTableWidget;
 
 namespace windows {
+
+// A tool's lines (a help text, a reasoning) as a window's memo takes them.
+QStringList Lines(const std::vector<std::string>& lines);
 
 // The texts of a tool's fields as a window's layout table takes them:
 //   const windows::FieldTexts texts(tools::SolutionTool::Fields());

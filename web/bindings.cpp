@@ -46,6 +46,13 @@
 //                             lowest: "0.0010", highest: "0.0050", p: "2"}))
 //     -> {effects: [..., {effect: "table", box: "table", rows: [["1", "0.0010", "5.0", "10", ...], ...]}, ...]}
 //   tool.concentrations() -> ["0.0010", ..., "0.0050"], tool.concentrationUnit() -> "mol/L"
+// The dilution tool and the bottle's label, alike; a unit is chosen by its
+// item's text, and "utiliser" hands the label's C0 to the dilution:
+//   const dilution = new core.DilutionTool("Vialune 1.7");
+//   JSON.parse(dilution.setUnit("stock-unit", "g/L"))   -> the unit texts, M enabled
+//   const label = new core.BottleLabelTool();
+//   label.open(3); label.compute({"mass-percent": "37", density: "1.19", "molar-mass": "36.5"});
+//   JSON.parse(dilution.handOver(label))                -> C0 "12.0630136986301", the reasoning
 //
 // After VALIDER, the page marks each element box the table does not know:
 //   core.unknownSymbolMark("na")
@@ -72,6 +79,8 @@
 #include "chemistry/solution.h"
 #include "tools/about.h"
 #include "tools/calibration_tool.h"
+#include "tools/bottle_label_tool.h"
+#include "tools/dilution_tool.h"
 #include "tools/field.h"
 #include "tools/molar_mass_tool.h"
 #include "tools/outcome.h"
@@ -429,6 +438,70 @@ public:
 
 private:
     tools::SeriesTool tool_;
+std::string DilutionFields() {
+    return tools::ToJson(tools::DilutionTool::Fields());
+}
+
+std::string BottleLabelFields() {
+    return tools::ToJson(tools::BottleLabelTool::Fields());
+}
+
+// The two units of a concentration: [{symbol, symbolName, plain}, ...], mol/L first.
+std::string DilutionUnits() {
+    std::string json = "[";
+    for (const auto unit : {chemistry::ConcentrationUnit::MolePerLitre, chemistry::ConcentrationUnit::GramPerLitre}) {
+        const tools::ConcentrationUnitTexts& texts = tools::DilutionTool::UnitTexts(unit);
+        json += (json.size() > 1 ? "," : "") + std::string("{\"symbol\":") + tools::JsonString(texts.symbol) +
+                ",\"symbolName\":" + tools::JsonString(texts.symbolName) +
+                ",\"plain\":" + tools::JsonString(texts.plain) + "}";
+    }
+    return json + "]";
+}
+
+bool IsMolarMass(const std::string& total) {
+    return tools::BottleLabelTool::IsMolarMass(total);
+}
+
+// The bottle's label of a page.
+class BottleLabelTool {
+public:
+    std::string Open(int p) { return tools::ToJson(tool_.Open(p)); }
+    std::string Compute(const val& typed) {
+        return tools::ToJson(tool_.Compute(ValuesOf(typed, tools::BottleLabelTool::Fields())));
+    }
+    std::string Edited(const std::string& box) { return tools::ToJson(tool_.Edited(box)); }
+    bool CanUse() const { return tool_.Use().has_value(); }
+    const tools::BottleLabelTool& tool() const { return tool_; }
+
+private:
+    tools::BottleLabelTool tool_;
+};
+
+// The dilution tool of a page; its unit choices give their item's text.
+class DilutionTool {
+public:
+    explicit DilutionTool(std::string program) : tool_(std::move(program)) {}
+    std::string Validate(const val& typed) { return tools::ToJson(tool_.Validate(ValuesOf(typed))); }
+    std::string Check(const val& typed) { return tools::ToJson(tool_.Check(ValuesOf(typed))); }
+    std::string Reset() { return tools::ToJson(tool_.Reset()); }
+    std::string SetUnit(const std::string& choice, const std::string& unit) {
+        const auto grams = tools::DilutionTool::UnitTexts(chemistry::ConcentrationUnit::GramPerLitre);
+        return tools::ToJson(tool_.SetUnit(choice, unit == grams.plain ? chemistry::ConcentrationUnit::GramPerLitre
+                                                                        : chemistry::ConcentrationUnit::MolePerLitre));
+    }
+    std::string ShowUnits() const { return tools::ToJson(tool_.ShowUnits()); }
+    std::string NameOf(const std::string& id) const { return tool_.NameOf(id); }
+    // "utiliser" of `label`: nothing while it has no result.
+    std::string HandOver(const BottleLabelTool& label) {
+        if (!label.tool().Use())
+            return tools::ToJson(tools::Outcome{});
+        return tools::ToJson(tool_.HandOver(*label.tool().Use()));
+    }
+    void Edited(const std::string& box, const std::string& text) { tool_.Edited(box, text); }
+    std::string LastSheetHtml() const { return ::LastSheetHtml(tool_); }
+
+private:
+    tools::DilutionTool tool_;
 };
 
 }  // namespace
@@ -489,4 +562,28 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("concentrations", &SeriesTool::Concentrations)
         .function("concentrationUnit", &SeriesTool::ConcentrationUnit)
         .function("lastSheetHtml", &SeriesTool::LastSheetHtml);
+        .function("edited", &MolarMassEdited);
+
+    // The dilution tool and the bottle's label.
+    emscripten::function("dilutionFields", &DilutionFields);
+    emscripten::function("bottleLabelFields", &BottleLabelFields);
+    emscripten::function("dilutionUnits", &DilutionUnits);
+    emscripten::function("isMolarMass", &IsMolarMass);
+    emscripten::class_<BottleLabelTool>("BottleLabelTool")
+        .constructor<>()
+        .function("open", &BottleLabelTool::Open)
+        .function("compute", &BottleLabelTool::Compute)
+        .function("edited", &BottleLabelTool::Edited)
+        .function("canUse", &BottleLabelTool::CanUse);
+    emscripten::class_<DilutionTool>("DilutionTool")
+        .constructor<std::string>()
+        .function("validate", &DilutionTool::Validate)
+        .function("check", &DilutionTool::Check)
+        .function("reset", &DilutionTool::Reset)
+        .function("setUnit", &DilutionTool::SetUnit)
+        .function("showUnits", &DilutionTool::ShowUnits)
+        .function("nameOf", &DilutionTool::NameOf)
+        .function("handOver", &DilutionTool::HandOver)
+        .function("edited", &DilutionTool::Edited)
+        .function("lastSheetHtml", &DilutionTool::LastSheetHtml);
 }

@@ -5,11 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <algorithm>
 
-#include "chemistry/commercial_solution.h"
-#include "chemistry/errors.h"
-#include "chemistry/number_text.h"
 #include "qtlayer/application.h"
 #include "qtlayer/message_boxes.h"
 
@@ -22,23 +18,10 @@ namespace {
 // The molar-mass window's result box, found by its object name.
 const QString kMolarMassTotal = QStringLiteral("Edit9");
 
-// The range of p that the dilution window's spin edit gives.
-constexpr int kFewestFigures = 1;
-constexpr int kMostFigures = 10;
-
-QString FiguresText(int p) {
-    return p == 1 ? QStringLiteral("résultats à 1 chiffre significatif")
-                  : QStringLiteral("résultats à %1 chiffres significatifs").arg(p);
-}
-
-// A molar mass worth bringing back: the molar-mass window shows "0.0" after
-// its reset, or for slots it did not find, which is no molar mass.
-bool IsPositiveNumber(const QString& text) {
-    try {
-        return chemistry::StoreDouble(chemistry::ParseFloat(text.toStdString())) > 0;
-    } catch (const chemistry::ChemistryError&) {
-        return false;
-    }
+// The tool's texts, written once in its fields.
+const windows::FieldTexts& Texts() {
+    static const windows::FieldTexts texts(tools::BottleLabelTool::Fields());
+    return texts;
 }
 
 }  // namespace
@@ -49,18 +32,16 @@ void BringBackMolarMass(const windows::FormLink& molarMassWindow, QLineEdit* mol
         return;
     window->ShowModal();
     const auto* total = window->findChild<QLineEdit*>(kMolarMassTotal);
-    if (total && IsPositiveNumber(total->text()))
+    if (total && tools::BottleLabelTool::IsMolarMass(total->text().toStdString()))
         molarMass->setText(total->text());
 }
 
 FormDesign BottleLabelDialog::Design() {
     const auto bold19 = Font(19, true);
-    const QString scientificHint = QStringLiteral("AFFICHE le résultat en Notation scientifique");
-    const QString decimalHint = QStringLiteral("AFFICHE le résultat en Notation  décimale si possible");
 
     FormDesign d;
     d.name = QStringLiteral("BottleLabelDialog");
-    d.caption = QStringLiteral("à partir de l'étiquette du flacon");
+    d.caption = Texts().Label("title");
     d.clientSize = {657, 561};
     d.border = windows::BorderStyle::Dialog;
     // The tab cycle follows the reading order: the three data and "calculer M",
@@ -68,101 +49,101 @@ FormDesign BottleLabelDialog::Design() {
     d.controls = {
         {.name = "introduction",
          .bounds = {16, 12, 560, 24},
-         .text = "recopier les indications de l'étiquette du flacon",
+         .text = Texts().Label("introduction"),
          .font = bold19},
         {.name = "massPercentLabel",
          .bounds = {16, 56, 270, 24},
-         .text = "pourcentage massique w",
+         .text = Texts().Label("mass-percent"),
          .font = Font(19)},
         {.name = "massPercent",
          .bounds = {296, 52, 121, 32},
          .font = Font(19),
          .tabOrder = 0,
-         .accessibleName = "pourcentage massique w (%)"},
-        {.name = "percentUnit", .bounds = {424, 56, 20, 24}, .text = "%", .font = bold19},
-        {.name = "densityLabel", .bounds = {16, 96, 270, 24}, .text = "densité d", .font = Font(19)},
+         .accessibleName = Texts().AccessibleName("mass-percent")},
+        {.name = "percentUnit", .bounds = {424, 56, 20, 24}, .text = Texts().Unit("mass-percent"), .font = bold19},
+        {.name = "densityLabel", .bounds = {16, 96, 270, 24}, .text = Texts().Label("density"), .font = Font(19)},
         {.name = "density",
          .bounds = {296, 92, 121, 32},
-         .hint = "sans unité, ou en g/mL, ou en kg/L",
+         .hint = Texts().Hint("density"),
          .font = Font(19),
          .tabOrder = 1,
-         .accessibleName = "densité d (sans unité)"},
+         .accessibleName = Texts().AccessibleName("density")},
         {.name = "molarMassLabel",
          .bounds = {16, 136, 270, 24},
-         .text = "masse molaire du soluté M",
+         .text = Texts().Label("molar-mass"),
          .font = Font(19)},
         {.name = "molarMass",
          .bounds = {296, 132, 121, 32},
          .font = Font(19),
          .tabOrder = 2,
-         .accessibleName = "masse molaire du soluté M (g/mol)"},
-        {.name = "molarMassUnit", .bounds = {424, 136, 56, 24}, .text = "g/mol", .font = bold19},
+         .accessibleName = Texts().AccessibleName("molar-mass")},
+        {.name = "molarMassUnit", .bounds = {424, 136, 56, 24}, .text = Texts().Unit("molar-mass"), .font = bold19},
         {.name = "computeMolarMass",
          .bounds = {504, 132, 137, 32},
-         .text = "calculer M",
-         .hint = "utiliser le calculateur de masse molaire; son résultat est reporté dans M",
+         .text = Texts().Label("compute-molar-mass"),
+         .hint = Texts().Hint("compute-molar-mass"),
          .font = Font(16, true),
          .tabOrder = 3},
-        {.name = "figures", .bounds = {16, 184, 360, 20}, .text = FiguresText(2), .font = Font(16)},
+        {.name = "figures", .bounds = {16, 184, 360, 20}, .text = Texts().Label("figures"), .font = Font(16)},
         {.name = "compute",
          .bounds = {400, 176, 241, 35},
-         .text = "calculer C0 et Cm0",
+         .text = Texts().Label("compute"),
          .font = bold19,
          .tabOrder = 4},
         {.name = "results",
          .bounds = {16, 224, 625, 121},
-         .text = "solution commerciale",
+         .text = Texts().Label("results"),
          .font = Font(19),
          .tabOrder = 5},
-        {.name = "concentrationLabel", .bounds = {16, 41, 64, 24}, .text = "C0 =", .font = Font(19)},
+        {.name = "concentrationLabel", .bounds = {16, 41, 64, 24}, .text = Texts().Label("c0"), .font = Font(19)},
         {.name = "concentrationScientific",
          .bounds = {88, 36, 193, 32},
-         .hint = scientificHint,
+         .hint = Texts().Hint("c0-sci"),
          .tabOrder = 0,
-         .accessibleName = "concentration C0 en notation scientifique, en mol/L"},
+         .accessibleName = Texts().AccessibleName("c0-sci")},
         {.name = "concentrationOr",
          .bounds = {288, 41, 25, 24},
-         .text = "ou",
+         .text = Texts().Label("or"),
          .font = Font(19, true, windows::clRed)},
         {.name = "concentrationDecimal",
          .bounds = {320, 36, 193, 32},
-         .hint = decimalHint,
+         .hint = Texts().Hint("c0-dec"),
          .tabOrder = 1,
-         .accessibleName = "concentration C0 en notation décimale, en mol/L"},
-        {.name = "concentrationUnit", .bounds = {520, 41, 56, 24}, .text = "mol/L", .font = bold19},
-        {.name = "massConcentrationLabel", .bounds = {16, 81, 64, 24}, .text = "Cm0 =", .font = Font(19)},
+         .accessibleName = Texts().AccessibleName("c0-dec")},
+        {.name = "concentrationUnit", .bounds = {520, 41, 56, 24}, .text = Texts().Unit("c0"), .font = bold19},
+        {.name = "massConcentrationLabel", .bounds = {16, 81, 64, 24}, .text = Texts().Label("cm0"), .font = Font(19)},
         {.name = "massConcentrationScientific",
          .bounds = {88, 76, 193, 32},
-         .hint = scientificHint,
+         .hint = Texts().Hint("cm0-sci"),
          .tabOrder = 2,
-         .accessibleName = "concentration massique Cm0 en notation scientifique, en g/L"},
+         .accessibleName = Texts().AccessibleName("cm0-sci")},
         {.name = "massConcentrationOr",
          .bounds = {288, 81, 25, 24},
-         .text = "ou",
+         .text = Texts().Label("or"),
          .font = Font(19, true, windows::clRed)},
         {.name = "massConcentrationDecimal",
          .bounds = {320, 76, 193, 32},
-         .hint = decimalHint,
+         .hint = Texts().Hint("cm0-dec"),
          .tabOrder = 3,
-         .accessibleName = "concentration massique Cm0 en notation décimale, en g/L"},
-        {.name = "massConcentrationUnit", .bounds = {520, 81, 40, 24}, .text = "g/L", .font = bold19},
+         .accessibleName = Texts().AccessibleName("cm0-dec")},
+        {.name = "massConcentrationUnit", .bounds = {520, 81, 40, 24}, .text = Texts().Unit("cm0"), .font = bold19},
         {.name = "reasoningBox",
          .bounds = {16, 352, 625, 145},
-         .text = "détail des calculs",
+         .text = Texts().Label("reasoning-group"),
          .font = Font(19),
          .tabOrder = 6},
         {.name = "reasoning",
          .bounds = {16, 28, 593, 105},
          .font = Font(16, true),
          .tabOrder = 0,
-         .accessibleName = "détail des calculs de C0 et Cm0"},
+         .accessibleName = Texts().AccessibleName("reasoning")},
         {.name = "use",
          .bounds = {368, 512, 129, 35},
-         .text = "utiliser",
+         .text = Texts().Label("use"),
          .font = bold19,
          .tabOrder = 7,
-         .accessibleName = "utiliser C0 pour la dilution"},
-        {.name = "cancel", .bounds = {512, 512, 129, 35}, .text = "annuler", .font = Font(19), .tabOrder = 8},
+         .accessibleName = Texts().AccessibleName("use")},
+        {.name = "cancel", .bounds = {512, 512, 129, 35}, .text = Texts().Label("cancel"), .font = Font(19), .tabOrder = 8},
     };
     return d;
 }
@@ -209,9 +190,22 @@ BottleLabelDialog::BottleLabelDialog() {
     setCancelButton(cancel);    // Escape cancels
     use->setEnabled(false);
 
+    const std::pair<const char*, QWidget*> bound[] = {
+        {"mass-percent", massPercent},
+        {"density", density},
+        {"molar-mass", molarMass},
+        {"figures", figures},
+        {"c0-sci", concentrationScientific},
+        {"c0-dec", concentrationDecimal},
+        {"cm0-sci", massConcentrationScientific},
+        {"cm0-dec", massConcentrationDecimal},
+        {"reasoning", reasoning},
+        {"use", use},
+    };
+    for (const auto& [id, widget] : bound)
+        face_.Bind(id, widget);
     // A change of a datum, by the user or by "calculer M", makes the results stale.
-    for (QLineEdit* datum : {massPercent, density, molarMass})
-        connect(datum, &QLineEdit::textChanged, this, [this] { ForgetResult(); });
+    face_.ForwardEdits([this](const std::string& id) { return tool_.Edited(id); });
 
     windows::OnClick(computeMolarMass, [this] { OnComputeMolarMass(); });
     windows::OnClick(compute, [this] { OnCompute(); });
@@ -220,12 +214,15 @@ BottleLabelDialog::BottleLabelDialog() {
 }
 
 std::optional<BottleLabelResult> BottleLabelDialog::Ask(int p) {
-    p_ = std::clamp(p, kFewestFigures, kMostFigures);
-    figures->setText(FiguresText(p_));
-    ForgetResult();
-    if (ShowModal() != mrOk)
+    face_.Apply(tool_.Open(p));
+    if (ShowModal() != mrOk || !tool_.Use())
         return std::nullopt;
-    return result_;
+    const tools::StockHandOver& handOver = *tool_.Use();
+    BottleLabelResult result{.concentration = QString::fromStdString(handOver.concentration),
+                             .lines = windows::Lines(handOver.lines),
+                             .stock = handOver.stock,
+                             .handOver = handOver};
+    return result;
 }
 
 void BottleLabelDialog::OnComputeMolarMass() {
@@ -233,50 +230,14 @@ void BottleLabelDialog::OnComputeMolarMass() {
 }
 
 void BottleLabelDialog::OnCompute() {
-    // An unreadable datum or an overflow propagates to the application's
-    // default error display; nothing has been shown then.
-    chemistry::StockFromLabel stock;
-    chemistry::LabelDatum refused = chemistry::LabelDatum::MassPercent;
-    const chemistry::ConcentrationRefusal refusal = chemistry::ComputeStockFromLabel(
-        Text(massPercent), Text(density), Text(molarMass), p_, stock, &refused);
-    if (refusal != chemistry::ConcentrationRefusal::None) {
-        windows::ShowMessage(QString::fromStdString(chemistry::RefusalMessage(refusal, refused)));
-        QLineEdit* box = refused == chemistry::LabelDatum::MassPercent ? massPercent
-                         : refused == chemistry::LabelDatum::Density   ? density
-                                                                       : molarMass;
-        windows::FocusToCorrect(box);
-        return;
-    }
-    concentrationScientific->setText(QString::fromStdString(stock.concentrationScientific));
-    concentrationDecimal->setText(QString::fromStdString(stock.concentrationDecimal));
-    massConcentrationScientific->setText(QString::fromStdString(stock.massConcentrationScientific));
-    massConcentrationDecimal->setText(QString::fromStdString(stock.massConcentrationDecimal));
-
-    BottleLabelResult result{
-        .concentration = QString::fromStdString(stock.concentrationText), .lines = {}, .stock = stock};
-    windows::MemoAppender append(reasoning);
-    append.Clear();
-    for (const std::string& line : stock.lines) {
-        result.lines.append(QString::fromStdString(line));
-        append(result.lines.back());
-    }
-    result_ = std::move(result);
-    use->setEnabled(true);
+    face_.Apply(tool_.Compute(face_.Values()));
 }
 
 void BottleLabelDialog::OnUse() {
-    if (result_)
+    if (tool_.Use())
         setModalResult(mrOk);
 }
 
 void BottleLabelDialog::OnCancel() {
     close();
-}
-
-void BottleLabelDialog::ForgetResult() {
-    result_.reset();
-    use->setEnabled(false);
-    for (QLineEdit* box : {concentrationScientific, concentrationDecimal, massConcentrationScientific,
-                           massConcentrationDecimal})
-        box->clear();
 }

@@ -15,16 +15,15 @@
 //       ... append result->lines to the help memo ...
 //   }
 //
-// The dialog holds no chemistry: "calculer C0 et Cm0" runs
-// chemistry::ComputeStockFromLabel, whose refusals it shows in a plain message
-// box naming the datum at fault ("w : ..."), then puts the keyboard focus in
-// that datum's box, its text selected. The results show C0 and Cm0 to p
-// figures; "utiliser" hands C0 over with all its figures (15), as the
-// reasoning says. An unreadable datum or "Floating point overflow" reaches the
-// application's default error display. "utiliser" is enabled only while the
-// results shown are those of the data in the boxes and of the current p:
-// typing into a datum (or "calculer M" bringing a molar mass back) and every
-// new Ask clear them.
+// The dialog holds no flow of its own: "calculer C0 et Cm0", an edited
+// datum and each Ask go to the bottle-label tool (tools/bottle_label_tool.h),
+// which shows C0 and Cm0 to p figures and the reasoning, names a refused
+// datum ("w : ...") and gives it the focus, and keeps what "utiliser" hands
+// over: C0 with all its figures (15), as the reasoning says. An unreadable
+// datum or "Floating point overflow" ends in the application's error
+// display. "utiliser" is enabled only while the results shown are those of
+// the data in the boxes and of the current p: typing into a datum (or
+// "calculer M" bringing a molar mass back) and every new Ask clear them.
 #pragma once
 
 #include <QString>
@@ -32,8 +31,10 @@
 #include <optional>
 
 #include "chemistry/commercial_solution.h"
+#include "tools/bottle_label_tool.h"
 #include "qtlayer/form.h"
 #include "qtlayer/form_link.h"
+#include "qtlayer/tool_face.h"
 
 class QGroupBox;
 class QLabel;
@@ -51,6 +52,7 @@ struct BottleLabelResult {
     QString concentration;  // C0 in mol/L to 15 figures (unrounded), for the C0 box
     QStringList lines;      // the reasoning, to append to the caller's help memo
     chemistry::StockFromLabel stock;  // the whole calculation: the label's data, whether concentrated
+    tools::StockHandOver handOver;    // all of it, for the dilution tool
 };
 
 class BottleLabelDialog : public windows::Form {
@@ -105,13 +107,10 @@ public:
     QPushButton* cancel;
 
     // The number of figures of the results, as the last Ask gave it.
-    int significantFigures() const { return p_; }
+    int significantFigures() const { return tool_.Figures(); }
 
 private:
-    // The results no longer match the data: empties them and disables "utiliser".
-    void ForgetResult();
-
     windows::FormLink molarMassWindow_;
-    int p_ = 2;
-    std::optional<BottleLabelResult> result_;
+    tools::BottleLabelTool tool_;
+    windows::ToolFace face_;
 };

@@ -25,13 +25,6 @@ using windows::Text;
 
 namespace {
 
-QStringList Lines(const std::vector<std::string>& lines) {
-    QStringList result;
-    for (const std::string& line : lines)
-        result.append(QString::fromStdString(line));
-    return result;
-}
-
 // The tool's texts, written once in its fields.
 const windows::FieldTexts& Texts() {
     static const windows::FieldTexts texts(tools::SolutionTool::Fields());
@@ -41,12 +34,12 @@ const windows::FieldTexts& Texts() {
 }  // namespace
 
 const QStringList& TForm2::HelpText() {
-    static const QStringList lines = Lines(tools::SolutionTool::HelpText());
+    static const QStringList lines = windows::Lines(tools::SolutionTool::HelpText());
     return lines;
 }
 
 const QStringList& TForm2::ResetText() {
-    static const QStringList lines = Lines(tools::SolutionTool::ResetText());
+    static const QStringList lines = windows::Lines(tools::SolutionTool::ResetText());
     return lines;
 }
 
@@ -277,15 +270,11 @@ TForm2::TForm2() : tool_(QCoreApplication::applicationName().toStdString()) {
 }
 
 tools::Values TForm2::Typed() {
-    tools::Values typed = face_.Values();
-    // p is read as the box shows it, also when the focus never left the box.
-    typed["p"] = std::to_string(SpinEdit3->CommitValue());
-    return typed;
+    return TypedWithFigures(face_);
 }
 
 void TForm2::Show(const tools::Outcome& outcome) {
-    face_.Apply(outcome);
-    FollowSheet(tool_.LastSheet());
+    ShowOutcome(face_, outcome, tool_.LastSheet());
 }
 
 void TForm2::Button25Click() {

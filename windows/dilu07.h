@@ -14,29 +14,18 @@
 //   form6->setMolarMassWindow(form1);          // "calculer M", for a concentration in g/L
 //   form6->ShowModal();                        // from the main menu
 //
-// The window holds no chemistry: " valider les données" runs
-// chemistry::ComputeDilution, whose refusals it shows in a plain message box
-// naming the datum at fault ("C1 : ...", then the keyboard focus goes into
-// that datum's box, its text selected), after emptying the result boxes, as
-// it does before a failure's message,
-// and "vérifier " runs chemistry::CheckSignificantFigures, the solution
-// window's check, on C1, V1 and C0 (windows::SolutionForm owns it and the
-// other handlers the solution windows share). A failure
-// neither of them catches (an unreadable datum, "Floating point overflow")
-// reaches the application's default error display.
-//
-// C0 and C1 are each read in mol/L or in g/L, as the unit choice beside the
-// box says (mol/L at first). A concentration in g/L is converted once into
-// mol/L with the molar mass M of the solute (chemistry::ConvertConcentration,
-// whose refusals show as the dilution's do), and the dilution reads the
-// converted value; the memo then gets the conversion's lines before the
-// dilution's. M and "calculer M" are enabled only while a g/L is chosen.
-// "à partir de l'étiquette du flacon" asks the bottle-label dialog for C0, to
-// the window's p; on "utiliser" C0 goes into its box, in mol/L with all its
-// figures, and the dialog's reasoning into the memo. While the box holds that
-// C0, the dilution knows it came from the label (a concentrated label gets the
-// steps of a concentrated stock) and the sheet carries the label's data and
-// reasoning; a change of the box or of its unit, or a reset, forgets it.
+// The window holds no flow of its own: " valider les données", "vérifier ",
+// the reset, a change of unit and C0 handed over by the bottle's label go to
+// the dilution tool (tools/dilution_tool.h), which reads C0 and C1 in mol/L
+// or in g/L with M, names a refused datum and gives it the focus, empties
+// the results on a refusal or a failure, forgets the label's C0 when it is
+// edited, its unit changed or the window reset, and keeps the last
+// calculation for the sheet; the window shows what the tool returns
+// (windows::ToolFace). A failure ends in the application's error display.
+// M and "calculer M" are enabled only while a g/L is chosen. "à partir de
+// l'étiquette du flacon" asks the bottle-label dialog for C0, to the
+// window's p; on "utiliser" C0 goes into its box, in mol/L with all its
+// figures, and the dialog's reasoning into the memo.
 #pragma once
 
 #include <QStringList>
@@ -44,11 +33,12 @@
 #include <string>
 #include <vector>
 
-#include "chemistry/commercial_solution.h"
+#include "tools/dilution_tool.h"
 #include "windows/bottle_label.h"
 #include "qtlayer/form.h"
 #include "qtlayer/form_link.h"
 #include "windows/solution_form.h"
+#include "qtlayer/tool_face.h"
 
 class QComboBox;
 class QGroupBox;
@@ -86,7 +76,9 @@ public:
     // "calculer M" opens it; its total comes back into M.
     void setMolarMassWindow(windows::FormLink form) { molarMassWindow_ = std::move(form); }
 
-    // The window's reset, which also forgets a C0 from the bottle's label.
+    // "vérifier " and the reset (which also forgets a C0 from the bottle's
+    // label), by the tool.
+    void OnCheckFigures() override;
     void mazero() override;
 
     // " valider les données": the calculation. The other buttons are the
@@ -151,22 +143,15 @@ public:
     QPushButton* computeMolarMass;  // "calculer M"
 
 private:
-    // The unit labels and the box's name follow the unit chosen for C0 or C1;
-    // M is enabled while either is in g/L.
-    void ShowUnits();
-    // The text of `box` as the dilution reads it, in mol/L: as typed, or for
-    // g/L converted with M, its lines appended to `lines`.
-    // A refusal names its box: `refusedBox` is set to the concentration's box
-    // or to M.
-    chemistry::ConcentrationRefusal InMolePerLitre(QLineEdit* box, const QComboBox* unit,
-                                                   const std::string& name, std::string& text,
-                                                   std::vector<std::string>& lines, std::string& message,
-                                                   QLineEdit*& refusedBox) const;
-    // The label's calculation while C0's box still holds the C0 it handed
-    // over, in mol/L; nothing otherwise.
-    const chemistry::StockFromLabel* StockLabel() const;
+    // A unit chosen: the tool's unit texts and M's enabled state, the names
+    // of the boxes and unit labels in that unit.
+    void OnUnitChanged(QComboBox* choice);
+    void Show(const tools::Outcome& outcome);
+    // The boxes as typed, p as the spin edit reads it (it then shows it).
+    tools::Values Typed();
 
     windows::Deferred<BottleLabelDialog> bottleLabel_;
-    std::optional<chemistry::StockFromLabel> stockLabel_;
     windows::FormLink molarMassWindow_;
+    tools::DilutionTool tool_;
+    windows::ToolFace face_;
 };

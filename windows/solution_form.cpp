@@ -90,6 +90,18 @@ void SolutionForm::DropSheet() {
     parts_.printButton->setEnabled(false);
 }
 
+tools::Values SolutionForm::TypedWithFigures(const ToolFace& face) const {
+    tools::Values typed = face.Values();
+    typed["p"] = std::to_string(parts_.figures->CommitValue());
+    return typed;
+}
+
+void SolutionForm::ShowOutcome(ToolFace& face, const tools::Outcome& outcome,
+                               const std::optional<tools::Sheet>& sheet) {
+    face.Apply(outcome);
+    FollowSheet(sheet);
+}
+
 void SolutionForm::FollowSheet(const std::optional<tools::Sheet>& sheet) {
     if (sheet)
         KeepSheet(*sheet);

@@ -40,8 +40,12 @@
 
 #include "chemistry/significant_figures.h"
 #include "sheets/preparation_sheet.h"
+#include "tools/field.h"
+#include "tools/outcome.h"
+#include "tools/sheet.h"
 #include "qtlayer/form.h"
 #include "qtlayer/form_link.h"
+#include "qtlayer/tool_face.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -132,6 +136,13 @@ protected:
     void DropSheet();
     // Keeps the sheet a tool holds, or drops the window's when it holds none.
     void FollowSheet(const std::optional<tools::Sheet>& sheet);
+
+    // For a window on a tool: the boxes of `face` as typed, p as the spin
+    // edit reads it (it then shows it, also when the focus never left it).
+    tools::Values TypedWithFigures(const ToolFace& face) const;
+    // Applies the tool's outcome, then keeps the tool's sheet for
+    // "imprimer la fiche", or drops it when the tool has none.
+    void ShowOutcome(ToolFace& face, const tools::Outcome& outcome, const std::optional<tools::Sheet>& sheet);
 
 private:
     int SignificantFigures() const override;

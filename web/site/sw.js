@@ -22,6 +22,7 @@ const FILES = [
   "js/solution.js",
   "js/dilution.js",
   "js/series.js",
+  "js/bottle-label.js",
   "js/toolkit.js",
   "js/calibration.js",
   "js/ondrel.js",

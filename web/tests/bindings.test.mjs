@@ -277,6 +277,17 @@ test("each tool gives the HTML of its last sheet, and nothing before a calculati
       press: (tool) => tool.validate({ volume: "3.0", concentration: "0.01", "molar-mass": "249.6", p: "2" }),
       pieces: ["<td>Vialune 1.7</td>", "Préparation d'une solution de concentration donnée</h1>", "7.5E-03", "notes du préparateur :"],
     },
+    {
+      tool: new core.DilutionTool("Vialune 1.7"),
+      press: (tool) => tool.validate({ stock: "0.10", target: "0.010", volume: "0.1000", p: "3", "molar-mass": "" }),
+      pieces: ["<td>Vialune 1.7</td>", "Préparation d'une solution par dilution</h1>", "10.0", "notes du préparateur :"],
+    },
+    {
+      tool: new core.SeriesTool("Vialune 1.7"),
+      press: (tool) =>
+        tool.validate({ stock: "0.0100", flask: "0.0500", count: "5", spacing: "even", lowest: "0.0010", highest: "0.0050", list: "", p: "2" }),
+      pieces: ["<td>Vialune 1.7</td>", "Préparation d'une gamme de solutions étalons</h1>", "0.0050", "notes du préparateur :"],
+    },
   ];
   for (const { tool, press, pieces } of cases) {
     try {
@@ -290,4 +301,40 @@ test("each tool gives the HTML of its last sheet, and nothing before a calculati
       tool.delete();
     }
   }
+});
+
+test("the dilution tool and the bottle's label: units by their item, C0 handed over unrounded, a refusal named", () => {
+  core.setDecimalSeparator(".");
+  const units = JSON.parse(core.dilutionUnits());
+  assert.deepEqual(
+    units.map((unit) => unit.plain),
+    ["mol/L", "g/L"],
+  );
+  const dilution = new core.DilutionTool("Vialune 1.7");
+  const gram = JSON.parse(dilution.setUnit("stock-unit", "g/L")).effects;
+  assert.ok(gram.some((effect) => effect.effect === "enable" && effect.control === "molar-mass" && effect.enabled));
+  assert.equal(dilution.nameOf("stock"), "concentration de la solution mère C0 (g/L)");
+
+  const label = new core.BottleLabelTool();
+  label.open(3);
+  assert.equal(label.canUse(), false);
+  label.compute({ "mass-percent": "37", density: "1.19", "molar-mass": "36.5" });
+  assert.equal(label.canUse(), true);
+  const handed = JSON.parse(dilution.handOver(label)).effects;
+  assert.ok(handed.some((effect) => effect.effect === "text" && effect.box === "stock-unit" && effect.text === "mol/L"));
+  assert.ok(handed.some((effect) => effect.effect === "text" && effect.box === "stock" && effect.text === "12.0630136986301"));
+
+  const typed = { stock: "12.0630136986301", target: "0.100", volume: "0.1000", p: "3", "molar-mass": "" };
+  const shown = JSON.parse(dilution.validate(typed)).effects;
+  assert.deepEqual(shown[3], { effect: "text", box: "ml-dec", text: "0.829" });
+
+  const refused = JSON.parse(dilution.validate({ ...typed, target: "20" })).effects;
+  assert.deepEqual(
+    refused.slice(0, 5).map((effect) => effect.text),
+    ["", "", "", "", ""],
+  );
+  assert.match(refused[5].text, /^C1\u00A0: /);
+  assert.deepEqual(refused[6], { effect: "focus", box: "target" });
+  assert.equal(core.isMolarMass("36.5"), true);
+  assert.equal(core.isMolarMass("0.0"), false);
 });

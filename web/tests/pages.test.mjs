@@ -292,18 +292,114 @@ describe("dilution", () => {
     await context.close();
   });
 
-  test("a concentration raised is refused with its message, nothing shown", async () => {
+  test("a refused datum empties the five results, is named in the message and takes the focus", async () => {
     const { context, page } = await toolkit();
-    await fill(page, { "#di-stock": "0.010", "#di-target": "0.10", "#di-volume": "0.100" });
+    await fill(page, { "#di-stock": "0.10", "#di-target": "0.010", "#di-volume": "0.100", "#di-p": "2" });
     await page.click("#di-validate");
-    const refusal = await dismissMessage(page);
-    assert.equal(refusal.kind, "plain");
+    await page.waitForFunction(() => document.getElementById("di-factor").value === "10");
+    for (const [data, text, box] of [
+      [
+        { "#di-stock": "0.010", "#di-target": "0.10" },
+        "C1\u00A0: la concentration C1 de la solution fille doit être plus petite que la concentration C0 " +
+          "de la solution mère : une dilution ne peut pas augmenter la concentration.",
+        "di-target",
+      ],
+      [{ "#di-stock": "", "#di-target": "0.010" }, "C0\u00A0: il faut entrer des nombres positifs", "di-stock"],
+    ]) {
+      await fill(page, data);
+      await page.click("#di-validate");
+      const refusal = await dismissMessage(page);
+      assert.equal(refusal.kind, "plain");
+      assert.equal(refusal.text, text);
+      assert.deepEqual(
+        await Promise.all(["#di-l-sci", "#di-ml-sci", "#di-l-dec", "#di-ml-dec", "#di-factor"].map((id) => value(page, id))),
+        ["", "", "", "", ""],
+      );
+      await page.waitForFunction((id) => document.activeElement?.id === id, box);
+    }
+    await context.close();
+  });
+
+  test("C0 in g/L with M: the conversion's lines, then V0 of its equivalent in mol/L", async () => {
+    const { context, page } = await toolkit();
+    assert.equal(await page.$eval("#di-molar-mass", (box) => box.disabled), true);
+    await page.selectOption("#di-stock-unit", "g/L");
+    assert.equal(await page.$eval("#di-molar-mass", (box) => box.disabled), false);
+    assert.equal(await page.textContent("#di-stock-unit-label"), "g/L");
+    assert.equal(await page.getAttribute("#di-stock", "aria-label"), "concentration de la solution mère C0 (g/L)");
+    await fill(page, { "#di-stock": "365", "#di-target": "0.100", "#di-volume": "0.1000", "#di-molar-mass": "36.5", "#di-p": "3" });
+    await page.click("#di-validate");
+    await page.waitForFunction(() => document.getElementById("di-ml-dec").value === "1.00");
+    const memo = await memoLines(page, "#di-memo");
+    const converted = memo.indexOf("vous avez entré la concentration C0 en g/L: Cm0 = 365 g/L");
+    assert.ok(converted >= 0, memo.join("\n"));
     assert.equal(
-      refusal.text,
-      "la concentration C1 de la solution fille doit être plus petite que la concentration C0 " +
-        "de la solution mère : une dilution ne peut pas augmenter la concentration.",
+      memo[converted + 1],
+      "avec la masse molaire M = 36.5 g/mol, elle vaut en mol/L: C0 = Cm0 / M = 365 g/L / 36.5 g/mol = 10 mol/L",
     );
-    assert.equal(await value(page, "#di-factor"), "0");
+    // Without M, refused by its name.
+    await page.fill("#di-molar-mass", "");
+    await page.click("#di-validate");
+    assert.equal((await dismissMessage(page)).text, "M\u00A0: il faut entrer des nombres positifs");
+    assert.equal(await value(page, "#di-ml-dec"), "");
+    await context.close();
+  });
+
+  // Hydrochloric acid, 37 %, d = 1.19, M = 36.5: C0 = 12.0630136986301 mol/L
+  // handed over with all its figures; 100.0 mL at 0.100 mol/L take 0.829 mL.
+  test("the bottle's label: C0 from HCl 37 %, utiliser, then the volume of acid to pipette", async () => {
+    const { context, page } = await toolkit();
+    await page.fill("#di-p", "3");
+    await page.click("#di-bottle-label");
+    assert.equal(await page.textContent("#bl-figures"), "résultats à 3 chiffres significatifs");
+    await fill(page, { "#bl-mass-percent": "37", "#bl-density": "1.19", "#bl-molar-mass": "36.5" });
+    await page.click("#bl-compute");
+    await page.waitForFunction(() => document.getElementById("bl-c0-dec").value === "12.1");
+    assert.deepEqual(
+      await Promise.all(["#bl-c0-sci", "#bl-cm0-sci", "#bl-cm0-dec"].map((id) => value(page, id))),
+      ["1.21E+01", "4.40E+02", "440"],
+    );
+    assert.match(await page.textContent("#bl-safety"), /^attention : une solution commerciale/);
+    assert.equal(await page.$eval("#bl-use", (button) => button.disabled), false);
+    await page.click("#bl-use");
+    await page.waitForFunction(() => document.getElementById("di-stock").value === "12.0630136986301");
+    assert.equal(await value(page, "#di-stock-unit"), "mol/L");
+    // The label's reasoning, which gives C0 with all its figures, in the dilution's memo.
+    assert.ok((await memoLines(page, "#di-memo")).some((line) => line.includes("12.0630136986301")));
+    await fill(page, { "#di-target": "0.100", "#di-volume": "0.1000" });
+    await page.click("#di-validate");
+    await page.waitForFunction(() => document.getElementById("di-ml-dec").value === "0.829");
+    assert.deepEqual(
+      await Promise.all(["#di-l-sci", "#di-ml-sci", "#di-l-dec", "#di-factor"].map((id) => value(page, id))),
+      ["8.29E-04", "8.29E-01", "0.000829", "121"],
+    );
+    // A concentrated label: the water goes into the flask first.
+    assert.ok(
+      (await memoLines(page, "#di-memo")).includes(
+        "2. verser environ la moitié du volume de la fiole en eau distillée dans la fiole jaugée de V1 = 100 mL;",
+      ),
+    );
+    // A datum edited forgets the results and "utiliser".
+    await page.fill("#bl-density", "1.18");
+    assert.equal(await value(page, "#bl-c0-dec"), "");
+    assert.equal(await page.$eval("#bl-use", (button) => button.disabled), true);
+    await context.close();
+  });
+
+  test('the bottle\'s label refuses a w above 100 by its name; "calculer M" brings the molar mass back', async () => {
+    const { context, page } = await toolkit();
+    await fill(page, { "#bl-mass-percent": "137", "#bl-density": "1.19", "#bl-molar-mass": "36.5" });
+    await page.click("#bl-compute");
+    const refusal = await dismissMessage(page);
+    assert.match(refusal.text, /^w\u00A0: /);
+    await page.waitForFunction(() => document.activeElement?.id === "bl-mass-percent");
+    assert.equal(await value(page, "#bl-c0-sci"), "");
+
+    await page.click("#bl-compute-molar-mass");
+    await page.fill("#mm-formula", "HCl");
+    await page.click("#mm-fill");
+    await page.waitForFunction(() => document.getElementById("bl-molar-mass").value === "36.5");
+    await page.waitForFunction(() => document.activeElement?.id === "bl-molar-mass");
     await context.close();
   });
 });

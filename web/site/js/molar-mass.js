@@ -13,11 +13,28 @@
     const resultLabel = document.querySelector('label[for="mm-result"]').textContent;
     const unit = section.querySelector('[data-unit-of="result"]').textContent;
 
+    // The box waiting for a molar mass ("calculer M" of another tool).
+    let asking = null;
+    pages.askMolarMass = function (box) {
+      asking = box;
+      section.scrollIntoView();
+      byId("mm-symbol-1").focus();
+    };
+
     async function show(json) {
       await face.apply(json, (box, text) => {
         if (box !== "result") return;
         performance.mark("molar-mass-result");
         pages.announce(live, resultLabel + " " + text + " " + unit);
+        // The total goes back to the box that asked for it, as an edit of that box.
+        if (asking !== null && core.isMolarMass(text)) {
+          const back = asking;
+          asking = null;
+          back.value = text;
+          back.dispatchEvent(new Event("input", { bubbles: true }));
+          back.scrollIntoView({ block: "center" });
+          back.focus();
+        }
       });
       // The first calculation done, the pages can be kept for offline use.
       pages.registerServiceWorker();

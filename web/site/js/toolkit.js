@@ -1,16 +1,17 @@
-// The toolkit page: molar mass, solution preparation, dilution and the
-// series of standards, sharing one core, so that "vérifier " makes "." the
-// separator of every tool, as it does in every window of the desktop program.
+// The toolkit page: molar mass, solution preparation, dilution with the
+// bottle's label, the series of standards and the calibration curve, sharing
+// one core, so that "vérifier " makes "." the separator of every tool, as it
+// does in every window of the desktop program.
 "use strict";
 (function (pages) {
   document.addEventListener("DOMContentLoaded", async () => {
     const core = await pages.loadCore();
     pages.setUpMolarMass(core);
     pages.setUpSolution(core);
-    pages.setUpDilution(core);
+    pages.setUpBottleLabel(core, pages.setUpDilution(core));
+    pages.setUpSeries(core);
     pages.setUpCalibration(core);
     pages.setUpAbout(core, "vialune");
-    pages.setUpSeries(core);
     document.documentElement.dataset.ready = "true";
     pages.registerServiceWorkerSoon();
   });
