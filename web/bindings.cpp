@@ -414,6 +414,7 @@ std::string LastSheetHtml(const Tool& tool) {
     const std::optional<tools::Sheet>& sheet = tool.LastSheet();
     return sheet ? tools::SheetHtml(*sheet) : std::string();
 }
+
 // The series tool of a page: each press takes the texts typed, by field id
 // (with "spacing": "listed" or "even"), and gives the outcome as JSON; the
 // concentrations of the table go to the calibration curve.
@@ -438,6 +439,8 @@ public:
 
 private:
     tools::SeriesTool tool_;
+};
+
 std::string DilutionFields() {
     return tools::ToJson(tools::DilutionTool::Fields());
 }
@@ -535,6 +538,7 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("validate", &MolarMassValidate)
         .function("fill", &MolarMassFill)
         .function("reset", &MolarMassReset)
+        .function("edited", &MolarMassEdited)
         .function("lastSheetHtml", &LastSheetHtml<tools::MolarMassTool>);
 
     // The calibration curve: its fields, the outcome of each press as JSON,
@@ -562,7 +566,6 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("concentrations", &SeriesTool::Concentrations)
         .function("concentrationUnit", &SeriesTool::ConcentrationUnit)
         .function("lastSheetHtml", &SeriesTool::LastSheetHtml);
-        .function("edited", &MolarMassEdited);
 
     // The dilution tool and the bottle's label.
     emscripten::function("dilutionFields", &DilutionFields);
