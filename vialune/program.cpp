@@ -1,10 +1,13 @@
 #include "vialune/program.h"
 
 #include <QPixmap>
+#include <string>
+#include <vector>
 
 #include "chemistry/element_table.h"
 #include "qtlayer/command_line.h"
 #include "qtlayer/platform_start.h"
+#include "tools/series_tool.h"
 
 #include "vialune/vialune_icon.xpm"
 
@@ -30,9 +33,16 @@ VialuneWindows CreateVialuneWindows(windows::Application& app) {
         form->setAboutWindow(about);
         return form;
     });
-    created.Series = windows::Deferred<StandardSeriesForm>([&app, about] {
+    created.Calibration = windows::Deferred<CalibrationForm>([&app] { return app.CreateForm<CalibrationForm>(); });
+    // "exploiter la gamme : courbe d'étalonnage" takes the standards'
+    // concentrations to the calibration curve, above the series window.
+    created.Series = windows::Deferred<StandardSeriesForm>([&app, about, curve = created.Calibration] {
         auto* form = app.CreateForm<StandardSeriesForm>();
         form->setAboutWindow(about);
+        form->onCalibrate = [curve](const std::vector<std::string>& concentrations) {
+            curve->SetConcentrations(concentrations, tools::SeriesTool::ConcentrationUnit());
+            curve->ShowModal();
+        };
         return form;
     });
     created.BottleLabel = windows::Deferred<BottleLabelDialog>([&app, molarMass] {
@@ -49,8 +59,6 @@ VialuneWindows CreateVialuneWindows(windows::Application& app) {
             form->setMolarMassWindow(molarMass);
             return form;
         });
-
-    created.Calibration = windows::Deferred<CalibrationForm>([&app] { return app.CreateForm<CalibrationForm>(); });
 
     created.Form4->setMolarMassWindow(created.Form1);
     created.Form4->setSolutionWindow(created.Form2);

@@ -51,6 +51,32 @@ async function drawCalibration(page) {
   await page.waitForFunction(() => document.getElementById("ca-result").value === "2,53");
   await page.locator("#ca-plot").scrollIntoViewIfNeeded();
 }
+// The series of standards' worked example: five standards from 0,0010 to 0,0050 mol/L.
+async function computeSeries(page) {
+  await page.fill("#se-stock", "0,0100");
+  await page.fill("#se-flask", "0,0500");
+  await page.fill("#se-count", "5");
+  await page.fill("#se-lowest", "0,0010");
+  await page.fill("#se-highest", "0,0050");
+  await page.click("#se-validate");
+  await page.waitForFunction(() => document.getElementById("se-stock-used").value !== "");
+  await page.locator("#se-table").scrollIntoViewIfNeeded();
+}
+await shoot("index.html#gamme", { width: 1280, height: 900 }, "web-gamme.png", computeSeries);
+await shoot("index.html#gamme", { width: 360, height: 740 }, "web-gamme-phone.png", computeSeries);
+// The bottle's label: hydrochloric acid, 37 %, d = 1,19, M = 36,5.
+async function readLabel(page) {
+  await page.fill("#di-p", "3");
+  await page.click("#di-bottle-label");
+  await page.fill("#bl-mass-percent", "37");
+  await page.fill("#bl-density", "1,19");
+  await page.fill("#bl-molar-mass", "36,5");
+  await page.click("#bl-compute");
+  await page.waitForFunction(() => document.getElementById("bl-c0-dec").value === "12,1");
+  await page.locator("#bl-safety").scrollIntoViewIfNeeded();
+}
+await shoot("index.html#dilution", { width: 1280, height: 900 }, "web-etiquette.png", readLabel);
+await shoot("index.html#dilution", { width: 360, height: 740 }, "web-etiquette-phone.png", readLabel);
 await shoot("index.html#etalonnage", { width: 1280, height: 900 }, "web-etalonnage.png", drawCalibration);
 await shoot("index.html#etalonnage", { width: 360, height: 740 }, "web-etalonnage-phone.png", drawCalibration);
 {
@@ -77,5 +103,5 @@ await shoot("index.html#etalonnage", { width: 360, height: 740 }, "web-etalonnag
 await browser.close();
 await site.close();
 console.log(
-  "written: docs/web-toolkit.png, docs/web-ondrel-phone.png, docs/web-solution-phone.png, docs/web-etalonnage.png, docs/web-etalonnage-phone.png, docs/web-fiche.png",
+  "written: docs/web-toolkit.png, docs/web-ondrel-phone.png, docs/web-solution-phone.png, docs/web-gamme.png, docs/web-gamme-phone.png, docs/web-etiquette.png, docs/web-etiquette-phone.png, docs/web-etalonnage.png, docs/web-etalonnage-phone.png, docs/web-fiche.png",
 );
