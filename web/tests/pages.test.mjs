@@ -501,6 +501,20 @@ describe("anywhere", () => {
       await fill(page, { "#di-stock": "0,10", "#di-target": "0,010", "#di-volume": "0,100" });
       await page.click("#di-validate");
       await page.waitForFunction(() => document.getElementById("di-factor").value === "10");
+      // The bottle's label, the series and the calibration curve, each after its worked example.
+      await page.click("#di-bottle-label");
+      await fill(page, { "#bl-mass-percent": "37", "#bl-density": "1,19", "#bl-molar-mass": "36,5" });
+      await page.click("#bl-compute");
+      await page.waitForFunction(() => document.getElementById("bl-c0-dec").value !== "");
+      await fill(page, { "#se-stock": "0,0100", "#se-flask": "0,0500", "#se-count": "5", "#se-lowest": "0,0010", "#se-highest": "0,0050" });
+      await page.click("#se-validate");
+      await page.waitForFunction(() => document.getElementById("se-stock-used").value !== "");
+      const concentrations = ["0", "1,0", "2,0", "3,0", "4,0", "5,0"];
+      const absorbances = ["0,000", "0,152", "0,298", "0,455", "0,602", "0,748"];
+      for (let k = 0; k < 6; ++k) await fill(page, { [`#ca-concentration-${k + 1}`]: concentrations[k], [`#ca-measure-${k + 1}`]: absorbances[k] });
+      await fill(page, { "#ca-unknown": "0,380" });
+      await page.click("#ca-draw");
+      await page.waitForFunction(() => document.getElementById("ca-result").value === "2,53");
       assert.deepEqual(await hidden(page), [], `${viewport.width} × ${viewport.height}`);
       await context.close();
 
