@@ -34,6 +34,7 @@ MolarMassTool::MolarMassTool(std::string program) : program_(std::move(program))
 
 const std::vector<Field>& MolarMassTool::Fields() {
     static const std::vector<Field> fields = {
+        {.id = "title", .label = "calcul d'une masse molaire  "},
         {.id = "reset", .label = "commencer un calcul de masse molaire"},
         {.id = "symbol-1", .hint = "entrer le premier  élément", .text = "Cu"},
         {.id = "count-1", .hint = "entrer le nombre d'entités  de ce premier élément", .text = "1"},

@@ -36,7 +36,7 @@ FormDesign MolarMassDesign() {
     const FontSpec parenthesis{.family = QStringLiteral("Nashville Medium"), .height = 96};
     FormDesign d;
     d.name = QStringLiteral("Form1");
-    d.caption = QStringLiteral("calcul d'une masse molaire  ");
+    d.caption = Texts().Label("title");
     // Wide enough for the formula box at the right of the slots (718 before it).
     d.clientSize = {905, 585};
     d.maximized = true;

@@ -582,8 +582,11 @@ describe("anywhere", () => {
     );
     assert.deepEqual(unlabelled, []);
     const order = [];
-    // The skip link, the four links of the tools, then the first tool.
-    for (let k = 0; k < 7; ++k) {
+    // The skip link, a link to each tool, named as the tool, then the first tool.
+    const links = await page.$$eval("nav a", (anchors) => anchors.map((a) => a.textContent));
+    const headings = await page.$$eval("main section.tool h2", (titles) => titles.map((h) => h.textContent));
+    assert.deepEqual(links, headings);
+    for (let k = 0; k < links.length + 3; ++k) {
       await page.keyboard.press("Tab");
       order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
     }

@@ -12,6 +12,11 @@
     pages.setUpSeries(core);
     pages.setUpCalibration(core);
     pages.setUpAbout(core, "vialune");
+    // The links to the tools read as the tools' own titles.
+    for (const link of document.querySelectorAll('nav a[href^="#"]')) {
+      const heading = document.querySelector(`${link.getAttribute("href")} h2`);
+      if (heading !== null) link.textContent = heading.textContent;
+    }
     document.documentElement.dataset.ready = "true";
     pages.registerServiceWorkerSoon();
   });
