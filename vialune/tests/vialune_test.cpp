@@ -295,6 +295,26 @@ private slots:
                      {MessageKind::Error, "Vialune 1.7", "'abc' is not a valid floating point value."}}));
     }
 
+    // "exploiter la gamme : courbe d'étalonnage" opens the calibration curve
+    // above the series, with the standards' concentrations in its table.
+    void the_series_hands_its_concentrations_to_the_calibration_curve() {
+        StandardSeriesForm* series = windows_.Series;
+        QVERIFY(series->onCalibrate);
+        QStringList shown;
+        bool modal = false;
+        QTimer::singleShot(0, series, [&] {
+            CalibrationForm* curve = windows_.Calibration.ifBuilt();
+            QVERIFY(curve != nullptr);
+            modal = curve->isVisible() && curve->isModal();
+            for (QLineEdit* box : curve->concentrations)
+                shown << box->text();
+            curve->hide();
+        });
+        series->onCalibrate({"0.0010", "0.0020", "0.0030"});
+        QVERIFY(modal);
+        QCOMPARE(shown.mid(0, 4), (QStringList{"0.0010", "0.0020", "0.0030", ""}));
+    }
+
     // Last: the program runs as main() runs it. The menu opens maximised with
     // the focus on "Quitter", so Enter ends the program, with exit code 0.
     void enter_on_the_menu_at_start_quits() {
