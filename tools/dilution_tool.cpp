@@ -141,13 +141,7 @@ const std::vector<std::string>& DilutionTool::HelpText() {
 }
 
 const std::vector<std::string>& DilutionTool::ResetText() {
-    static const std::vector<std::string> lines{
-        "remarque préliminaire:",
-        "le séparateur décimal est d'abord celui de l'ordinateur",
-        "(la virgule en France); après un appui sur \"vérifier\",",
-        "c'est le point.",
-    };
-    return lines;
+    return SeparatorRemark();
 }
 
 const ConcentrationUnitTexts& DilutionTool::UnitTexts(ConcentrationUnit unit) {

@@ -107,4 +107,14 @@ void Then(Outcome& shown, const Outcome& then) {
     }
 }
 
+const std::vector<std::string>& SeparatorRemark() {
+    static const std::vector<std::string> lines{
+        "remarque préliminaire:",
+        "le séparateur décimal est d'abord celui de l'ordinateur",
+        "(la virgule en France); après un appui sur \"vérifier\",",
+        "c'est le point.",
+    };
+    return lines;
+}
+
 }  // namespace tools

@@ -55,4 +55,8 @@ Outcome CheckFigures(const Values& typed, const FiguresCheck& check);
 // Appends the effects of `then` to `shown`, in their order.
 void Then(Outcome& shown, const Outcome& then);
 
+// The reset memo of the newer tools with "vérifier " (the dilution's, the
+// series'): the separator in force before and after a check.
+const std::vector<std::string>& SeparatorRemark();
+
 }  // namespace tools

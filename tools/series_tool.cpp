@@ -170,13 +170,7 @@ const std::vector<std::string>& SeriesTool::HelpText() {
 }
 
 const std::vector<std::string>& SeriesTool::ResetText() {
-    static const std::vector<std::string> lines{
-        "remarque préliminaire:",
-        "le séparateur décimal est d'abord celui de l'ordinateur",
-        "(la virgule en France); après un appui sur \"vérifier\",",
-        "c'est le point.",
-    };
-    return lines;
+    return SeparatorRemark();
 }
 
 const std::vector<Field>& SeriesTool::Fields() {
