@@ -177,13 +177,14 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
     if (!unknown) {
         return Refused(CalibrationRefusalReason::UnreadableUnknown, 0, data.unknownMeasure);
     }
-    const auto nonZero =
-        std::count_if(points.begin(), points.end(), [](const CalibrationPoint& q) { return q.concentration != 0; });
+    const auto nonZero = std::count_if(points.begin(), points.end(),
+                                       [](const CalibrationPoint& q) { return q.concentration != 0; });
     if (nonZero < 2) {
         return Refused(CalibrationRefusalReason::TooFewPoints);
     }
-    if (std::all_of(points.begin(), points.end(),
-                    [&](const CalibrationPoint& q) { return q.concentration == points.front().concentration; })) {
+    if (std::all_of(points.begin(), points.end(), [&](const CalibrationPoint& q) {
+            return q.concentration == points.front().concentration;
+        })) {
         return Refused(CalibrationRefusalReason::SameConcentrations);
     }
 
@@ -286,18 +287,18 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
             highestPoint = &q;
         }
     }
-    const std::string& lowestText = data.standards[static_cast<std::size_t>(lowestPoint->row - 1)].concentration;
+    const std::string& lowestText =
+        data.standards[static_cast<std::size_t>(lowestPoint->row - 1)].concentration;
     const std::string& highestText =
         data.standards[static_cast<std::size_t>(highestPoint->row - 1)].concentration;
     const std::string attention = "attention" + std::string(kColon) + " ";
     for (const CalibrationPoint& q : points) {
         if (q.measure < 0) {
-            r.cautions.push_back({CalibrationCautionKind::NegativeMeasure, q.row,
-                                  attention + "la mesure de la solution étalon " + FormatInteger(q.row) +
-                                      " est négative (" + name + " = " +
-                                      withUnit(data.standards[static_cast<std::size_t>(q.row - 1)].measure) +
-                                      ")" + std::string(kColon) +
-                                      " vérifiez le réglage du zéro (le blanc) et la mesure."});
+            r.cautions.push_back(
+                {CalibrationCautionKind::NegativeMeasure, q.row,
+                 attention + "la mesure de la solution étalon " + FormatInteger(q.row) + " est négative (" +
+                     name + " = " + withUnit(data.standards[static_cast<std::size_t>(q.row - 1)].measure) +
+                     ")" + std::string(kColon) + " vérifiez le réglage du zéro (le blanc) et la mesure."});
         }
     }
     if (*unknown < 0) {
@@ -317,9 +318,9 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
                                    : "Complétez la gamme par des solutions moins concentrées.")});
     }
     if (!r.r2Defined || ReadBack(r.r2Text, separator) < kAlignedR2) {
-        const std::string why = r.r2Defined ? "R² = " + r.r2Text + " est inférieur à " +
-                                                  FormatShortest(kAlignedR2)
-                                            : "toutes les mesures sont égales, R² n'est pas défini";
+        const std::string why = r.r2Defined
+                                    ? "R² = " + r.r2Text + " est inférieur à " + FormatShortest(kAlignedR2)
+                                    : "toutes les mesures sont égales, R² n'est pas défini";
         r.cautions.push_back({CalibrationCautionKind::NotAligned, 0,
                               attention + why + std::string(kSemicolon) + " les points ne sont pas alignés" +
                                   std::string(kColon) + " vérifiez les mesures."});
@@ -331,7 +332,8 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
     t.push_back(kRule);
     switch (data.measure) {
         case CalibrationMeasure::Absorbance:
-            t.push_back("loi de Beer-Lambert : l'absorbance est proportionnelle à la concentration, A = k x C");
+            t.push_back(
+                "loi de Beer-Lambert : l'absorbance est proportionnelle à la concentration, A = k x C");
             break;
         case CalibrationMeasure::Conductivity:
             t.push_back(
@@ -354,17 +356,18 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
     }
     t.push_back("et la mesure de l'échantillon : " + name + " = " + withUnit(data.unknownMeasure));
     t.push_back(kRule);
-    const std::string slopeWithUnits =
-        r.slopeText + " " + r.slopeUnit + (hasBase ? " (" + r.slopeBaseText + " " + r.slopeBaseUnit + ")" : "");
+    const std::string slopeWithUnits = r.slopeText + " " + r.slopeUnit +
+                                       (hasBase ? " (" + r.slopeBaseText + " " + r.slopeBaseUnit + ")" : "");
     if (affine) {
         t.push_back(
-            "la droite la plus proche des points (méthode des moindres carrés) a pour coefficient directeur a et "
+            "la droite la plus proche des points (méthode des moindres carrés) a pour coefficient directeur "
+            "a et "
             "pour ordonnée à l'origine b:");
-        t.push_back("moyennes : C moyen = " + FormatShortest(StoreDouble(meanC)) + " " + cUnit + " ; " + name +
-                    " moyen = " + withUnit(FormatShortest(StoreDouble(meanY))));
-        t.push_back("a = Σ (C - C moyen) x (" + name + " - " + name + " moyen) / Σ (C - C moyen)² = " +
-                    FormatShortest(StoreDouble(sxy)) + " / " + FormatShortest(StoreDouble(sxx)) + " = " +
-                    slopeWithUnits);
+        t.push_back("moyennes : C moyen = " + FormatShortest(StoreDouble(meanC)) + " " + cUnit + " ; " +
+                    name + " moyen = " + withUnit(FormatShortest(StoreDouble(meanY))));
+        t.push_back("a = Σ (C - C moyen) x (" + name + " - " + name +
+                    " moyen) / Σ (C - C moyen)² = " + FormatShortest(StoreDouble(sxy)) + " / " +
+                    FormatShortest(StoreDouble(sxx)) + " = " + slopeWithUnits);
         t.push_back("b = " + name + " moyen - a x C moyen = " + withUnit(r.interceptText));
     } else {
         t.push_back(
@@ -380,12 +383,12 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
         }
         t.push_back("Σ C x " + name + " = " + products + " = " + FormatShortest(StoreDouble(sxy)));
         t.push_back("Σ C² = " + squares + " = " + FormatShortest(StoreDouble(sxx)));
-        t.push_back("k = " + FormatShortest(StoreDouble(sxy)) + " / " + FormatShortest(StoreDouble(sxx)) + " = " +
-                    slopeWithUnits);
+        t.push_back("k = " + FormatShortest(StoreDouble(sxy)) + " / " + FormatShortest(StoreDouble(sxx)) +
+                    " = " + slopeWithUnits);
     }
     t.push_back("droite d'étalonnage : " + r.equation + " (C en " + cUnit + ")");
-    t.push_back("coefficient de détermination : R² = 1 - Σ (" + name + " - " + name + " de la droite)² / Σ (" +
-                name + " - " + name + " moyen)²");
+    t.push_back("coefficient de détermination : R² = 1 - Σ (" + name + " - " + name +
+                " de la droite)² / Σ (" + name + " - " + name + " moyen)²");
     if (r.r2Defined) {
         t.push_back("R² = 1 - " + FormatGeneral(StoreDouble(ssRes), guard, 2) + " / " +
                     FormatGeneral(StoreDouble(ssTot), guard, 2) + " = " + r.r2Text);
@@ -440,11 +443,13 @@ std::string CalibrationRefusalMessage(const CalibrationRefusal& refusal) {
                    "d'étalonnage.";
         case CalibrationRefusalReason::SameConcentrations:
             return "toutes les solutions étalons ont la même concentration" + colon +
-                   " la droite d'étalonnage ne peut pas être tracée. Préparez des solutions de concentrations "
+                   " la droite d'étalonnage ne peut pas être tracée. Préparez des solutions de "
+                   "concentrations "
                    "différentes.";
         case CalibrationRefusalReason::HorizontalLine:
             return "la droite d'étalonnage est horizontale (coefficient directeur nul)" + colon +
-                   " la mesure ne dépend pas de la concentration, et la concentration de l'échantillon ne peut "
+                   " la mesure ne dépend pas de la concentration, et la concentration de l'échantillon ne "
+                   "peut "
                    "pas être lue. Vérifiez les mesures.";
     }
     return {};

@@ -132,13 +132,13 @@ enum class CalibrationRefusalReason {
     MissingConcentration,     // a measure without its concentration
     UnreadableConcentration,  // ParseFloat refuses it
     NegativeConcentration,
-    MissingMeasure,        // a concentration without its measure
-    UnreadableMeasure,     // ParseFloat refuses it
-    MissingUnknown,        // the unknown's measure is empty
-    UnreadableUnknown,     // ParseFloat refuses it
-    TooFewPoints,          // fewer than two standards of non-zero concentration
-    SameConcentrations,    // every standard has the same concentration
-    HorizontalLine,        // k = 0 or a = 0
+    MissingMeasure,      // a concentration without its measure
+    UnreadableMeasure,   // ParseFloat refuses it
+    MissingUnknown,      // the unknown's measure is empty
+    UnreadableUnknown,   // ParseFloat refuses it
+    TooFewPoints,        // fewer than two standards of non-zero concentration
+    SameConcentrations,  // every standard has the same concentration
+    HorizontalLine,      // k = 0 or a = 0
 };
 
 struct CalibrationRefusal {
@@ -184,17 +184,17 @@ struct CalibrationResult {
     double unknownConcentration = 0;
 
     // Texts with the separator in force, units apart.
-    std::string slopeText;            // p + 2 figures: "0.1502"
-    std::string slopeUnit;            // "L/mmol"
-    std::string slopeBaseText;        // per mol/L or g/L, p + 2 figures: "150.2"; empty in mol/L or g/L
-    std::string slopeBaseUnit;        // "L/mol"; empty in mol/L or g/L
-    std::string slopeFigures;         // p figures: "0.150"
-    std::string slopeBaseFigures;     // p figures: "150"; empty in mol/L or g/L
-    std::string interceptText;        // affine only: "0.00105"
-    std::string r2Text;               // "0.99990", or "non défini"
-    std::string equation;             // "A = 0.1502 x C", "A = 0.14991 x C + 0.00105"
+    std::string slopeText;                 // p + 2 figures: "0.1502"
+    std::string slopeUnit;                 // "L/mmol"
+    std::string slopeBaseText;             // per mol/L or g/L, p + 2 figures: "150.2"; empty in mol/L or g/L
+    std::string slopeBaseUnit;             // "L/mol"; empty in mol/L or g/L
+    std::string slopeFigures;              // p figures: "0.150"
+    std::string slopeBaseFigures;          // p figures: "150"; empty in mol/L or g/L
+    std::string interceptText;             // affine only: "0.00105"
+    std::string r2Text;                    // "0.99990", or "non défini"
+    std::string equation;                  // "A = 0.1502 x C", "A = 0.14991 x C + 0.00105"
     std::string unknownConcentrationText;  // p figures: "2.53"
-    std::string concentrationUnit;    // "mmol/L"
+    std::string concentrationUnit;         // "mmol/L"
 
     std::vector<CalibrationCaution> cautions;
     std::vector<std::string> transcript;

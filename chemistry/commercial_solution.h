@@ -6,8 +6,8 @@
 //   and C0 = Cm0 / M mol/L,
 // each shown to p significant figures, with the transcript that explains the
 // reasoning to a pupil. C0 is handed to the dilution unrounded (15 figures):
-// the rounding is for the eye, not for the next calculation. Also the conversion of a concentration between mol/L
-// and g/L with the molar mass: Cm = C x M, C = Cm / M.
+// the rounding is for the eye, not for the next calculation. Also the conversion of a concentration between
+// mol/L and g/L with the molar mass: Cm = C x M, C = Cm / M.
 //
 //   w "37", d "1.19", M "36.5" ("." in force): Cm0 = 440.3 g/L, C0 = 12.063... mol/L
 //     p = 1 -> C0 "1E+1"      "10"     Cm0 "4E+2"      "400"

@@ -33,7 +33,8 @@ const std::string kStrongStockCaution =
 // The bench steps that every dilution shares.
 const std::string kFirstStep =
     "1. verser un peu de solution mère dans un bécher propre et sec (ne jamais pipeter dans le flacon);";
-const std::string kCloseAndMix = ". boucher et retourner plusieurs fois la fiole pour homogénéiser la solution.";
+const std::string kCloseAndMix =
+    ". boucher et retourner plusieurs fois la fiole pour homogénéiser la solution.";
 const std::string kCompleteToTheMark = ". compléter avec de l'eau distillée jusqu'au trait de jauge;";
 // A concentrated stock goes into water, never the water onto it: it may heat
 // and spatter.
@@ -224,16 +225,19 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
     if (IsConcentratedStock(C0, origin)) {
         line(kConcentratedProtection);
         line(kFirstStep);
-        line("2. verser environ la moitié du volume de la fiole en eau distillée dans la fiole jaugée de V1 = " +
-             v1Ml + ";");
-        line("3. prélever V0 = " + v0Ml + " de solution mère et les verser lentement dans l'eau de la fiole;");
+        line(
+            "2. verser environ la moitié du volume de la fiole en eau distillée dans la fiole jaugée de V1 "
+            "= " +
+            v1Ml + ";");
+        line("3. prélever V0 = " + v0Ml +
+             " de solution mère et les verser lentement dans l'eau de la fiole;");
         line(kLetCool);
         line("5" + kCompleteToTheMark);
         line("6" + kCloseAndMix);
     } else {
         line(kFirstStep);
-        line("2. prélever V0 = " + v0Ml + " de solution mère et les verser dans la fiole jaugée de V1 = " +
-             v1Ml + ";");
+        line("2. prélever V0 = " + v0Ml +
+             " de solution mère et les verser dans la fiole jaugée de V1 = " + v1Ml + ";");
         line("3" + kCompleteToTheMark);
         line("4" + kCloseAndMix);
     }

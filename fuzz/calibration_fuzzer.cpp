@@ -31,12 +31,12 @@
 #include <vector>
 
 #include "chemistry/calibration.h"
-#include "tools/calibration_plot.h"
 #include "chemistry/errors.h"
 #include "chemistry/number_text.h"
 #include "chemistry/tests/exact_rational.h"
 #include "float_reading.h"
 #include "fuzz_support.h"
+#include "tools/calibration_plot.h"
 
 namespace {
 
@@ -136,8 +136,9 @@ double ToDouble(const Rational& q) {
     return q.Approximate();
 }
 
-void CheckExactly(const chemistry::CalibrationResult& r, CalibrationLine line, const std::vector<Point>& points,
-                  double unknown, int p, char separator, const std::string& context) {
+void CheckExactly(const chemistry::CalibrationResult& r, CalibrationLine line,
+                  const std::vector<Point>& points, double unknown, int p, char separator,
+                  const std::string& context) {
     const bool affine = line == CalibrationLine::Affine;
     const auto n = static_cast<std::int64_t>(points.size());
     Rational sc, sy;
@@ -157,7 +158,8 @@ void CheckExactly(const chemistry::CalibrationResult& r, CalibrationLine line, c
         sxx = sxx + dc * dc;
         syy = syy + (Exact(q.y) - meanY) * (Exact(q.y) - meanY);
         sumYY = sumYY + Exact(q.y) * Exact(q.y);
-        sxyAbs += (std::fabs(q.C) + std::fabs(ToDouble(meanC))) * (std::fabs(q.y) + std::fabs(ToDouble(meanY)));
+        sxyAbs +=
+            (std::fabs(q.C) + std::fabs(ToDouble(meanC))) * (std::fabs(q.y) + std::fabs(ToDouble(meanY)));
         scale = std::max(scale, std::fabs(q.y));
     }
     const double kappa = sxy.IsZero() ? INFINITY : sxyAbs / std::fabs(ToDouble(sxy));
@@ -242,8 +244,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calibration.unit = static_cast<chemistry::CalibrationUnit>((data[2] >> 3) % 5);
     calibration.measureName = "I";
     calibration.measureUnit = (data[2] & 0x80) != 0 ? "µA" : "";
-    const std::vector<std::string> texts =
-        fuzz::Fields(fuzz::Text(data + 3, size - 3), 1 + 2 * kMaxRows);
+    const std::vector<std::string> texts = fuzz::Fields(fuzz::Text(data + 3, size - 3), 1 + 2 * kMaxRows);
     calibration.unknownMeasure = texts[0];
     std::size_t rows = kMaxRows;
     while (rows > 0 && texts[2 * rows - 1].empty() && texts[2 * rows].empty()) {
@@ -254,8 +255,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         calibration.standards.push_back({texts[2 * i + 1], texts[2 * i + 2]});
         context += ", (" + Shown(texts[2 * i + 1]) + ", " + Shown(texts[2 * i + 2]) + ")";
     }
-    context += ", p " + std::to_string(p) + ", separator " + Shown(separator) + ", flags " +
-               std::to_string(data[2]);
+    context +=
+        ", p " + std::to_string(p) + ", separator " + Shown(separator) + ", flags " + std::to_string(data[2]);
 
     chemistry::SetDecimalSeparator(separator);
     std::vector<Point> points;
@@ -273,7 +274,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     context + ": overflow where a refusal was due");
         return 0;
     }
-    FUZZ_EXPECT(expected.ending != Expected::Overflow, context + ": no overflow for a datum beyond the range");
+    FUZZ_EXPECT(expected.ending != Expected::Overflow,
+                context + ": no overflow for a datum beyond the range");
     if (expected.ending == Expected::Refusal) {
         FUZZ_EXPECT(r.refusal.reason == expected.reason && r.refusal.standard == expected.standard,
                     context + ": refusal " + std::to_string(static_cast<int>(r.refusal.reason)) + " of row " +
@@ -330,7 +332,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!r.r2Defined || fuzz::ReadBack(r.r2Text) < chemistry::kAlignedR2) {
         kinds.push_back(CalibrationCautionKind::NotAligned);
     }
-    FUZZ_EXPECT(r.cautions.size() == kinds.size(), context + ": " + std::to_string(r.cautions.size()) + " cautions");
+    FUZZ_EXPECT(r.cautions.size() == kinds.size(),
+                context + ": " + std::to_string(r.cautions.size()) + " cautions");
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         FUZZ_EXPECT(r.cautions[i].kind == kinds[i], context + ": caution " + std::to_string(i + 1));
         FUZZ_EXPECT(r.transcript[r.transcript.size() - kinds.size() + i] == r.cautions[i].line,
@@ -368,10 +371,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     context + ": " + std::to_string(axis->ticks.size()) + " ticks");
         FUZZ_EXPECT(axis->minimum <= 0 && axis->maximum >= 0, context + ": 0 on the axis");
         for (const double v : values) {
-            FUZZ_EXPECT(axis->minimum <= v && v <= axis->maximum, context + ": " + fuzz::Figures(v) + " off the axis");
+            FUZZ_EXPECT(axis->minimum <= v && v <= axis->maximum,
+                        context + ": " + fuzz::Figures(v) + " off the axis");
         }
         const double mantissa = axis->step / std::pow(10.0, std::floor(std::log10(axis->step) + 1e-9));
-        FUZZ_EXPECT(std::fabs(mantissa - 1) < 1e-6 || std::fabs(mantissa - 2) < 1e-6 || std::fabs(mantissa - 5) < 1e-6,
+        FUZZ_EXPECT(std::fabs(mantissa - 1) < 1e-6 || std::fabs(mantissa - 2) < 1e-6 ||
+                        std::fabs(mantissa - 5) < 1e-6,
                     context + ": step " + fuzz::Figures(axis->step));
         for (std::size_t i = 1; i < axis->ticks.size(); ++i) {
             const double gap = axis->ticks[i].value - axis->ticks[i - 1].value;

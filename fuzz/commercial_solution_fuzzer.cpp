@@ -145,9 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 context + " refused or failed with " + Shown(outcome.message));
     FUZZ_EXPECT(!std::isinf(concentration), context + ": no overflow" + aboutC0);
     FUZZ_EXPECT(result.concentration == concentration && result.massConcentration == massConcentration,
-                context + ": C0 " + fuzz::Figures(result.concentration) + " for " + fuzz::Figures(concentration) +
-                    ", Cm0 " + fuzz::Figures(result.massConcentration) + " for " +
-                    fuzz::Figures(massConcentration));
+                context + ": C0 " + fuzz::Figures(result.concentration) + " for " +
+                    fuzz::Figures(concentration) + ", Cm0 " + fuzz::Figures(result.massConcentration) +
+                    " for " + fuzz::Figures(massConcentration));
 
     chemistry::SetDecimalSeparator(separator);
     const double molarScientific = fuzz::ReadBack(result.concentrationScientific);

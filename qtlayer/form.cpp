@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QHash>
 #include <QHideEvent>
 #include <QKeyEvent>
-#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -85,7 +85,7 @@ struct LongerBox {
     int maxLength;
 };
 constexpr LongerBox kLongerBoxes[] = {
-    {"Form1", "Edit13", kFormulaBoxMaxLength},                         // the formula typed as text
+    {"Form1", "Edit13", kFormulaBoxMaxLength},                       // the formula typed as text
     {"StandardSeriesForm", "concentrationList", kListBoxMaxLength},  // the listed concentrations
 };
 
@@ -197,14 +197,14 @@ public:
     QString text(QAccessible::Text t) const override {
         const QString current = box()->currentText();
         switch (t) {
-        case QAccessible::Name: {
-            const QString name = box()->accessibleName();
-            return name.isEmpty() ? current : name + QStringLiteral("\u00a0: ") + current;
-        }
-        case QAccessible::Value:
-            return current;
-        default:
-            return QAccessibleWidget::text(t);
+            case QAccessible::Name: {
+                const QString name = box()->accessibleName();
+                return name.isEmpty() ? current : name + QStringLiteral("\u00a0: ") + current;
+            }
+            case QAccessible::Value:
+                return current;
+            default:
+                return QAccessibleWidget::text(t);
         }
     }
     int childCount() const override { return 1; }

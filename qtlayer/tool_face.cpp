@@ -171,8 +171,7 @@ void ToolFace::ForwardEdits(const std::function<tools::Outcome(const std::string
         auto* box = qobject_cast<QLineEdit*>(bound.widget.data());
         if (!box)
             continue;
-        QObject::connect(box, &QLineEdit::textChanged, box,
-                         [this, id = id, edited] { Apply(edited(id)); });
+        QObject::connect(box, &QLineEdit::textChanged, box, [this, id = id, edited] { Apply(edited(id)); });
     }
 }
 

@@ -132,7 +132,8 @@ void PaintCalibrationPlot(QPainter& painter, const tools::CalibrationPlot& plot,
     // The equation and R² above the frame.
     painter.setPen(kInk);
     painter.setFont(FigureFont(9, true));
-    painter.drawText(QRectF(frame.left(), area.top(), frame.width(), 2.2 * line), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRectF(frame.left(), area.top(), frame.width(), 2.2 * line),
+                     Qt::AlignLeft | Qt::AlignVCenter,
                      FromStd(plot.equation) + QStringLiteral("      ") + FromStd(plot.r2));
     painter.restore();
 }

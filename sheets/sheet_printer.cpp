@@ -1,5 +1,8 @@
 #include "sheets/sheet_printer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QBuffer>
@@ -18,10 +21,7 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <cerrno>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "sheets/preparation_sheet.h"
 #include "tools/sheet_html.h"
@@ -43,27 +43,27 @@ long WriteSome(int fd, const char* data, std::size_t size) {
 SaveResult Failed(int error) {
     SaveFailure failure = SaveFailure::Other;
     switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        failure = SaveFailure::DiskFull;
-        break;
-    case EACCES:
-    case EPERM:
-        failure = SaveFailure::AccessDenied;
-        break;
-    case EROFS:
-        failure = SaveFailure::ReadOnly;
-        break;
-    case ENOENT:
-    case ENOTDIR:
-        failure = SaveFailure::FolderMissing;
-        break;
-    case ENAMETOOLONG:
-        failure = SaveFailure::NameTooLong;
-        break;
-    default:
-        break;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            failure = SaveFailure::DiskFull;
+            break;
+        case EACCES:
+        case EPERM:
+            failure = SaveFailure::AccessDenied;
+            break;
+        case EROFS:
+            failure = SaveFailure::ReadOnly;
+            break;
+        case ENOENT:
+        case ENOTDIR:
+            failure = SaveFailure::FolderMissing;
+            break;
+        case ENAMETOOLONG:
+            failure = SaveFailure::NameTooLong;
+            break;
+        default:
+            break;
     }
     return SaveResult{failure, error};
 }
@@ -142,29 +142,30 @@ bool PaintSheet(const tools::Sheet& sheet, QPagedPaintDevice* device) {
 
 QString SaveFailureCause(const SaveResult& result) {
     switch (result.failure) {
-    case SaveFailure::None:
-        return {};
-    case SaveFailure::DiskFull:
-        return QStringLiteral("plus de place sur le disque");
-    case SaveFailure::AccessDenied:
-        return QStringLiteral("accès refusé");
-    case SaveFailure::ReadOnly:
-        return QStringLiteral("accès refusé (disque en lecture seule)");
-    case SaveFailure::FolderMissing:
-        return QStringLiteral("dossier introuvable");
-    case SaveFailure::NameTooLong:
-        return QStringLiteral("nom de fichier trop long");
-    case SaveFailure::NotDrawn:
-        return QStringLiteral("la fiche n'a pas pu être mise en page");
-    case SaveFailure::Other:
-        break;
+        case SaveFailure::None:
+            return {};
+        case SaveFailure::DiskFull:
+            return QStringLiteral("plus de place sur le disque");
+        case SaveFailure::AccessDenied:
+            return QStringLiteral("accès refusé");
+        case SaveFailure::ReadOnly:
+            return QStringLiteral("accès refusé (disque en lecture seule)");
+        case SaveFailure::FolderMissing:
+            return QStringLiteral("dossier introuvable");
+        case SaveFailure::NameTooLong:
+            return QStringLiteral("nom de fichier trop long");
+        case SaveFailure::NotDrawn:
+            return QStringLiteral("la fiche n'a pas pu être mise en page");
+        case SaveFailure::Other:
+            break;
     }
     return QStringLiteral("erreur d'écriture sur le disque (code %1)").arg(result.systemError);
 }
 
 QString SaveFailureText(const QString& path, const SaveResult& result) {
-    return QStringLiteral("la fiche n'a pas pu être enregistrée dans «\u00A0%1\u00A0»\u00A0: %2. "
-                          "Aucun fichier n'a été écrit.")
+    return QStringLiteral(
+               "la fiche n'a pas pu être enregistrée dans «\u00A0%1\u00A0»\u00A0: %2. "
+               "Aucun fichier n'a été écrit.")
         .arg(QDir::toNativeSeparators(path), SaveFailureCause(result));
 }
 
@@ -241,8 +242,7 @@ SaveResult WriteSheetPdf(const tools::Sheet& sheet, const QString& path) {
     return WriteFileWhole(path, pdf);
 }
 
-bool PrintSheet(const tools::Sheet& sheet, QWidget* parent, const FailureReport& report,
-                QPrinter* printer) {
+bool PrintSheet(const tools::Sheet& sheet, QWidget* parent, const FailureReport& report, QPrinter* printer) {
     std::optional<QPrinter> ownPrinter;
     if (!printer)
         printer = &ownPrinter.emplace(QPrinter::HighResolution);
@@ -266,7 +266,8 @@ bool PrintSheet(const tools::Sheet& sheet, QWidget* parent, const FailureReport&
     QPrintPreviewDialog dialog(printer, parent);
     bool failed = false;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
-        const bool previewing = target->paintEngine() && target->paintEngine()->type() == QPaintEngine::Picture;
+        const bool previewing =
+            target->paintEngine() && target->paintEngine()->type() == QPaintEngine::Picture;
         if (!previewing && target->outputFormat() == QPrinter::PdfFormat)
             failed = !save(target->outputFileName());
         else

@@ -50,8 +50,8 @@ enum class SaveFailure {
     ReadOnly,       // a read-only disk or key
     FolderMissing,  // the folder does not exist
     NameTooLong,
-    NotDrawn,       // the sheet could not be painted as a PDF
-    Other,          // any other refusal of the system (an input/output error, ...)
+    NotDrawn,  // the sheet could not be painted as a PDF
+    Other,     // any other refusal of the system (an input/output error, ...)
 };
 
 struct SaveResult {

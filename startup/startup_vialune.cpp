@@ -1,7 +1,7 @@
 // Vialune's start-up through the same function as its main(), up to its
 // first painted window.
-#include "vialune/program.h"
 #include "startup/first_paint.h"
+#include "vialune/program.h"
 
 int main(int argc, char** argv) {
     return RunVialune(argc, argv, bench::QuitAfterFirstPaint);

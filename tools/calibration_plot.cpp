@@ -50,7 +50,8 @@ PlotAxis MakeAxis(const std::vector<double>& values, std::string title) {
 
     // The smallest 1, 2 or 5 x 10^place not below the span / kPlotMaxIntervals.
     const Extended raw = (top - bottom) / kPlotMaxIntervals;
-    const chemistry::DecimalForm form = chemistry::ToDecimalForm(StoreDouble(raw), 18, chemistry::kUnlimitedDecimals);
+    const chemistry::DecimalForm form =
+        chemistry::ToDecimalForm(StoreDouble(raw), 18, chemistry::kUnlimitedDecimals);
     int place = form.exponent - 1;  // 10^place <= raw < 10^(place + 1)
     std::int64_t m = 1;
     for (const std::int64_t candidate : {1, 2, 5, 10}) {
@@ -140,8 +141,8 @@ std::string Axis(const PlotAxis& axis) {
     for (const PlotTick& tick : axis.ticks)
         ticks += (ticks.empty() ? "[" : ",[") + Number(tick.value) + "," + JsonString(tick.label) + "]";
     return "{\"minimum\":" + Number(axis.minimum) + ",\"maximum\":" + Number(axis.maximum) +
-           ",\"step\":" + Number(axis.step) + ",\"title\":" + JsonString(axis.title) + ",\"ticks\":[" + ticks +
-           "]}";
+           ",\"step\":" + Number(axis.step) + ",\"title\":" + JsonString(axis.title) + ",\"ticks\":[" +
+           ticks + "]}";
 }
 
 }  // namespace

@@ -147,7 +147,9 @@ std::vector<Field> MakeFields() {
         {.id = "result-unit", .text = ""},
         {.id = kCautions, .accessibleName = "mises en garde"},
         {.id = "plot", .label = "courbe d'étalonnage"},
-        {.id = kMemo, .label = "aide", .accessibleName = "aide : détail des calculs",
+        {.id = kMemo,
+         .label = "aide",
+         .accessibleName = "aide : détail des calculs",
          .text = Joined(CalibrationTool::HelpText())},
         {.id = kPrint, .label = "imprimer la fiche"},
     };
@@ -247,7 +249,7 @@ chemistry::CalibrationData CalibrationDataOf(const Values& typed) {
             {Trimmed(ValueOf(typed, ConcentrationBox(row))), Trimmed(ValueOf(typed, MeasureBox(row)))});
     data.unknownMeasure = Trimmed(ValueOf(typed, kUnknown));
     data.line = Trimmed(ValueOf(typed, "affine")) == "1" ? chemistry::CalibrationLine::Affine
-                                                          : chemistry::CalibrationLine::ThroughOrigin;
+                                                         : chemistry::CalibrationLine::ThroughOrigin;
     bool known = false;
     data.unit = UnitOf(ValueOf(typed, "concentration-unit"), known);
     data.measure = MeasureOf(ValueOf(typed, "quantity"));
@@ -375,21 +377,23 @@ std::string PlotText(const chemistry::CalibrationData& data, const chemistry::Ca
     const auto measure = [&](const std::string& text) {
         return name + " = " + Trimmed(text) + (unit.empty() ? "" : " " + unit);
     };
-    std::string text = "courbe d'étalonnage" + kColon + " " + result.equation + " (C en " + result.concentrationUnit +
-                       "), R² " + (result.r2Defined ? "= " : "") + result.r2Text + ". l'échantillon, " +
-                       measure(data.unknownMeasure) + ", se lit à C = " + result.unknownConcentrationText + cUnit +
-                       ". points" + kColon;
+    std::string text = "courbe d'étalonnage" + kColon + " " + result.equation + " (C en " +
+                       result.concentrationUnit + "), R² " + (result.r2Defined ? "= " : "") + result.r2Text +
+                       ". l'échantillon, " + measure(data.unknownMeasure) +
+                       ", se lit à C = " + result.unknownConcentrationText + cUnit + ". points" + kColon;
     for (std::size_t k = 0; k < result.points.size(); ++k) {
         const chemistry::CalibrationPoint& point = result.points[k];
-        const chemistry::CalibrationStandard& row = data.standards.at(static_cast<std::size_t>(point.row - 1));
-        text += std::string(k == 0 ? " " : " ; ") + "solution " + chemistry::FormatInteger(point.row) + ", C = " +
-                Trimmed(row.concentration) + cUnit + ", " + measure(row.measure);
+        const chemistry::CalibrationStandard& row =
+            data.standards.at(static_cast<std::size_t>(point.row - 1));
+        text += std::string(k == 0 ? " " : " ; ") + "solution " + chemistry::FormatInteger(point.row) +
+                ", C = " + Trimmed(row.concentration) + cUnit + ", " + measure(row.measure);
     }
     return text + ".";
 }
 
-Sheet CalibrationSheet(const chemistry::CalibrationData& data, int p, const chemistry::CalibrationResult& result,
-                       const CalibrationPlot& plot, std::string program) {
+Sheet CalibrationSheet(const chemistry::CalibrationData& data, int p,
+                       const chemistry::CalibrationResult& result, const CalibrationPlot& plot,
+                       std::string program) {
     const std::string name = chemistry::CalibrationMeasureName(data);
     const std::string unit = chemistry::CalibrationMeasureUnit(data);
     const auto withUnit = [](const std::string& text, const std::string& unitText) {
@@ -407,15 +411,19 @@ Sheet CalibrationSheet(const chemistry::CalibrationData& data, int p, const chem
     };
     sheet.p = p;
     sheet.results = {
-        {"droite d'étalonnage", {{"droite d'étalonnage", "", result.equation + " (C en " + result.concentrationUnit + ")"}}},
+        {"droite d'étalonnage",
+         {{"droite d'étalonnage", "", result.equation + " (C en " + result.concentrationUnit + ")"}}},
         {"coefficient de détermination", {{"coefficient de détermination", "R²", result.r2Text}}},
         {"concentration de l'échantillon",
-         {{"concentration de l'échantillon", "C", withUnit(result.unknownConcentrationText, result.concentrationUnit)}}},
+         {{"concentration de l'échantillon", "C",
+           withUnit(result.unknownConcentrationText, result.concentrationUnit)}}},
     };
     sheet.pointHeadings = {"n°", "C (" + result.concentrationUnit + ")", MeasureTitle(data)};
     for (const chemistry::CalibrationPoint& point : result.points) {
-        const chemistry::CalibrationStandard& row = data.standards.at(static_cast<std::size_t>(point.row - 1));
-        sheet.points.push_back({chemistry::FormatInteger(point.row), Trimmed(row.concentration), Trimmed(row.measure)});
+        const chemistry::CalibrationStandard& row =
+            data.standards.at(static_cast<std::size_t>(point.row - 1));
+        sheet.points.push_back(
+            {chemistry::FormatInteger(point.row), Trimmed(row.concentration), Trimmed(row.measure)});
     }
     sheet.plot = plot;
     // The table of points beside the figure leaves less room for the transcript.
@@ -426,7 +434,8 @@ Sheet CalibrationSheet(const chemistry::CalibrationData& data, int p, const chem
     for (const std::string& line : result.transcript) {
         bool standard = false;
         for (const chemistry::CalibrationPoint& point : result.points)
-            standard = standard || line.rfind("solution " + chemistry::FormatInteger(point.row) + " : ", 0) == 0;
+            standard =
+                standard || line.rfind("solution " + chemistry::FormatInteger(point.row) + " : ", 0) == 0;
         if (!standard)
             sheet.transcript.push_back(line);
     }

@@ -123,7 +123,8 @@ std::string PlotText(const chemistry::CalibrationData& data, const chemistry::Ca
 // The calibration sheet: the data as typed, p, the line, R² and the
 // concentration as the tool shows them, the table of points, the figure and
 // the transcript but its line of each standard, which the table says.
-Sheet CalibrationSheet(const chemistry::CalibrationData& data, int p, const chemistry::CalibrationResult& result,
-                       const CalibrationPlot& plot, std::string program);
+Sheet CalibrationSheet(const chemistry::CalibrationData& data, int p,
+                       const chemistry::CalibrationResult& result, const CalibrationPlot& plot,
+                       std::string program);
 
 }  // namespace tools

@@ -223,7 +223,10 @@ const std::vector<Field>& DilutionTool::Fields() {
          .label = "F = C0 / C1 =",
          .hint = "AFFICHE le facteur de dilution F (sans unité)",
          .text = "0"},
-        {.id = kMemo, .label = "aide", .accessibleName = "aide : détail des calculs", .text = Joined(HelpText())},
+        {.id = kMemo,
+         .label = "aide",
+         .accessibleName = "aide : détail des calculs",
+         .text = Joined(HelpText())},
         {.id = kPrint, .label = "imprimer la fiche"},
     };
     return fields;
@@ -360,8 +363,8 @@ Outcome DilutionTool::Validate(const Values& typed) {
             }
             conversionLines = stock.lines;
             conversionLines.insert(conversionLines.end(), target.lines.begin(), target.lines.end());
-            const chemistry::DilutionRefusal refusal =
-                chemistry::ComputeDilution(stock.molePerLitre, target.molePerLitre, volume, p, output, origin);
+            const chemistry::DilutionRefusal refusal = chemistry::ComputeDilution(
+                stock.molePerLitre, target.molePerLitre, volume, p, output, origin);
             if (refusal != chemistry::DilutionRefusal::None) {
                 message = chemistry::RefusalMessage(refusal, refused);
                 refusedBox = BoxOf(refused);

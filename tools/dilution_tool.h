@@ -53,8 +53,8 @@ namespace tools {
 
 // What "utiliser" of the bottle's label hands to the dilution.
 struct StockHandOver {
-    std::string concentration;       // C0 in mol/L to 15 figures (unrounded), for C0's box
-    std::vector<std::string> lines;  // the reasoning, for the dilution's memo
+    std::string concentration;        // C0 in mol/L to 15 figures (unrounded), for C0's box
+    std::vector<std::string> lines;   // the reasoning, for the dilution's memo
     chemistry::StockFromLabel stock;  // the whole calculation: the label's data, whether concentrated
 };
 
@@ -72,8 +72,8 @@ struct DilutionCalculation {
         bool gramPerLitre = false;
         std::string molePerLitre;  // for g/L, the conversion's 15 figures; else as typed
     };
-    Concentration stock;   // C0
-    Concentration target;  // C1
+    Concentration stock;       // C0
+    Concentration target;      // C1
     std::string targetVolume;  // V1, L, as typed
     std::string molarMass;     // M as typed
     // When C0 came from a bottle's label.

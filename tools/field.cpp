@@ -13,9 +13,9 @@ namespace {
 // U+2029, U+202F, U+205F, U+3000).
 std::size_t BlankLength(std::string_view text, std::size_t at) {
     static constexpr std::string_view kBlanks[] = {
-        " ", "\t", "\n", "\v", "\f", "\r", "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002",
-        "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u2028", "\u2029",
-        "\u202F", "\u205F", "\u3000"};
+        " ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085", "\u00A0", "\u1680",
+        "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+        "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
     for (const std::string_view blank : kBlanks) {
         if (text.substr(at, blank.size()) == blank)
             return blank.size();
@@ -49,9 +49,9 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, end - first));
 }
 
-
 const Field& FindField(const std::vector<Field>& fields, std::string_view id) {
-    const auto found = std::find_if(fields.begin(), fields.end(), [id](const Field& f) { return f.id == id; });
+    const auto found =
+        std::find_if(fields.begin(), fields.end(), [id](const Field& f) { return f.id == id; });
     if (found == fields.end())
         throw std::out_of_range("no field " + std::string(id));
     return *found;
@@ -68,7 +68,8 @@ std::string ToJson(const std::vector<Field>& fields) {
         json += json.empty() ? "[" : ",";
         json += "{\"id\":" + JsonString(f.id) + ",\"label\":" + JsonString(f.label) +
                 ",\"hint\":" + JsonString(f.hint) + ",\"unit\":" + JsonString(f.unit) +
-                ",\"accessibleName\":" + JsonString(f.accessibleName) + ",\"text\":" + JsonString(f.text) + "}";
+                ",\"accessibleName\":" + JsonString(f.accessibleName) + ",\"text\":" + JsonString(f.text) +
+                "}";
     }
     return json.empty() ? "[]" : json + "]";
 }

@@ -189,7 +189,8 @@ Sheet MolarMassSheet(const chemistry::FormulaSlots& formula, const std::string& 
     sheet.date = Today();
     const bool asTyped = typed && !typed->hydrate.empty() && SameSlots(typed->formula, formula);
     sheet.formula = asTyped ? typed->hydrate : SlotsFormula(formula);
-    sheet.results = {{"masse molaire, arrondie au dixième", {{"masse molaire", "M", total, Unit::GramPerMole}}}};
+    sheet.results = {
+        {"masse molaire, arrondie au dixième", {{"masse molaire", "M", total, Unit::GramPerMole}}}};
     sheet.transcript = lines;
     sheet.partialMasses = PartialMasses(lines);
     return sheet;

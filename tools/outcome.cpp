@@ -117,8 +117,8 @@ struct EffectJson {
         std::string lines;
         for (const std::string& line : e.lines)
             lines += (lines.empty() ? "" : ",") + JsonString(line);
-        return "{\"effect\":\"lines\"," + Member("memo", e.memo) + ",\"replace\":" +
-               (e.replace ? "true" : "false") + ",\"lines\":[" + lines + "]}";
+        return "{\"effect\":\"lines\"," + Member("memo", e.memo) +
+               ",\"replace\":" + (e.replace ? "true" : "false") + ",\"lines\":[" + lines + "]}";
     }
     std::string operator()(const MessageBox& e) const {
         return "{\"effect\":\"message\",\"kind\":\"" + std::string(KindName(e.kind)) + "\"," +
@@ -128,8 +128,8 @@ struct EffectJson {
         return "{\"effect\":\"mark\"," + Member("box", e.box) + "," + Member("text", e.text) + "}";
     }
     std::string operator()(const Enabled& e) const {
-        return "{\"effect\":\"enable\"," + Member("control", e.control) + ",\"enabled\":" +
-               (e.enabled ? "true" : "false") + "}";
+        return "{\"effect\":\"enable\"," + Member("control", e.control) +
+               ",\"enabled\":" + (e.enabled ? "true" : "false") + "}";
     }
     std::string operator()(const FocusBox& e) const {
         return "{\"effect\":\"focus\"," + Member("box", e.box) + "}";

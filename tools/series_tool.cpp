@@ -37,7 +37,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 chemistry::SeriesSpacing SpacingOf(const Values& typed) {
     return ValueOf(typed, kSpacing) == "listed" ? chemistry::SeriesSpacing::Listed
-                                                 : chemistry::SeriesSpacing::Even;
+                                                : chemistry::SeriesSpacing::Even;
 }
 
 // n as the face hands it over; one that is no whole number counts as 0,
@@ -190,8 +190,9 @@ const std::vector<Field>& SeriesTool::Fields() {
          .text = "0"},
         {.id = kCount,
          .label = "nombre de solutions étalons n",
-         .hint = "le nombre de solutions étalons de la gamme, de " + FormatInteger(chemistry::kSeriesMinStandards) +
-                 " à " + FormatInteger(chemistry::kSeriesMaxStandards),
+         .hint = "le nombre de solutions étalons de la gamme, de " +
+                 FormatInteger(chemistry::kSeriesMinStandards) + " à " +
+                 FormatInteger(chemistry::kSeriesMaxStandards),
          .text = "5"},
         {.id = "concentrations", .label = "concentrations des solutions étalons (en mol/L)"},
         {.id = "even", .label = "régulièrement espacées, de"},
@@ -221,7 +222,10 @@ const std::vector<Field>& SeriesTool::Fields() {
          .label = "avec " + FormatInteger(chemistry::kStockMarginPercent) + " % de marge :",
          .hint = "AFFICHE le volume de solution mère à prévoir dans le bécher",
          .unit = "mL"},
-        {.id = kMemo, .label = "aide", .accessibleName = "aide : détail des calculs", .text = Joined(HelpText())},
+        {.id = kMemo,
+         .label = "aide",
+         .accessibleName = "aide : détail des calculs",
+         .text = Joined(HelpText())},
         {.id = kPrint, .label = "imprimer la fiche"},
         {.id = kCalibrate, .label = "exploiter la gamme : courbe d'étalonnage"},
     };

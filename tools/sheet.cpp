@@ -93,8 +93,9 @@ Date Today() {
 std::string FrenchLongDate(const Date& date) {
     static const char* const kDays[] = {"dimanche", "lundi",    "mardi", "mercredi",
                                         "jeudi",    "vendredi", "samedi"};
-    static const char* const kMonths[] = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
-                                          "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
+    static const char* const kMonths[] = {"janvier",   "février", "mars",     "avril",
+                                          "mai",       "juin",    "juillet",  "août",
+                                          "septembre", "octobre", "novembre", "décembre"};
     using namespace std::chrono;
     const year_month_day ymd{year{date.year}, month{static_cast<unsigned>(date.month)},
                              day{static_cast<unsigned>(date.day)}};
@@ -127,7 +128,8 @@ std::vector<PartialMass> PartialMasses(const chemistry::Transcript& lines) {
         row.count = line.substr(times + 2, equals - times - 2);
         row.partialMass = line.substr(equals + 1);
         if (const auto entry = chemistry::FindElement(row.symbol))
-            row.elementMass = chemistry::FormatGeneral(chemistry::ElementTable::Entry(*entry).molarMass, 6, 3);
+            row.elementMass =
+                chemistry::FormatGeneral(chemistry::ElementTable::Entry(*entry).molarMass, 6, 3);
         rows.push_back(std::move(row));
     }
     return rows;

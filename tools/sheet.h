@@ -25,10 +25,10 @@
 namespace tools {
 
 enum class SheetKind {
-    MolarMass,  // "Calcul d'une masse molaire"
-    Solution,   // "Préparation d'une solution de concentration donnée"
-    Dilution,   // "Préparation d'une solution par dilution"
-    Series,     // "Préparation d'une gamme de solutions étalons"
+    MolarMass,    // "Calcul d'une masse molaire"
+    Solution,     // "Préparation d'une solution de concentration donnée"
+    Dilution,     // "Préparation d'une solution par dilution"
+    Series,       // "Préparation d'une gamme de solutions étalons"
     Calibration,  // "Dosage par étalonnage : courbe d'étalonnage"
 };
 

@@ -173,7 +173,10 @@ const std::vector<Field>& SolutionTool::Fields() {
          .unit = "g",
          .accessibleName = kDecimalHint + ", en g",
          .text = "0"},
-        {.id = kMemo, .label = "aide", .accessibleName = "aide : détail des calculs", .text = Joined(HelpText())},
+        {.id = kMemo,
+         .label = "aide",
+         .accessibleName = "aide : détail des calculs",
+         .text = Joined(HelpText())},
         {.id = kPrint, .label = "imprimer la fiche", .hint = PrintButtonHint()},
     };
     return fields;
@@ -276,7 +279,8 @@ Sheet SolutionSheet(const std::string& volume, const std::string& concentration,
     sheet.p = p;
     sheet.results = {
         {label + ", en notation scientifique",
-         {{label, m, results.kilogramScientific, Unit::Kilogram}, {label, m, results.gramScientific, Unit::Gram}}},
+         {{label, m, results.kilogramScientific, Unit::Kilogram},
+          {label, m, results.gramScientific, Unit::Gram}}},
         {label + ", en notation décimale",
          {{label, m, results.kilogramDecimal, Unit::Kilogram}, {label, m, results.gramDecimal, Unit::Gram}}},
     };

@@ -33,7 +33,8 @@ VialuneWindows CreateVialuneWindows(windows::Application& app) {
         form->setAboutWindow(about);
         return form;
     });
-    created.Calibration = windows::Deferred<CalibrationForm>([&app] { return app.CreateForm<CalibrationForm>(); });
+    created.Calibration =
+        windows::Deferred<CalibrationForm>([&app] { return app.CreateForm<CalibrationForm>(); });
     // "exploiter la gamme : courbe d'étalonnage" takes the standards'
     // concentrations to the calibration curve, above the series window.
     created.Series = windows::Deferred<StandardSeriesForm>([&app, about, curve = created.Calibration] {

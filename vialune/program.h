@@ -11,11 +11,11 @@
 #include <functional>
 
 #include "qtlayer/application.h"
+#include "qtlayer/form_link.h"
 #include "windows/apropos7.h"
 #include "windows/bottle_label.h"
 #include "windows/calc07.h"
 #include "windows/dilu07.h"
-#include "qtlayer/form_link.h"
 #include "windows/etalonnage.h"
 #include "windows/gamme.h"
 #include "windows/massamole7.h"

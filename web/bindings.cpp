@@ -19,9 +19,9 @@
 //
 // The tools of tools/ are bound too: the page renders what they return and
 // writes none of their texts.
-//   const fields = JSON.parse(core.molarMassFields());  // [{id, label, hint, unit, accessibleName, text}, ...]
-//   const tool = new core.MolarMassTool("Vialune 1.7");
-//   JSON.parse(tool.validate({"symbol-1": "Cu", "count-1": "1", ..., multiplier: "5"}))
+//   const fields = JSON.parse(core.molarMassFields());  // [{id, label, hint, unit, accessibleName, text},
+//   ...] const tool = new core.MolarMassTool("Vialune 1.7"); JSON.parse(tool.validate({"symbol-1": "Cu",
+//   "count-1": "1", ..., multiplier: "5"}))
 //     -> {effects: [{effect: "lines", memo: "memo", replace: false, lines: [...]},
 //                   {effect: "text", box: "result", text: "249.6"}, ...]}   (tools/outcome.h)
 //   tool.fill({... formula: "CuSO4·5H2O"}), tool.reset(), tool.edited("symbol-1"): the same.
@@ -44,7 +44,8 @@
 //   const tool = new core.SeriesTool("Vialune 1.7");
 //   JSON.parse(tool.validate({stock: "0.0100", flask: "0.0500", count: "5", spacing: "even",
 //                             lowest: "0.0010", highest: "0.0050", p: "2"}))
-//     -> {effects: [..., {effect: "table", box: "table", rows: [["1", "0.0010", "5.0", "10", ...], ...]}, ...]}
+//     -> {effects: [..., {effect: "table", box: "table", rows: [["1", "0.0010", "5.0", "10", ...], ...]},
+//     ...]}
 //   tool.concentrations() -> ["0.0010", ..., "0.0050"], tool.concentrationUnit() -> "mol/L"
 // The dilution tool and the bottle's label, alike; a unit is chosen by its
 // item's text, and "utiliser" hands the label's C0 to the dilution:
@@ -78,14 +79,14 @@
 #include "chemistry/significant_figures.h"
 #include "chemistry/solution.h"
 #include "tools/about.h"
-#include "tools/calibration_tool.h"
 #include "tools/bottle_label_tool.h"
+#include "tools/calibration_tool.h"
 #include "tools/dilution_tool.h"
 #include "tools/field.h"
 #include "tools/molar_mass_tool.h"
 #include "tools/outcome.h"
-#include "tools/sheet_html.h"
 #include "tools/series_tool.h"
+#include "tools/sheet_html.h"
 #include "tools/solution_tool.h"
 
 namespace {
@@ -387,7 +388,8 @@ std::string CalibrationHeadings(tools::CalibrationTool& tool, const val& boxes) 
 }
 
 // The series' concentrations, a list of texts (anything else in it reads as "").
-std::string CalibrationSetConcentrations(tools::CalibrationTool& tool, const val& texts, const std::string& unit) {
+std::string CalibrationSetConcentrations(tools::CalibrationTool& tool, const val& texts,
+                                         const std::string& unit) {
     std::vector<std::string> concentrations;
     const std::size_t count = texts.isArray() ? texts["length"].as<std::size_t>() : 0;
     for (std::size_t k = 0; k < count; ++k) {
@@ -452,7 +454,8 @@ std::string BottleLabelFields() {
 // The two units of a concentration: [{symbol, symbolName, plain}, ...], mol/L first.
 std::string DilutionUnits() {
     std::string json = "[";
-    for (const auto unit : {chemistry::ConcentrationUnit::MolePerLitre, chemistry::ConcentrationUnit::GramPerLitre}) {
+    for (const auto unit :
+         {chemistry::ConcentrationUnit::MolePerLitre, chemistry::ConcentrationUnit::GramPerLitre}) {
         const tools::ConcentrationUnitTexts& texts = tools::DilutionTool::UnitTexts(unit);
         json += (json.size() > 1 ? "," : "") + std::string("{\"symbol\":") + tools::JsonString(texts.symbol) +
                 ",\"symbolName\":" + tools::JsonString(texts.symbolName) +
@@ -489,8 +492,9 @@ public:
     std::string Reset() { return tools::ToJson(tool_.Reset()); }
     std::string SetUnit(const std::string& choice, const std::string& unit) {
         const auto grams = tools::DilutionTool::UnitTexts(chemistry::ConcentrationUnit::GramPerLitre);
-        return tools::ToJson(tool_.SetUnit(choice, unit == grams.plain ? chemistry::ConcentrationUnit::GramPerLitre
-                                                                        : chemistry::ConcentrationUnit::MolePerLitre));
+        return tools::ToJson(tool_.SetUnit(choice, unit == grams.plain
+                                                       ? chemistry::ConcentrationUnit::GramPerLitre
+                                                       : chemistry::ConcentrationUnit::MolePerLitre));
     }
     std::string ShowUnits() const { return tools::ToJson(tool_.ShowUnits()); }
     std::string NameOf(const std::string& id) const { return tool_.NameOf(id); }

@@ -57,7 +57,11 @@ FormDesign TForm5::Design() {
         {.name = "Label1", .bounds = {136, 72, 132, 20}, .text = text("author"), .font = bold16},
         {.name = "Label2", .bounds = {112, 48, 351, 20}, .text = text("purpose"), .font = bold16},
         {.name = "Label3", .bounds = {24, 152, 340, 20}, .text = text("contact"), .font = bold16},
-        {.name = "OKButton", .bounds = {263, 228, 75, 25}, .text = text("ok"), .font = FontSpec{}, .tabOrder = 1},
+        {.name = "OKButton",
+         .bounds = {263, 228, 75, 25},
+         .text = text("ok"),
+         .font = FontSpec{},
+         .tabOrder = 1},
     };
     return d;
 }

@@ -7,8 +7,8 @@
 //   form5->ShowModal();                        // from any "à propos" button
 #pragma once
 
-#include "tools/about.h"
 #include "qtlayer/form.h"
+#include "tools/about.h"
 
 class QFrame;
 class QLabel;

@@ -31,10 +31,10 @@
 #include <optional>
 
 #include "chemistry/commercial_solution.h"
-#include "tools/bottle_label_tool.h"
 #include "qtlayer/form.h"
 #include "qtlayer/form_link.h"
 #include "qtlayer/tool_face.h"
+#include "tools/bottle_label_tool.h"
 
 class QGroupBox;
 class QLabel;
@@ -49,8 +49,8 @@ void BringBackMolarMass(const windows::FormLink& molarMassWindow, QLineEdit* mol
 
 // What "utiliser" hands back.
 struct BottleLabelResult {
-    QString concentration;  // C0 in mol/L to 15 figures (unrounded), for the C0 box
-    QStringList lines;      // the reasoning, to append to the caller's help memo
+    QString concentration;            // C0 in mol/L to 15 figures (unrounded), for the C0 box
+    QStringList lines;                // the reasoning, to append to the caller's help memo
     chemistry::StockFromLabel stock;  // the whole calculation: the label's data, whether concentrated
     tools::StockHandOver handOver;    // all of it, for the dilution tool
 };

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "labels/CLabels.h"
-#include "sheets/sheet_printer.h"
 #include "qtlayer/application.h"
-#include "qtlayer/tool_face.h"
 #include "qtlayer/spin_edit.h"
+#include "qtlayer/tool_face.h"
+#include "sheets/sheet_printer.h"
 
 using windows::Font;
 using windows::FontSpec;
@@ -53,10 +53,7 @@ FormDesign TForm2::Design() {
     d.maximized = true;
     // In creation order; the data boxes are tabbed from the molar mass up to the volume.
     d.controls = {
-        {.name = "Label22",
-         .bounds = {40, 70, 255, 24},
-         .text = Texts().Label("volume"),
-         .font = Font(19)},
+        {.name = "Label22", .bounds = {40, 70, 255, 24}, .text = Texts().Label("volume"), .font = Font(19)},
         {.name = "Label26",
          .bounds = {64, 110, 230, 24},
          .text = Texts().Label("concentration"),
@@ -127,10 +124,7 @@ FormDesign TForm2::Design() {
          .tabOrder = 7},
         {.name = "Label2", .bounds = {440, 40, 57, 24}, .text = Texts().Unit("kg-sci"), .font = Font(19)},
         {.name = "Label3", .bounds = {696, 40, 11, 24}, .text = Texts().Unit("g-sci"), .font = Font(19)},
-        {.name = "Label1",
-         .bounds = {16, 41, 202, 24},
-         .text = Texts().Label("kg-sci"),
-         .font = Font(19)},
+        {.name = "Label1", .bounds = {16, 41, 202, 24}, .text = Texts().Label("kg-sci"), .font = Font(19)},
         {.name = "Label5", .bounds = {24, 81, 185, 24}, .text = Texts().Label("kg-dec"), .font = Font(19)},
         {.name = "Label6", .bounds = {440, 72, 57, 24}, .text = Texts().Unit("kg-dec")},
         {.name = "Label7", .bounds = {696, 80, 11, 24}, .text = Texts().Unit("g-dec"), .font = Font(19)},
@@ -160,7 +154,11 @@ FormDesign TForm2::Design() {
          .hint = Texts().Hint("g-dec"),
          .tabOrder = 3,
          .accessibleName = Texts().AccessibleName("g-dec")},
-        {.name = "GroupBox2", .bounds = {24, 448, 745, 153}, .text = Texts().Label("memo"), .font = Font(19), .tabOrder = 8},
+        {.name = "GroupBox2",
+         .bounds = {24, 448, 745, 153},
+         .text = Texts().Label("memo"),
+         .font = Font(19),
+         .tabOrder = 8},
         {.name = "aide",
          .bounds = {32, 32, 689, 113},
          .text = Texts().Opening("memo"),
@@ -182,10 +180,7 @@ FormDesign TForm2::Design() {
          .text = Texts().Label("p"),
          .font = bold19,
          .tabOrder = 11},
-        {.name = "SpinEdit3",
-         .bounds = {296, 24, 121, 34},
-         .hint = Texts().Hint("p"),
-         .tabOrder = 0},
+        {.name = "SpinEdit3", .bounds = {296, 24, 121, 34}, .hint = Texts().Hint("p"), .tabOrder = 0},
         {.name = "Button1",
          .bounds = {24, 32, 201, 25},
          .text = Texts().Label("check"),

@@ -25,9 +25,9 @@
 
 #include "qtlayer/form.h"
 #include "qtlayer/form_link.h"
+#include "qtlayer/tool_face.h"
 #include "tools/solution_tool.h"
 #include "windows/solution_form.h"
-#include "qtlayer/tool_face.h"
 
 class QGroupBox;
 class QLabel;

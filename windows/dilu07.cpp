@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "labels/CLabels.h"
-#include "sheets/sheet_printer.h"
 #include "qtlayer/application.h"
 #include "qtlayer/message_boxes.h"
 #include "qtlayer/spin_edit.h"
+#include "sheets/sheet_printer.h"
 
 using windows::Font;
 using windows::FontSpec;
@@ -31,7 +31,8 @@ const windows::FieldTexts& Texts() {
 }
 
 ConcentrationUnit UnitOfItem(int item) {
-    return item == TForm6::kGramPerLitreItem ? ConcentrationUnit::GramPerLitre : ConcentrationUnit::MolePerLitre;
+    return item == TForm6::kGramPerLitreItem ? ConcentrationUnit::GramPerLitre
+                                             : ConcentrationUnit::MolePerLitre;
 }
 
 }  // namespace
@@ -60,18 +61,9 @@ FormDesign TForm6::Design() {
     // order, starting at the first datum: the data, "vérifier " and p, the
     // buttons, the results, the memo, then the three buttons at the top.
     d.controls = {
-        {.name = "Label61",
-         .bounds = {16, 104, 320, 24},
-         .text = Texts().Label("stock"),
-         .font = Font(19)},
-        {.name = "Label62",
-         .bounds = {16, 144, 320, 24},
-         .text = Texts().Label("target"),
-         .font = Font(19)},
-        {.name = "Label63",
-         .bounds = {16, 184, 320, 24},
-         .text = Texts().Label("volume"),
-         .font = Font(19)},
+        {.name = "Label61", .bounds = {16, 104, 320, 24}, .text = Texts().Label("stock"), .font = Font(19)},
+        {.name = "Label62", .bounds = {16, 144, 320, 24}, .text = Texts().Label("target"), .font = Font(19)},
+        {.name = "Label63", .bounds = {16, 184, 320, 24}, .text = Texts().Label("volume"), .font = Font(19)},
         {.name = "Edit61",
          .bounds = {344, 100, 121, 32},
          .text = Texts().Opening("stock"),
@@ -108,9 +100,18 @@ FormDesign TForm6::Design() {
          .bounds = {548, 143, 25, 24},
          .text = Texts().Label("or"),
          .font = Font(19, true, windows::clRed)},
-        {.name = "Label66", .bounds = {584, 102, 56, 24}, .text = Texts().Label("stock-unit-label"), .font = bold19},
-        {.name = "Label67", .bounds = {584, 142, 56, 24}, .text = Texts().Label("target-unit-label"), .font = bold19},
-        {.name = "Label68", .bounds = {472, 188, 12, 24}, .text = Texts().Label("volume-unit"), .font = bold19},
+        {.name = "Label66",
+         .bounds = {584, 102, 56, 24},
+         .text = Texts().Label("stock-unit-label"),
+         .font = bold19},
+        {.name = "Label67",
+         .bounds = {584, 142, 56, 24},
+         .text = Texts().Label("target-unit-label"),
+         .font = bold19},
+        {.name = "Label68",
+         .bounds = {472, 188, 12, 24},
+         .text = Texts().Label("volume-unit"),
+         .font = bold19},
         {.name = "GroupBox63",
          .bounds = {16, 232, 489, 73},
          .text = Texts().Label("figures"),
@@ -121,10 +122,7 @@ FormDesign TForm6::Design() {
          .text = Texts().Label("check"),
          .font = Font(16),
          .tabOrder = 0},
-        {.name = "SpinEdit6",
-         .bounds = {296, 24, 121, 34},
-         .hint = Texts().Hint("p"),
-         .tabOrder = 1},
+        {.name = "SpinEdit6", .bounds = {296, 24, 121, 34}, .hint = Texts().Hint("p"), .tabOrder = 1},
         {.name = "Button66",
          .bounds = {528, 232, 217, 25},
          .text = "calculatrice WINDOWS ",
@@ -234,14 +232,20 @@ FormDesign TForm6::Design() {
          .font = bold19,
          .tabOrder = 15,
          .accessibleName = Texts().AccessibleName("target-unit")},
-        {.name = "molarMassLabel", .bounds = {740, 144, 32, 24}, .text = Texts().Label("molar-mass-label"), .font = Font(19)},
+        {.name = "molarMassLabel",
+         .bounds = {740, 144, 32, 24},
+         .text = Texts().Label("molar-mass-label"),
+         .font = Font(19)},
         {.name = "molarMass",
          .bounds = {776, 140, 72, 32},
          .hint = Texts().Hint("molar-mass"),
          .font = Font(19),
          .tabOrder = 16,
          .accessibleName = Texts().AccessibleName("molar-mass")},
-        {.name = "molarMassUnit", .bounds = {852, 144, 52, 24}, .text = Texts().Label("molar-mass-unit"), .font = bold19},
+        {.name = "molarMassUnit",
+         .bounds = {852, 144, 52, 24},
+         .text = Texts().Label("molar-mass-unit"),
+         .font = bold19},
         {.name = "computeMolarMass",
          .bounds = {908, 140, 84, 32},
          .text = Texts().Label("compute-molar-mass"),
@@ -373,7 +377,8 @@ void TForm6::Show(const tools::Outcome& outcome) {
 }
 
 void TForm6::OnUnitChanged(QComboBox* choice) {
-    Show(tool_.SetUnit(choice == stockUnit ? "stock-unit" : "target-unit", UnitOfItem(choice->currentIndex())));
+    Show(tool_.SetUnit(choice == stockUnit ? "stock-unit" : "target-unit",
+                       UnitOfItem(choice->currentIndex())));
     // The unit labels draw their own mark-up (a raised "-1").
     ZtSymbLabel61->setText(
         QString::fromStdString(tools::DilutionTool::UnitTexts(tool_.UnitOf("stock-unit")).symbol));

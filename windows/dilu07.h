@@ -33,12 +33,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/dilution_tool.h"
-#include "windows/bottle_label.h"
 #include "qtlayer/form.h"
 #include "qtlayer/form_link.h"
-#include "windows/solution_form.h"
 #include "qtlayer/tool_face.h"
+#include "tools/dilution_tool.h"
+#include "windows/bottle_label.h"
+#include "windows/solution_form.h"
 
 class QComboBox;
 class QGroupBox;

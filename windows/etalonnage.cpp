@@ -9,20 +9,20 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLegend>
-#include <QPen>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
 #include <initializer_list>
 
-#include "sheets/preparation_sheet.h"
-#include "sheets/sheet_printer.h"
 #include "qtlayer/application.h"
 #include "qtlayer/message_boxes.h"
 #include "qtlayer/spin_edit.h"
+#include "sheets/preparation_sheet.h"
+#include "sheets/sheet_printer.h"
 
 using windows::Font;
 using windows::FontSpec;
@@ -84,83 +84,196 @@ FormDesign CalibrationForm::Design() {
     // to the unknown, then the choices, "tracer la courbe", the figure, the
     // results, the help, and the two buttons at the top.
     d.controls = {
-        {.name = "resetButton", .bounds = {16, 12, 400, 35}, .text = Texts().Label("reset"), .font = bold19,
+        {.name = "resetButton",
+         .bounds = {16, 12, 400, 35},
+         .text = Texts().Label("reset"),
+         .font = bold19,
          .tabOrder = 11},
-        {.name = "quitButton", .bounds = {896, 16, 89, 25}, .text = QStringLiteral("Quitter"), .font = Font(19),
+        {.name = "quitButton",
+         .bounds = {896, 16, 89, 25},
+         .text = QStringLiteral("Quitter"),
+         .font = Font(19),
          .tabOrder = 12},
-        {.name = "unitLabel", .bounds = {16, 64, 210, 24}, .text = Texts().Label("concentration-unit"),
+        {.name = "unitLabel",
+         .bounds = {16, 64, 210, 24},
+         .text = Texts().Label("concentration-unit"),
          .font = Font(19)},
-        {.name = "unitBox", .bounds = {232, 60, 121, 32}, .hint = Texts().Hint("concentration-unit"),
-         .font = Font(19), .tabOrder = 0, .accessibleName = Texts().Label("concentration-unit")},
-        {.name = "quantityGroup", .bounds = {16, 100, 400, 150}, .text = Texts().Label("quantity"),
-         .font = Font(19), .tabOrder = 1},
-        {.name = "absorbance", .bounds = {16, 28, 370, 24}, .text = Texts().Label("quantity-absorbance"),
-         .font = Font(19), .tabOrder = 0},
-        {.name = "conductivity", .bounds = {16, 56, 370, 24}, .text = Texts().Label("quantity-conductivity"),
-         .font = Font(19), .tabOrder = 1},
-        {.name = "otherQuantity", .bounds = {16, 84, 370, 24}, .text = Texts().Label("quantity-other"),
-         .font = Font(19), .tabOrder = 2},
-        {.name = "nameLabel", .bounds = {40, 116, 40, 24}, .text = Texts().Label("measure-name"), .font = Font(19)},
-        {.name = "measureName", .bounds = {84, 112, 90, 30}, .hint = Texts().Hint("measure-name"), .font = Font(19),
-         .tabOrder = 3, .accessibleName = Texts().AccessibleName("measure-name")},
-        {.name = "measureUnitLabel", .bounds = {192, 116, 52, 24}, .text = Texts().Label("measure-unit"),
+        {.name = "unitBox",
+         .bounds = {232, 60, 121, 32},
+         .hint = Texts().Hint("concentration-unit"),
+         .font = Font(19),
+         .tabOrder = 0,
+         .accessibleName = Texts().Label("concentration-unit")},
+        {.name = "quantityGroup",
+         .bounds = {16, 100, 400, 150},
+         .text = Texts().Label("quantity"),
+         .font = Font(19),
+         .tabOrder = 1},
+        {.name = "absorbance",
+         .bounds = {16, 28, 370, 24},
+         .text = Texts().Label("quantity-absorbance"),
+         .font = Font(19),
+         .tabOrder = 0},
+        {.name = "conductivity",
+         .bounds = {16, 56, 370, 24},
+         .text = Texts().Label("quantity-conductivity"),
+         .font = Font(19),
+         .tabOrder = 1},
+        {.name = "otherQuantity",
+         .bounds = {16, 84, 370, 24},
+         .text = Texts().Label("quantity-other"),
+         .font = Font(19),
+         .tabOrder = 2},
+        {.name = "nameLabel",
+         .bounds = {40, 116, 40, 24},
+         .text = Texts().Label("measure-name"),
          .font = Font(19)},
-        {.name = "measureUnit", .bounds = {248, 112, 110, 30}, .hint = Texts().Hint("measure-unit"),
-         .font = Font(19), .tabOrder = 4, .accessibleName = Texts().AccessibleName("measure-unit")},
-        {.name = "standardsGroup", .bounds = {16, 260, 400, 396}, .text = Texts().Label("standards"),
-         .font = Font(19), .tabOrder = 2},
-        {.name = "numberHeading", .bounds = {12, 28, 36, 22}, .text = Texts().Label("number-heading"),
+        {.name = "measureName",
+         .bounds = {84, 112, 90, 30},
+         .hint = Texts().Hint("measure-name"),
+         .font = Font(19),
+         .tabOrder = 3,
+         .accessibleName = Texts().AccessibleName("measure-name")},
+        {.name = "measureUnitLabel",
+         .bounds = {192, 116, 52, 24},
+         .text = Texts().Label("measure-unit"),
+         .font = Font(19)},
+        {.name = "measureUnit",
+         .bounds = {248, 112, 110, 30},
+         .hint = Texts().Hint("measure-unit"),
+         .font = Font(19),
+         .tabOrder = 4,
+         .accessibleName = Texts().AccessibleName("measure-unit")},
+        {.name = "standardsGroup",
+         .bounds = {16, 260, 400, 396},
+         .text = Texts().Label("standards"),
+         .font = Font(19),
+         .tabOrder = 2},
+        {.name = "numberHeading",
+         .bounds = {12, 28, 36, 22},
+         .text = Texts().Label("number-heading"),
          .font = Font(16, true)},
-        {.name = "concentrationHeading", .bounds = {56, 28, 150, 22},
-         .text = Texts().Label("concentration-heading"), .font = Font(16, true), .autoSize = false},
-        {.name = "measureHeading", .bounds = {216, 28, 170, 22}, .text = Texts().Label("measure-heading"),
-         .font = Font(16, true), .autoSize = false},
-        {.name = "unknownLabel", .bounds = {16, 670, 210, 24}, .text = Texts().Label("unknown"), .font = Font(19)},
-        {.name = "unknown", .bounds = {232, 666, 121, 32}, .hint = Texts().Hint("unknown"), .font = Font(19),
-         .tabOrder = 3, .accessibleName = Texts().AccessibleName("unknown")},
+        {.name = "concentrationHeading",
+         .bounds = {56, 28, 150, 22},
+         .text = Texts().Label("concentration-heading"),
+         .font = Font(16, true),
+         .autoSize = false},
+        {.name = "measureHeading",
+         .bounds = {216, 28, 170, 22},
+         .text = Texts().Label("measure-heading"),
+         .font = Font(16, true),
+         .autoSize = false},
+        {.name = "unknownLabel",
+         .bounds = {16, 670, 210, 24},
+         .text = Texts().Label("unknown"),
+         .font = Font(19)},
+        {.name = "unknown",
+         .bounds = {232, 666, 121, 32},
+         .hint = Texts().Hint("unknown"),
+         .font = Font(19),
+         .tabOrder = 3,
+         .accessibleName = Texts().AccessibleName("unknown")},
         {.name = "unknownUnit", .bounds = {360, 670, 60, 24}, .font = Font(19), .autoSize = false},
-        {.name = "affine", .bounds = {440, 60, 540, 24}, .text = Texts().Label("affine"), .hint = Texts().Hint("affine"),
-         .font = Font(19), .tabOrder = 4},
-        {.name = "figuresGroup", .bounds = {440, 92, 489, 73}, .text = Texts().Label("p"), .font = bold19,
+        {.name = "affine",
+         .bounds = {440, 60, 540, 24},
+         .text = Texts().Label("affine"),
+         .hint = Texts().Hint("affine"),
+         .font = Font(19),
+         .tabOrder = 4},
+        {.name = "figuresGroup",
+         .bounds = {440, 92, 489, 73},
+         .text = Texts().Label("p"),
+         .font = bold19,
          .tabOrder = 5},
-        {.name = "figures", .bounds = {24, 28, 121, 34}, .hint = Texts().Hint("p"), .tabOrder = 0,
+        {.name = "figures",
+         .bounds = {24, 28, 121, 34},
+         .hint = Texts().Hint("p"),
+         .tabOrder = 0,
          .accessibleName = Texts().AccessibleName("p")},
-        {.name = "drawButton", .bounds = {440, 176, 240, 41}, .text = Texts().Label("draw"), .font = bold19,
+        {.name = "drawButton",
+         .bounds = {440, 176, 240, 41},
+         .text = Texts().Label("draw"),
+         .font = bold19,
          .tabOrder = 6},
-        {.name = "printButton", .bounds = {720, 184, 217, 25}, .text = Texts().Label("print"),
-         .hint = sheets::PrintButtonHint(), .font = Font(19), .tabOrder = 7},
-        {.name = "chartView", .bounds = {440, 226, 544, 330}, .tabOrder = 8,
+        {.name = "printButton",
+         .bounds = {720, 184, 217, 25},
+         .text = Texts().Label("print"),
+         .hint = sheets::PrintButtonHint(),
+         .font = Font(19),
+         .tabOrder = 7},
+        {.name = "chartView",
+         .bounds = {440, 226, 544, 330},
+         .tabOrder = 8,
          .accessibleName = Texts().Label("plot")},
-        {.name = "resultsGroup", .bounds = {440, 562, 544, 184}, .text = Texts().Label("results"), .font = Font(19),
+        {.name = "resultsGroup",
+         .bounds = {440, 562, 544, 184},
+         .text = Texts().Label("results"),
+         .font = Font(19),
          .tabOrder = 9},
-        {.name = "equationLabel", .bounds = {16, 32, 270, 20}, .text = Texts().Label("equation"), .font = Font(16)},
-        {.name = "equation", .bounds = {296, 26, 232, 32}, .hint = Texts().Hint("equation"), .font = Font(19),
-         .tabOrder = 0, .accessibleName = Texts().Label("equation")},
+        {.name = "equationLabel",
+         .bounds = {16, 32, 270, 20},
+         .text = Texts().Label("equation"),
+         .font = Font(16)},
+        {.name = "equation",
+         .bounds = {296, 26, 232, 32},
+         .hint = Texts().Hint("equation"),
+         .font = Font(19),
+         .tabOrder = 0,
+         .accessibleName = Texts().Label("equation")},
         {.name = "r2Label", .bounds = {16, 68, 270, 20}, .text = Texts().Label("r2"), .font = Font(16)},
-        {.name = "r2", .bounds = {296, 62, 121, 32}, .hint = Texts().Hint("r2"), .font = Font(19), .tabOrder = 1,
+        {.name = "r2",
+         .bounds = {296, 62, 121, 32},
+         .hint = Texts().Hint("r2"),
+         .font = Font(19),
+         .tabOrder = 1,
          .accessibleName = Texts().Label("r2")},
-        {.name = "resultLabel", .bounds = {16, 104, 270, 20}, .text = Texts().Label("result"), .font = Font(16, true)},
-        {.name = "result", .bounds = {296, 98, 121, 32}, .hint = Texts().Hint("result"), .font = bold19,
-         .tabOrder = 2, .accessibleName = Texts().AccessibleName("result")},
+        {.name = "resultLabel",
+         .bounds = {16, 104, 270, 20},
+         .text = Texts().Label("result"),
+         .font = Font(16, true)},
+        {.name = "result",
+         .bounds = {296, 98, 121, 32},
+         .hint = Texts().Hint("result"),
+         .font = bold19,
+         .tabOrder = 2,
+         .accessibleName = Texts().AccessibleName("result")},
         {.name = "resultUnit", .bounds = {424, 102, 100, 24}, .font = bold19, .autoSize = false},
-        {.name = "cautions", .bounds = {16, 134, 512, 44}, .font = Font(13, false, windows::clRed), .tabOrder = 3,
-         .accessibleName = Texts().AccessibleName("cautions"), .autoSize = false},
-        {.name = "helpGroup", .bounds = {16, 754, 968, 138}, .text = Texts().Label("memo"), .font = Font(19),
+        {.name = "cautions",
+         .bounds = {16, 134, 512, 44},
+         .font = Font(13, false, windows::clRed),
+         .tabOrder = 3,
+         .accessibleName = Texts().AccessibleName("cautions"),
+         .autoSize = false},
+        {.name = "helpGroup",
+         .bounds = {16, 754, 968, 138},
+         .text = Texts().Label("memo"),
+         .font = Font(19),
          .tabOrder = 10},
-        {.name = "aide", .bounds = {16, 28, 936, 102}, .text = Texts().Opening("memo"), .font = Font(16, true),
-         .tabOrder = 0, .accessibleName = Texts().AccessibleName("memo")},
+        {.name = "aide",
+         .bounds = {16, 28, 936, 102},
+         .text = Texts().Opening("memo"),
+         .font = Font(16, true),
+         .tabOrder = 0,
+         .accessibleName = Texts().AccessibleName("memo")},
     };
     for (int row = 1; row <= tools::kCalibrationRows; ++row) {
         const int top = kFirstRowTop + (row - 1) * kRowPitch;
         const std::string id = std::to_string(row);
-        d.controls.push_back({.name = RowName("rowNumber", row), .bounds = {12, top + 3, 36, 22},
-                              .text = QString::number(row), .font = Font(16), .autoSize = false});
-        d.controls.push_back({.name = RowName("concentration", row), .bounds = {56, top, 150, 26},
-                              .hint = Texts().Hint(tools::ConcentrationBox(row)), .font = Font(16),
+        d.controls.push_back({.name = RowName("rowNumber", row),
+                              .bounds = {12, top + 3, 36, 22},
+                              .text = QString::number(row),
+                              .font = Font(16),
+                              .autoSize = false});
+        d.controls.push_back({.name = RowName("concentration", row),
+                              .bounds = {56, top, 150, 26},
+                              .hint = Texts().Hint(tools::ConcentrationBox(row)),
+                              .font = Font(16),
                               .tabOrder = 2 * row - 2,
                               .accessibleName = Texts().AccessibleName(tools::ConcentrationBox(row))});
-        d.controls.push_back({.name = RowName("measure", row), .bounds = {216, top, 150, 26},
-                              .hint = Texts().Hint(tools::MeasureBox(row)), .font = Font(16),
+        d.controls.push_back({.name = RowName("measure", row),
+                              .bounds = {216, top, 150, 26},
+                              .hint = Texts().Hint(tools::MeasureBox(row)),
+                              .font = Font(16),
                               .tabOrder = 2 * row - 1,
                               .accessibleName = Texts().AccessibleName(tools::MeasureBox(row))});
     }
@@ -186,7 +299,8 @@ CalibrationForm::CalibrationForm() : tool_(QCoreApplication::applicationName().t
     measureHeading = windows::MakeControl<QLabel>(standardsGroup, "measureHeading");
     for (int row = 1; row <= tools::kCalibrationRows; ++row) {
         const QByteArray number = QByteArray::number(row);
-        rowNumbers.push_back(windows::MakeControl<QLabel>(standardsGroup, ("rowNumber" + number).constData()));
+        rowNumbers.push_back(
+            windows::MakeControl<QLabel>(standardsGroup, ("rowNumber" + number).constData()));
         concentrations.push_back(
             windows::MakeControl<QLineEdit>(standardsGroup, ("concentration" + number).constData()));
         measures.push_back(windows::MakeControl<QLineEdit>(standardsGroup, ("measure" + number).constData()));
@@ -268,8 +382,9 @@ CalibrationForm::CalibrationForm() : tool_(QCoreApplication::applicationName().t
 tools::Values CalibrationForm::Typed() const {
     tools::Values typed = face_.Values();
     typed["concentration-unit"] = unitBox->currentText().toStdString();
-    typed["quantity"] = tools::CalibrationTool::Quantities().at(
-        conductivity->isChecked() ? 1 : otherQuantity->isChecked() ? 2 : 0);
+    typed["quantity"] = tools::CalibrationTool::Quantities().at(conductivity->isChecked()    ? 1
+                                                                : otherQuantity->isChecked() ? 2
+                                                                                             : 0);
     typed.insert_or_assign("affine", std::string(affine->isChecked() ? "1" : "0"));
     // p is read as the box shows it, also when the focus never left the box.
     typed["p"] = std::to_string(figures->CommitValue());

@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/calibration_tool.h"
 #include "qtlayer/form.h"
 #include "qtlayer/tool_face.h"
+#include "tools/calibration_tool.h"
 
 class QCheckBox;
 class QComboBox;

@@ -17,9 +17,9 @@
 #include <utility>
 
 #include "labels/CLabels.h"
-#include "sheets/sheet_printer.h"
 #include "qtlayer/application.h"
 #include "qtlayer/spin_edit.h"
+#include "sheets/sheet_printer.h"
 
 using windows::Font;
 using windows::FontSpec;
@@ -83,10 +83,7 @@ FormDesign StandardSeriesForm::Design() {
     // buttons, the table and the stock, the memo, then the three buttons at
     // the top.
     d.controls = {
-        {.name = "stockLabel",
-         .bounds = {16, 76, 320, 24},
-         .text = Texts().Label("stock"),
-         .font = Font(19)},
+        {.name = "stockLabel", .bounds = {16, 76, 320, 24}, .text = Texts().Label("stock"), .font = Font(19)},
         {.name = "stockConcentration",
          .bounds = {344, 72, 121, 32},
          .text = Texts().Opening("stock"),
@@ -166,10 +163,7 @@ FormDesign StandardSeriesForm::Design() {
          .text = Texts().Label("check"),
          .font = Font(16),
          .tabOrder = 0},
-        {.name = "figures",
-         .bounds = {296, 24, 121, 34},
-         .hint = Texts().Hint("p"),
-         .tabOrder = 1},
+        {.name = "figures", .bounds = {296, 24, 121, 34}, .hint = Texts().Hint("p"), .tabOrder = 1},
         {.name = "calculatorButton",
          .bounds = {528, 304, 217, 25},
          .text = "calculatrice WINDOWS ",
@@ -199,7 +193,10 @@ FormDesign StandardSeriesForm::Design() {
          .hint = Texts().Hint("stock-used"),
          .font = Font(19),
          .tabOrder = 1},
-        {.name = "stockUsedUnit", .bounds = {360, 213, 30, 24}, .text = Texts().Unit("stock-used"), .font = Font(19)},
+        {.name = "stockUsedUnit",
+         .bounds = {360, 213, 30, 24},
+         .text = Texts().Unit("stock-used"),
+         .font = Font(19)},
         {.name = "stockNeededLabel",
          .bounds = {400, 213, 190, 24},
          .text = Texts().Label("stock-needed"),

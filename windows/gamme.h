@@ -44,11 +44,11 @@
 #include <vector>
 
 #include "chemistry/standard_series.h"
-#include "tools/series_tool.h"
 #include "qtlayer/form.h"
 #include "qtlayer/form_link.h"
-#include "windows/solution_form.h"
 #include "qtlayer/tool_face.h"
+#include "tools/series_tool.h"
+#include "windows/solution_form.h"
 
 class QGroupBox;
 class QLabel;
@@ -130,7 +130,7 @@ public:
     QPushButton* resetButton;  // "préparation d'une nouvelle gamme"
     QPushButton* aboutButton;
     QPushButton* quitButton;
-    QPushButton* printButton;  // "imprimer la fiche"
+    QPushButton* printButton;      // "imprimer la fiche"
     QPushButton* calibrateButton;  // "exploiter la gamme : courbe d'étalonnage"
 
 protected:

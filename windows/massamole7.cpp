@@ -11,11 +11,11 @@
 #include <string_view>
 #include <utility>
 
-#include "sheets/sheet_printer.h"
 #include "qtlayer/application.h"
-#include "qtlayer/tool_face.h"
 #include "qtlayer/calculator.h"
 #include "qtlayer/message_boxes.h"
+#include "qtlayer/tool_face.h"
+#include "sheets/sheet_printer.h"
 
 using windows::ControlDesign;
 using windows::Font;
@@ -43,10 +43,7 @@ FormDesign MolarMassDesign() {
     // In creation order. Nothing is anchored: Edit3 keeps its width when the
     // window is maximised, and it is in the tab cycle at its tab order.
     d.controls = {
-        {.name = "Label2",
-         .bounds = {8, 288, 414, 24},
-         .text = Texts().Label("result"),
-         .font = Font(19)},
+        {.name = "Label2", .bounds = {8, 288, 414, 24}, .text = Texts().Label("result"), .font = Font(19)},
         {.name = "Label3", .bounds = {568, 288, 61, 29}, .text = Texts().Unit("result"), .font = Font(24)},
         {.name = "Label4", .bounds = {336, 96, 32, 125}, .text = "(", .font = parenthesis},
         {.name = "Label5", .bounds = {568, 96, 32, 125}, .text = ")", .font = parenthesis},
@@ -234,11 +231,11 @@ TForm1::TForm1(const MolarMassOptions& options)
 
     // The tool's ids of the window's controls.
     const std::pair<const char*, QWidget*> bound[] = {
-        {"reset", Button1},     {"symbol-1", Edit1},    {"count-1", Edit2},  {"symbol-2", Edit3},
-        {"count-2", Edit4},     {"symbol-3", Edit5},    {"count-3", Edit6},  {"symbol-4", Edit7},
-        {"count-4", Edit8},     {"symbol-5", Edit10},   {"count-5", Edit11}, {"multiplier", Edit12},
-        {"validate", Button2},  {"result", Edit9},      {"memo", Memo1},     {"formula", Edit13},
-        {"fill", Button5},      {"note", Label7},       {"print", Button6},
+        {"reset", Button1},    {"symbol-1", Edit1},  {"count-1", Edit2},  {"symbol-2", Edit3},
+        {"count-2", Edit4},    {"symbol-3", Edit5},  {"count-3", Edit6},  {"symbol-4", Edit7},
+        {"count-4", Edit8},    {"symbol-5", Edit10}, {"count-5", Edit11}, {"multiplier", Edit12},
+        {"validate", Button2}, {"result", Edit9},    {"memo", Memo1},     {"formula", Edit13},
+        {"fill", Button5},     {"note", Label7},     {"print", Button6},
     };
     for (const auto& [id, widget] : bound)
         face_.Bind(id, widget);

@@ -32,11 +32,11 @@
 #include <QString>
 #include <optional>
 
-#include "sheets/preparation_sheet.h"
-#include "tools/molar_mass_tool.h"
 #include "qtlayer/form.h"
 #include "qtlayer/form_link.h"
 #include "qtlayer/tool_face.h"
+#include "sheets/preparation_sheet.h"
+#include "tools/molar_mass_tool.h"
 
 class QGroupBox;
 class QLabel;

@@ -5,11 +5,11 @@
 #include <QPushButton>
 
 #include "labels/CLabels.h"
-#include "sheets/sheet_printer.h"
 #include "qtlayer/application.h"
 #include "qtlayer/calculator.h"
 #include "qtlayer/message_boxes.h"
 #include "qtlayer/spin_edit.h"
+#include "sheets/sheet_printer.h"
 
 namespace windows {
 

@@ -39,13 +39,13 @@
 #include <vector>
 
 #include "chemistry/significant_figures.h"
+#include "qtlayer/form.h"
+#include "qtlayer/form_link.h"
+#include "qtlayer/tool_face.h"
 #include "sheets/preparation_sheet.h"
 #include "tools/field.h"
 #include "tools/outcome.h"
 #include "tools/sheet.h"
-#include "qtlayer/form.h"
-#include "qtlayer/form_link.h"
-#include "qtlayer/tool_face.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -76,12 +76,12 @@ public:
 
     // Handlers of the shared buttons.
     virtual void OnCheckFigures();  // "vérifier ": the check of p against the data
-    void OnReset();          // the reset button: mazero
-    void OnOpenCompanion();  // the companion window, modally
-    void OnCalculator();     // the system calculator
-    void OnAbout();          // "à propos": the About window, modally
-    void OnQuit();           // "Quitter": close the window
-    void OnPrintSheet();     // "imprimer la fiche": the print preview of the kept sheet
+    void OnReset();                 // the reset button: mazero
+    void OnOpenCompanion();         // the companion window, modally
+    void OnCalculator();            // the system calculator
+    void OnAbout();                 // "à propos": the About window, modally
+    void OnQuit();                  // "Quitter": close the window
+    void OnPrintSheet();            // "imprimer la fiche": the print preview of the kept sheet
 
     // The sheet of the last successful calculation since the last reset, if any.
     const std::optional<tools::Sheet>& lastSheet() const { return sheet_; }

@@ -70,8 +70,8 @@ TEST(ComputeCalibration, WorkedExampleTexts) {
     const Case cases[] = {
         {"through the origin", ".", CalibrationLine::ThroughOrigin, "0.1502", "150.2", "0.150", "150", "",
          "0.99990", "A = 0.1502 x C", "2.53"},
-        {"through the origin, comma", ",", CalibrationLine::ThroughOrigin, "0,1502", "150,2", "0,150", "150", "",
-         "0,99990", "A = 0,1502 x C", "2,53"},
+        {"through the origin, comma", ",", CalibrationLine::ThroughOrigin, "0,1502", "150,2", "0,150", "150",
+         "", "0,99990", "A = 0,1502 x C", "2,53"},
         {"affine", ".", CalibrationLine::Affine, "0.14991", "149.91", "0.150", "150", "0.00105", "0.99991",
          "A = 0.14991 x C + 0.00105", "2.53"},
         {"affine, comma", ",", CalibrationLine::Affine, "0,14991", "149,91", "0,150", "150", "0,00105",
@@ -151,7 +151,8 @@ TEST(ComputeCalibration, WorkedExampleTranscriptAffine) {
         "la droite la plus proche des points (méthode des moindres carrés) a pour coefficient directeur a et "
         "pour ordonnée à l'origine b:",
         "moyennes : C moyen = 2,5 mmol/L ; A moyen = 0,375833333333333",
-        "a = Σ (C - C moyen) x (A - A moyen) / Σ (C - C moyen)² = 2,6235 / 17,5 = 0,14991 L/mmol (149,91 L/mol)",
+        "a = Σ (C - C moyen) x (A - A moyen) / Σ (C - C moyen)² = 2,6235 / 17,5 = 0,14991 L/mmol (149,91 "
+        "L/mol)",
         "b = A moyen - a x C moyen = 0,00105",
         "droite d'étalonnage : A = 0,14991 x C + 0,00105 (C en mmol/L)",
         "coefficient de détermination : R² = 1 - Σ (A - A de la droite)² / Σ (A - A moyen)²",
@@ -289,7 +290,8 @@ void ExpectExact(const CalibrationData& data, int p, const std::string& separato
         << r.unknownConcentrationText;
     EXPECT_TRUE(ToFigures(r.slopeFigures, sep, fit.slope, figures)) << r.slopeFigures;
     EXPECT_TRUE(ToFigures(r.slopeText, sep, fit.slope, guard)) << r.slopeText;
-    EXPECT_TRUE(ToFigures(r.slopeBaseFigures, sep, fit.slope * Rational(1000), figures)) << r.slopeBaseFigures;
+    EXPECT_TRUE(ToFigures(r.slopeBaseFigures, sep, fit.slope * Rational(1000), figures))
+        << r.slopeBaseFigures;
 }
 
 TEST(ComputeCalibration, WorkedExampleAgainstExactForEveryP) {
@@ -325,15 +327,16 @@ TEST(ComputeCalibration, GeneratedDataAgainstExact) {
         for (int i = 0; i < n; ++i) {
             // Whole steps of the scale, so that no two standards coincide.
             const double C = (i + (trial % 4 == 0 ? 0 : 1)) * cScale * (1 + 0.1 * unit(random));
-            const double y = slope * C * (1 + noise * (unit(random) - 0.5)) + (trial % 7 == 0 ? 0.02 * slope * cScale : 0);
+            const double y =
+                slope * C * (1 + noise * (unit(random) - 0.5)) + (trial % 7 == 0 ? 0.02 * slope * cScale : 0);
             const int cPlaces = cDigits - static_cast<int>(std::floor(std::log10(cScale)));
             const int yPlaces = 4 - static_cast<int>(std::floor(std::log10(slope * cScale)));
-            data.standards.push_back({Decimal(C, std::max(cPlaces, 0), separator),
-                                      Decimal(y, std::max(yPlaces, 0), separator)});
+            data.standards.push_back(
+                {Decimal(C, std::max(cPlaces, 0), separator), Decimal(y, std::max(yPlaces, 0), separator)});
         }
         data.unknownMeasure =
-            Decimal(slope * cScale * n * unit(random) * 1.3, std::max(5 - static_cast<int>(std::floor(std::log10(slope * cScale))), 0),
-                    separator);
+            Decimal(slope * cScale * n * unit(random) * 1.3,
+                    std::max(5 - static_cast<int>(std::floor(std::log10(slope * cScale))), 0), separator);
         const int p = 1 + trial % 10;
         const CalibrationResult check = [&] {
             const ScopedSeparator scoped(std::string(1, separator));
@@ -385,17 +388,45 @@ TEST(ComputeCalibration, TwoPointsAndTheIntercept) {
     };
     const Case cases[] = {
         // Two points through the origin: not on one line with it, R² below 1.
-        {"two points through the origin", {"1|0.10", "2|0.22"}, "0.16", CalibrationLine::ThroughOrigin, 3,
-         "0.108", "", "0.98889", "1.48"},
+        {"two points through the origin",
+         {"1|0.10", "2|0.22"},
+         "0.16",
+         CalibrationLine::ThroughOrigin,
+         3,
+         "0.108",
+         "",
+         "0.98889",
+         "1.48"},
         // Two points, affine: the line through both, R² = 1.
-        {"two points, affine", {"1|0.10", "2|0.22"}, "0.16", CalibrationLine::Affine, 3, "0.12", "-0.02000",
-         "1.00000", "1.50"},
+        {"two points, affine",
+         {"1|0.10", "2|0.22"},
+         "0.16",
+         CalibrationLine::Affine,
+         3,
+         "0.12",
+         "-0.02000",
+         "1.00000",
+         "1.50"},
         // A negative intercept is written with its sign, to the measures' resolution.
-        {"negative intercept", {"0|-0.010", "2|0.190", "4|0.390"}, "0.290", CalibrationLine::Affine, 2, "0.1",
-         "-0.0100", "1.0000", "3.0"},
+        {"negative intercept",
+         {"0|-0.010", "2|0.190", "4|0.390"},
+         "0.290",
+         CalibrationLine::Affine,
+         2,
+         "0.1",
+         "-0.0100",
+         "1.0000",
+         "3.0"},
         // Measures in thousands: b to units.
-        {"large measures", {"1|1210", "2|2390", "3|3620"}, "3000", CalibrationLine::Affine, 2, "1205",
-         "-3", "0.9999", "2.5"},
+        {"large measures",
+         {"1|1210", "2|2390", "3|3620"},
+         "3000",
+         CalibrationLine::Affine,
+         2,
+         "1205",
+         "-3",
+         "0.9999",
+         "2.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -424,50 +455,141 @@ TEST(ComputeCalibration, Refusals) {
     };
     const std::string notANumber = "\u00A0: écrivez-la avec le séparateur décimal en vigueur.";
     const Case cases[] = {
-        {"a measure without its concentration", {"1|0,1", "|0,2"}, "0,1", CalibrationLine::ThroughOrigin,
-         CalibrationRefusalReason::MissingConcentration, 2, "il manque la concentration de la solution étalon 2."},
-        {"a concentration with the other separator", {"1|0,1", "2.0|0,2"}, "0,1",
-         CalibrationLine::ThroughOrigin, CalibrationRefusalReason::UnreadableConcentration, 2, nullptr},
-        {"a negative concentration", {"1|0,1", "-2|0,2", "3|0,3"}, "0,1", CalibrationLine::Affine,
-         CalibrationRefusalReason::NegativeConcentration, 2,
-         "la concentration de la solution étalon 2 est négative\u00A0: une concentration est positive, ou nulle "
+        {"a measure without its concentration",
+         {"1|0,1", "|0,2"},
+         "0,1",
+         CalibrationLine::ThroughOrigin,
+         CalibrationRefusalReason::MissingConcentration,
+         2,
+         "il manque la concentration de la solution étalon 2."},
+        {"a concentration with the other separator",
+         {"1|0,1", "2.0|0,2"},
+         "0,1",
+         CalibrationLine::ThroughOrigin,
+         CalibrationRefusalReason::UnreadableConcentration,
+         2,
+         nullptr},
+        {"a negative concentration",
+         {"1|0,1", "-2|0,2", "3|0,3"},
+         "0,1",
+         CalibrationLine::Affine,
+         CalibrationRefusalReason::NegativeConcentration,
+         2,
+         "la concentration de la solution étalon 2 est négative\u00A0: une concentration est positive, ou "
+         "nulle "
          "pour le blanc."},
-        {"a concentration without its measure", {"1|0,1", "2|", "3|0,3"}, "0,1", CalibrationLine::ThroughOrigin,
-         CalibrationRefusalReason::MissingMeasure, 2, "il manque la mesure de la solution étalon 2."},
-        {"an unreadable measure", {"1|0,1", "2|abc"}, "0,1", CalibrationLine::ThroughOrigin,
-         CalibrationRefusalReason::UnreadableMeasure, 2, nullptr},
-        {"no unknown", {"1|0,1", "2|0,2"}, "", CalibrationLine::ThroughOrigin,
-         CalibrationRefusalReason::MissingUnknown, 0, "il manque la mesure de l'échantillon."},
-        {"an unreadable unknown", {"1|0,1", "2|0,2"}, "0,1 ", CalibrationLine::ThroughOrigin,
-         CalibrationRefusalReason::None, 0, nullptr},  // spaces around a number are read, as everywhere
-        {"an unknown with a letter", {"1|0,1", "2|0,2"}, "0,1a", CalibrationLine::ThroughOrigin,
-         CalibrationRefusalReason::UnreadableUnknown, 0, nullptr},
-        {"one standard with C not zero", {"0|0", "1|0,1"}, "0,1", CalibrationLine::ThroughOrigin,
-         CalibrationRefusalReason::TooFewPoints, 0,
-         "il faut au moins 2 solutions étalons de concentration non nulle pour tracer la droite d'étalonnage."},
-        {"only blanks", {"0|0", "0|0,01", "0|0,02"}, "0,1", CalibrationLine::Affine,
-         CalibrationRefusalReason::TooFewPoints, 0, nullptr},
-        {"no standard at all", {}, "0,1", CalibrationLine::ThroughOrigin, CalibrationRefusalReason::TooFewPoints,
-         0, nullptr},
-        {"the same concentration", {"2|0,1", "2,0|0,2", "2|0,3"}, "0,1", CalibrationLine::Affine,
-         CalibrationRefusalReason::SameConcentrations, 0,
-         "toutes les solutions étalons ont la même concentration\u00A0: la droite d'étalonnage ne peut pas être "
+        {"a concentration without its measure",
+         {"1|0,1", "2|", "3|0,3"},
+         "0,1",
+         CalibrationLine::ThroughOrigin,
+         CalibrationRefusalReason::MissingMeasure,
+         2,
+         "il manque la mesure de la solution étalon 2."},
+        {"an unreadable measure",
+         {"1|0,1", "2|abc"},
+         "0,1",
+         CalibrationLine::ThroughOrigin,
+         CalibrationRefusalReason::UnreadableMeasure,
+         2,
+         nullptr},
+        {"no unknown",
+         {"1|0,1", "2|0,2"},
+         "",
+         CalibrationLine::ThroughOrigin,
+         CalibrationRefusalReason::MissingUnknown,
+         0,
+         "il manque la mesure de l'échantillon."},
+        {"an unreadable unknown",
+         {"1|0,1", "2|0,2"},
+         "0,1 ",
+         CalibrationLine::ThroughOrigin,
+         CalibrationRefusalReason::None,
+         0,
+         nullptr},  // spaces around a number are read, as everywhere
+        {"an unknown with a letter",
+         {"1|0,1", "2|0,2"},
+         "0,1a",
+         CalibrationLine::ThroughOrigin,
+         CalibrationRefusalReason::UnreadableUnknown,
+         0,
+         nullptr},
+        {"one standard with C not zero",
+         {"0|0", "1|0,1"},
+         "0,1",
+         CalibrationLine::ThroughOrigin,
+         CalibrationRefusalReason::TooFewPoints,
+         0,
+         "il faut au moins 2 solutions étalons de concentration non nulle pour tracer la droite "
+         "d'étalonnage."},
+        {"only blanks",
+         {"0|0", "0|0,01", "0|0,02"},
+         "0,1",
+         CalibrationLine::Affine,
+         CalibrationRefusalReason::TooFewPoints,
+         0,
+         nullptr},
+        {"no standard at all",
+         {},
+         "0,1",
+         CalibrationLine::ThroughOrigin,
+         CalibrationRefusalReason::TooFewPoints,
+         0,
+         nullptr},
+        {"the same concentration",
+         {"2|0,1", "2,0|0,2", "2|0,3"},
+         "0,1",
+         CalibrationLine::Affine,
+         CalibrationRefusalReason::SameConcentrations,
+         0,
+         "toutes les solutions étalons ont la même concentration\u00A0: la droite d'étalonnage ne peut pas "
+         "être "
          "tracée. Préparez des solutions de concentrations différentes."},
-        {"the same concentration, through the origin", {"2|0,1", "2|0,2"}, "0,1",
-         CalibrationLine::ThroughOrigin, CalibrationRefusalReason::SameConcentrations, 0, nullptr},
-        {"every measure zero", {"0|0", "1|0", "2|0"}, "0,1", CalibrationLine::ThroughOrigin,
-         CalibrationRefusalReason::HorizontalLine, 0,
-         "la droite d'étalonnage est horizontale (coefficient directeur nul)\u00A0: la mesure ne dépend pas de "
-         "la concentration, et la concentration de l'échantillon ne peut pas être lue. Vérifiez les mesures."},
-        {"measures that cancel", {"1|0,2", "2|-0,1"}, "0,1", CalibrationLine::ThroughOrigin,
-         CalibrationRefusalReason::HorizontalLine, 0, nullptr},
+        {"the same concentration, through the origin",
+         {"2|0,1", "2|0,2"},
+         "0,1",
+         CalibrationLine::ThroughOrigin,
+         CalibrationRefusalReason::SameConcentrations,
+         0,
+         nullptr},
+        {"every measure zero",
+         {"0|0", "1|0", "2|0"},
+         "0,1",
+         CalibrationLine::ThroughOrigin,
+         CalibrationRefusalReason::HorizontalLine,
+         0,
+         "la droite d'étalonnage est horizontale (coefficient directeur nul)\u00A0: la mesure ne dépend pas "
+         "de "
+         "la concentration, et la concentration de l'échantillon ne peut pas être lue. Vérifiez les "
+         "mesures."},
+        {"measures that cancel",
+         {"1|0,2", "2|-0,1"},
+         "0,1",
+         CalibrationLine::ThroughOrigin,
+         CalibrationRefusalReason::HorizontalLine,
+         0,
+         nullptr},
         // 0.3 - 3 x 0.1 is -2.8E-17 with the doubles read: rounding, not a slope.
-        {"measures that cancel in decimal only", {"1|0,3", "3|-0,1"}, "0,1", CalibrationLine::ThroughOrigin,
-         CalibrationRefusalReason::HorizontalLine, 0, nullptr},
-        {"measures that do not follow C, affine", {"1|0,1", "2|0,2", "4|0,4", "7|0,1"}, "0,1",
-         CalibrationLine::Affine, CalibrationRefusalReason::HorizontalLine, 0, nullptr},
-        {"equal measures, affine", {"1|0,3", "2|0,3", "3|0,3"}, "0,1", CalibrationLine::Affine,
-         CalibrationRefusalReason::HorizontalLine, 0, nullptr},
+        {"measures that cancel in decimal only",
+         {"1|0,3", "3|-0,1"},
+         "0,1",
+         CalibrationLine::ThroughOrigin,
+         CalibrationRefusalReason::HorizontalLine,
+         0,
+         nullptr},
+        {"measures that do not follow C, affine",
+         {"1|0,1", "2|0,2", "4|0,4", "7|0,1"},
+         "0,1",
+         CalibrationLine::Affine,
+         CalibrationRefusalReason::HorizontalLine,
+         0,
+         nullptr},
+        {"equal measures, affine",
+         {"1|0,3", "2|0,3", "3|0,3"},
+         "0,1",
+         CalibrationLine::Affine,
+         CalibrationRefusalReason::HorizontalLine,
+         0,
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -482,11 +604,10 @@ TEST(ComputeCalibration, Refusals) {
         }
     }
     // The unreadable texts are quoted as typed.
-    const CalibrationResult concentration =
-        ComputeCalibration(Standards({"1|0,1", "2.0|0,2"}, "0,1"), 3);
+    const CalibrationResult concentration = ComputeCalibration(Standards({"1|0,1", "2.0|0,2"}, "0,1"), 3);
     EXPECT_EQ(CalibrationRefusalMessage(concentration.refusal),
-              "la concentration de la solution étalon 2, «\u00A02.0\u00A0»," + std::string(" n'est pas un nombre") +
-                  notANumber);
+              "la concentration de la solution étalon 2, «\u00A02.0\u00A0»," +
+                  std::string(" n'est pas un nombre") + notANumber);
     const CalibrationResult measure = ComputeCalibration(Standards({"1|0,1", "2|abc"}, "0,1"), 3);
     EXPECT_EQ(CalibrationRefusalMessage(measure.refusal),
               "la mesure de la solution étalon 2, «\u00A0abc\u00A0», n'est pas un nombre" + notANumber);
@@ -531,41 +652,62 @@ TEST(ComputeCalibration, Cautions) {
         std::vector<std::string> lines;  // the cautions' lines, in order
         std::vector<CalibrationCautionKind> kinds;
     };
-    const std::vector<std::string> example = {"0|0.000", "1.0|0.152", "2.0|0.298", "3.0|0.455", "4.0|0.602",
-                                              "5.0|0.748"};
+    const std::vector<std::string> example = {"0|0.000",   "1.0|0.152", "2.0|0.298",
+                                              "3.0|0.455", "4.0|0.602", "5.0|0.748"};
     const std::string notAligned = "\u00A0; les points ne sont pas alignés\u00A0: vérifiez les mesures.";
     const Case cases[] = {
-        {"above the range", example, "0.931", CalibrationLine::ThroughOrigin,
-         {attention + "C = 6.20 mmol/L est en dehors de la gamme des solutions étalons (de 0 à 5.0 mmol/L)\u00A0: "
-                      "c'est une extrapolation, la loi n'a pas été vérifiée à cette concentration. Diluez "
-                      "l'échantillon, ou complétez la gamme."},
+        {"above the range",
+         example,
+         "0.931",
+         CalibrationLine::ThroughOrigin,
+         {attention +
+          "C = 6.20 mmol/L est en dehors de la gamme des solutions étalons (de 0 à 5.0 mmol/L)\u00A0: "
+          "c'est une extrapolation, la loi n'a pas été vérifiée à cette concentration. Diluez "
+          "l'échantillon, ou complétez la gamme."},
          {CalibrationCautionKind::Extrapolation}},
         // 5.0 mmol/L to p figures is the top of the range itself: no caution.
         {"at the top of the range as written", example, "0.7513", CalibrationLine::ThroughOrigin, {}, {}},
-        {"below the range", {"1.0|0.152", "2.0|0.298", "3.0|0.455"}, "0.100", CalibrationLine::ThroughOrigin,
+        {"below the range",
+         {"1.0|0.152", "2.0|0.298", "3.0|0.455"},
+         "0.100",
+         CalibrationLine::ThroughOrigin,
          {attention + "C = 0.663 mmol/L est en dehors de la gamme des solutions étalons (de 1.0 à 3.0 "
                       "mmol/L)\u00A0: c'est une extrapolation, la loi n'a pas été vérifiée à cette "
                       "concentration. Complétez la gamme par des solutions moins concentrées."},
          {CalibrationCautionKind::Extrapolation}},
-                // b = -0.00233, so that -0.010 reads below 0: an extrapolation too.
-        {"negative measures", {"0|-0.004", "1.0|0.152", "2.0|0.298"}, "-0.010", CalibrationLine::Affine,
-         {attention + "la mesure de la solution étalon 1 est négative (A = -0.004)\u00A0: vérifiez le réglage du "
-                      "zéro (le blanc) et la mesure.",
-          attention + "la mesure de l'échantillon est négative (A = -0.010)\u00A0: vérifiez le réglage du zéro "
-                      "(le blanc) et la mesure.",
+        // b = -0.00233, so that -0.010 reads below 0: an extrapolation too.
+        {"negative measures",
+         {"0|-0.004", "1.0|0.152", "2.0|0.298"},
+         "-0.010",
+         CalibrationLine::Affine,
+         {attention +
+              "la mesure de la solution étalon 1 est négative (A = -0.004)\u00A0: vérifiez le réglage du "
+              "zéro (le blanc) et la mesure.",
+          attention +
+              "la mesure de l'échantillon est négative (A = -0.010)\u00A0: vérifiez le réglage du zéro "
+              "(le blanc) et la mesure.",
           attention + "C = -0.0508 mmol/L est en dehors de la gamme des solutions étalons (de 0 à 2.0 "
                       "mmol/L)\u00A0: c'est une extrapolation, la loi n'a pas été vérifiée à cette "
                       "concentration. Complétez la gamme par des solutions moins concentrées."},
          {CalibrationCautionKind::NegativeMeasure, CalibrationCautionKind::NegativeMeasure,
           CalibrationCautionKind::Extrapolation}},
-        {"points not aligned", {"1|0.10", "2|0.30", "3|0.25", "4|0.45"}, "0.2", CalibrationLine::ThroughOrigin,
+        {"points not aligned",
+         {"1|0.10", "2|0.30", "3|0.25", "4|0.45"},
+         "0.2",
+         CalibrationLine::ThroughOrigin,
          {attention + "R² = 0.79333 est inférieur à 0.99" + notAligned},
          {CalibrationCautionKind::NotAligned}},
         // Far from a line through the origin: R² about the mean is below 0.
-        {"R² below zero", {"1|1.0", "2|1.1", "3|1.0"}, "1.05", CalibrationLine::ThroughOrigin,
+        {"R² below zero",
+         {"1|1.0", "2|1.1", "3|1.0"},
+         "1.05",
+         CalibrationLine::ThroughOrigin,
          {attention + "R² = -68.64286 est inférieur à 0.99" + notAligned},
          {CalibrationCautionKind::NotAligned}},
-        {"every measure the same", {"1|0.5", "2|0.5"}, "0.5", CalibrationLine::ThroughOrigin,
+        {"every measure the same",
+         {"1|0.5", "2|0.5"},
+         "0.5",
+         CalibrationLine::ThroughOrigin,
          {attention + "toutes les mesures sont égales, R² n'est pas défini" + notAligned},
          {CalibrationCautionKind::NotAligned}},
     };
@@ -598,7 +740,8 @@ TEST(ComputeCalibration, RSquaredCautionFollowsTheWrittenValue) {
         SCOPED_TRACE(p);
         const CalibrationResult r = ComputeCalibration(data, p);
         const ExactFit fit = FitExactly(r);
-        const bool caution = !r.cautions.empty() && r.cautions.back().kind == CalibrationCautionKind::NotAligned;
+        const bool caution =
+            !r.cautions.empty() && r.cautions.back().kind == CalibrationCautionKind::NotAligned;
         const Rational shown = *exact::ReadDecimal(r.r2Text, '.');
         EXPECT_EQ(caution, shown < Rational(99, 100)) << r.r2Text;
         EXPECT_EQ(caution, p >= 5) << r.r2Text;
@@ -622,23 +765,28 @@ TEST(ComputeCalibration, UnitsAndMeasures) {
         const char* result;
     };
     const Case cases[] = {
-        {"conductivity in mmol/L", CalibrationMeasure::Conductivity, "", "", CalibrationUnit::MillimolPerLitre,
+        {"conductivity in mmol/L", CalibrationMeasure::Conductivity, "", "",
+         CalibrationUnit::MillimolPerLitre,
          "loi de Kohlrausch : aux faibles concentrations, la conductivité est proportionnelle à la "
          "concentration, σ = k x C",
-         "k = 0.5 / 5 = 0.1 (mS/cm)/(mmol/L) (100 (mS/cm)/(mol/L))", "solution 1 : C = 1 mmol/L ; σ = 0.1 mS/cm",
+         "k = 0.5 / 5 = 0.1 (mS/cm)/(mmol/L) (100 (mS/cm)/(mol/L))",
+         "solution 1 : C = 1 mmol/L ; σ = 0.1 mS/cm",
          "à 2 chiffres significatifs : k = 0.10 (mS/cm)/(mmol/L) (100 (mS/cm)/(mol/L)) et C = 1.5 mmol/L"},
         {"absorbance in mol/L", CalibrationMeasure::Absorbance, "", "", CalibrationUnit::MolPerLitre,
          "loi de Beer-Lambert : l'absorbance est proportionnelle à la concentration, A = k x C",
          "k = 0.5 / 5 = 0.1 L/mol", "solution 1 : C = 1 mol/L ; A = 0.1",
          "à 2 chiffres significatifs : k = 0.10 L/mol et C = 1.5 mol/L"},
-        {"a measure typed, in µmol/L", CalibrationMeasure::Other, "I", "µA", CalibrationUnit::MicromolPerLitre,
+        {"a measure typed, in µmol/L", CalibrationMeasure::Other, "I", "µA",
+         CalibrationUnit::MicromolPerLitre,
          "la mesure est supposée proportionnelle à la concentration : I = k x C",
          // p + 2 = 4 figures: more integer digits than that, the general form's "1E5".
          "k = 0.5 / 5 = 0.1 (µA)/(µmol/L) (1E5 (µA)/(mol/L))", "solution 1 : C = 1 µmol/L ; I = 0.1 µA",
          "à 2 chiffres significatifs : k = 0.10 (µA)/(µmol/L) (100000 (µA)/(mol/L)) et C = 1.5 µmol/L"},
-        {"a measure without unit, in mg/L", CalibrationMeasure::Other, "F", "", CalibrationUnit::MilligramPerLitre,
-         "la mesure est supposée proportionnelle à la concentration : F = k x C", "k = 0.5 / 5 = 0.1 L/mg (100 L/g)",
-         "solution 1 : C = 1 mg/L ; F = 0.1", "à 2 chiffres significatifs : k = 0.10 L/mg (100 L/g) et C = 1.5 mg/L"},
+        {"a measure without unit, in mg/L", CalibrationMeasure::Other, "F", "",
+         CalibrationUnit::MilligramPerLitre,
+         "la mesure est supposée proportionnelle à la concentration : F = k x C",
+         "k = 0.5 / 5 = 0.1 L/mg (100 L/g)", "solution 1 : C = 1 mg/L ; F = 0.1",
+         "à 2 chiffres significatifs : k = 0.10 L/mg (100 L/g) et C = 1.5 mg/L"},
         {"in g/L", CalibrationMeasure::Absorbance, "", "", CalibrationUnit::GramPerLitre,
          "loi de Beer-Lambert : l'absorbance est proportionnelle à la concentration, A = k x C",
          "k = 0.5 / 5 = 0.1 L/g", "solution 1 : C = 1 g/L ; A = 0.1",

@@ -155,7 +155,7 @@ TEST(ComputeStockFromLabel, HandsC0OverWithAllItsFiguresWhateverP) {
         const char* d;
         const char* M;
         int p;
-        const char* shown;      // the decimal result, to p figures
+        const char* shown;       // the decimal result, to p figures
         const char* handedOver;  // concentrationText, 15 figures
         const char* lastLine;    // of the two that say so
     } const cases[] = {
@@ -186,8 +186,9 @@ TEST(ComputeStockFromLabel, HandsC0OverWithAllItsFiguresWhateverP) {
         EXPECT_NEAR(readBack, result.concentration, 1e-14 * result.concentration);
         const auto said = std::find(result.lines.begin(), result.lines.end(), c.lastLine);
         ASSERT_NE(said, result.lines.end());
-        EXPECT_EQ(*(said - 1),
-                  "pour la dilution, C0 est gardée avec tous ses chiffres, arrondie seulement à l'affichage:");
+        EXPECT_EQ(
+            *(said - 1),
+            "pour la dilution, C0 est gardée avec tous ses chiffres, arrondie seulement à l'affichage:");
         EXPECT_EQ(*(said - 2), "ou C0 = " + std::string(c.shown) + " mol/L en notation décimale");
         // The typed data travel with it, for the dilution's sheet.
         EXPECT_EQ(result.massPercentText, c.w);
@@ -254,9 +255,11 @@ TEST(ComputeStockFromLabel, RefusalsLeaveTheResultUntouched) {
         // d is refused before M is read, so the letters of M do not matter.
         {"empty density", "37", "", "abc", ConcentrationRefusal::EmptyDatum, LabelDatum::Density},
         {"empty molar mass", "37", "1.19", "", ConcentrationRefusal::EmptyDatum, LabelDatum::MolarMass},
-        {"zero mass percent", "0", "1.19", "36.5", ConcentrationRefusal::NotPositive, LabelDatum::MassPercent},
+        {"zero mass percent", "0", "1.19", "36.5", ConcentrationRefusal::NotPositive,
+         LabelDatum::MassPercent},
         {"negative density", "37", "-1.19", "36.5", ConcentrationRefusal::NotPositive, LabelDatum::Density},
-        {"minus zero molar mass", "37", "1.19", "-0", ConcentrationRefusal::NotPositive, LabelDatum::MolarMass},
+        {"minus zero molar mass", "37", "1.19", "-0", ConcentrationRefusal::NotPositive,
+         LabelDatum::MolarMass},
         {"mass percent just above 100", "100.01", "1.05", "60.1", ConcentrationRefusal::PercentAbove100,
          LabelDatum::MassPercent},
         // w is judged before d is read.
@@ -273,7 +276,8 @@ TEST(ComputeStockFromLabel, RefusalsLeaveTheResultUntouched) {
         ScopedSeparator scoped(".");
         StockFromLabel result;
         result.concentrationDecimal = "untouched";
-        LabelDatum refused = c.datum == LabelDatum::MolarMass ? LabelDatum::MassPercent : LabelDatum::MolarMass;
+        LabelDatum refused =
+            c.datum == LabelDatum::MolarMass ? LabelDatum::MassPercent : LabelDatum::MolarMass;
         EXPECT_EQ(ComputeStockFromLabel(c.w, c.d, c.M, 3, result, &refused), c.refusal);
         EXPECT_EQ(refused, c.datum);
         EXPECT_EQ(result.concentrationDecimal, "untouched");
@@ -289,8 +293,9 @@ TEST(ComputeStockFromLabel, ARefusalsMessageNamesItsDatumFirst) {
               "d\u00A0: nombre négatif ou nul  non autorisé ");
     EXPECT_EQ(RefusalMessage(ConcentrationRefusal::EmptyDatum, LabelDatum::MolarMass),
               "M\u00A0: il faut entrer des nombres positifs");
-    EXPECT_EQ(RefusalMessage(ConcentrationRefusal::PercentAbove100, LabelDatum::MassPercent),
-              "w\u00A0: le pourcentage massique w ne peut pas dépasser 100 % : vérifiez l'étiquette du flacon.");
+    EXPECT_EQ(
+        RefusalMessage(ConcentrationRefusal::PercentAbove100, LabelDatum::MassPercent),
+        "w\u00A0: le pourcentage massique w ne peut pas dépasser 100 % : vérifiez l'étiquette du flacon.");
     // A conversion names the concentration by its symbol, or M.
     EXPECT_EQ(RefusalMessage(ConcentrationRefusal::NotPositive, ConversionDatum::Concentration, "C1"),
               "C1\u00A0: nombre négatif ou nul  non autorisé ");
@@ -402,7 +407,8 @@ TEST(ConvertConcentration, TheConvertedTextReadsBackAsTheDatum) {
         const char* line;
     } const cases[] = {
         {"HCl", ".", "3.65", "36.5", "0.1",
-         "avec la masse molaire M = 36.5 g/mol, elle vaut en mol/L: C1 = Cm1 / M = 3.65 g/L / 36.5 g/mol = 0.1 "
+         "avec la masse molaire M = 36.5 g/mol, elle vaut en mol/L: C1 = Cm1 / M = 3.65 g/L / 36.5 g/mol = "
+         "0.1 "
          "mol/L"},
         {"15 figures, comma", ",", "10", "58,5", "0,170940170940171",
          "avec la masse molaire M = 58,5 g/mol, elle vaut en mol/L: C1 = Cm1 / M = 10 g/L / 58,5 g/mol = "
@@ -410,7 +416,8 @@ TEST(ConvertConcentration, TheConvertedTextReadsBackAsTheDatum) {
         // The largest 64-bit value: its 15 figures rounded (1.79769313486232E308)
         // lie beyond it, and the dilution could not read them.
         {"the largest 64-bit value", ".", "1.7976931348623157e308", "1", "1.79769313486231E308",
-         "avec la masse molaire M = 1 g/mol, elle vaut en mol/L: C1 = Cm1 / M = 1.7976931348623157e308 g/L / 1 "
+         "avec la masse molaire M = 1 g/mol, elle vaut en mol/L: C1 = Cm1 / M = 1.7976931348623157e308 g/L / "
+         "1 "
          "g/mol = 1.79769313486231E308 mol/L"},
     };
     for (const Case& c : cases) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -139,8 +139,8 @@ TEST(ComputeDilution, ResultTextsToPFigures) {
         // A g/L of 1.7976931348623157e308 with M = 1, converted: the largest
         // 64-bit value, written so that it reads back.
         // V0 = 1e306 x 1 / 1.79769313486231E308 = 5.56...E-3 L, F = 179.77.
-        {"C0 converted at the top of the 64-bit range", ".", "1.79769313486231E308", "1e306", "1", 2, "5.6E-03",
-         "5.6E+00", "0.0056", "5.6", "180"},
+        {"C0 converted at the top of the 64-bit range", ".", "1.79769313486231E308", "1e306", "1", 2,
+         "5.6E-03", "5.6E+00", "0.0056", "5.6", "180"},
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -257,7 +257,8 @@ std::vector<std::string> BenchSteps(const std::vector<std::string>& lines) {
 
 TEST(ComputeDilution, AConcentratedStockGoesIntoWaterAlreadyInTheFlask) {
     const std::string protection =
-        "la solution mère est concentrée : porter des gants et des lunettes de protection; verser la solution "
+        "la solution mère est concentrée : porter des gants et des lunettes de protection; verser la "
+        "solution "
         "mère dans l'eau, jamais l'eau dans la solution mère.";
     const std::string beaker =
         "1. verser un peu de solution mère dans un bécher propre et sec (ne jamais pipeter dans le flacon);";
@@ -266,7 +267,8 @@ TEST(ComputeDilution, AConcentratedStockGoesIntoWaterAlreadyInTheFlask) {
             "au laboratoire:",
             protection,
             beaker,
-            "2. verser environ la moitié du volume de la fiole en eau distillée dans la fiole jaugée de V1 = " +
+            "2. verser environ la moitié du volume de la fiole en eau distillée dans la fiole jaugée de V1 "
+            "= " +
                 v1 + ";",
             "3. prélever V0 = " + v0 + " de solution mère et les verser lentement dans l'eau de la fiole;",
             "4. agiter doucement la fiole sans la boucher; si elle s'échauffe, la laisser revenir à la "
@@ -279,7 +281,8 @@ TEST(ComputeDilution, AConcentratedStockGoesIntoWaterAlreadyInTheFlask) {
         return std::vector<std::string>{
             "au laboratoire:",
             beaker,
-            "2. prélever V0 = " + v0 + " de solution mère et les verser dans la fiole jaugée de V1 = " + v1 + ";",
+            "2. prélever V0 = " + v0 + " de solution mère et les verser dans la fiole jaugée de V1 = " + v1 +
+                ";",
             "3. compléter avec de l'eau distillée jusqu'au trait de jauge;",
             "4. boucher et retourner plusieurs fois la fiole pour homogénéiser la solution.",
         };
@@ -297,7 +300,8 @@ TEST(ComputeDilution, AConcentratedStockGoesIntoWaterAlreadyInTheFlask) {
         {"1 mol/L", "1", "0.1", "0.1", false, plain("10.0 mL", "100 mL")},
         {"just above 1 mol/L", "1.01", "0.101", "0.1", false, concentrated("10.0 mL", "100 mL")},
         // HCl 37 % from its label: 0.829 mL into 100 mL, water first.
-        {"HCl from its label", "12.0630136986301", "0.100", "0.1000", true, concentrated("0.829 mL", "100 mL")},
+        {"HCl from its label", "12.0630136986301", "0.100", "0.1000", true,
+         concentrated("0.829 mL", "100 mL")},
         // The same C0 typed by hand is above 1 mol/L all the same.
         {"HCl typed", "12.0630136986301", "0.100", "0.1000", false, concentrated("0.829 mL", "100 mL")},
         // A label of 10 % or more makes the stock concentrated, whatever C0.
@@ -307,7 +311,8 @@ TEST(ComputeDilution, AConcentratedStockGoesIntoWaterAlreadyInTheFlask) {
         SCOPED_TRACE(c.why);
         ScopedSeparator scoped(".");
         Recorder recorder;
-        ASSERT_EQ(ComputeDilution(c.C0, c.C1, c.V1, 3, recorder.Output(), {.concentratedLabel = c.concentratedLabel}),
+        ASSERT_EQ(ComputeDilution(c.C0, c.C1, c.V1, 3, recorder.Output(),
+                                  {.concentratedLabel = c.concentratedLabel}),
                   DilutionRefusal::None);
         EXPECT_EQ(BenchSteps(recorder.lines), c.steps);
     }
@@ -501,7 +506,8 @@ TEST(ComputeDilution, RefusalsDeliverNothing) {
         // C1 is the one to lower.
         {"C1 equal to C0", "0.1", "0.10", "0.1", DilutionRefusal::NotADilution,
          DilutionDatum::TargetConcentration},
-        {"C1 above C0", "0.1", "0.2", "0.1", DilutionRefusal::NotADilution, DilutionDatum::TargetConcentration},
+        {"C1 above C0", "0.1", "0.2", "0.1", DilutionRefusal::NotADilution,
+         DilutionDatum::TargetConcentration},
         // 0.0009 x 0.1 / 1 = 9E-5 L = 0.09 mL, below 0.1 mL: a larger V1 is the remedy.
         {"0.09 mL", "1", "0.0009", "0.1", DilutionRefusal::TooSmallToMeasure, DilutionDatum::TargetVolume},
         // 1E-6 x 1 / 1 = 1E-6 L = 0.001 mL.

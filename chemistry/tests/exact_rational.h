@@ -22,7 +22,8 @@ public:
     Integer() = default;
     Integer(std::int64_t value) {  // NOLINT(google-explicit-constructor)
         negative_ = value < 0;
-        std::uint64_t m = negative_ ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+        std::uint64_t m =
+            negative_ ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
         while (m != 0) {
             digits_.push_back(static_cast<std::uint32_t>(m));
             m >>= 32;
@@ -57,8 +58,7 @@ public:
         for (std::size_t i = 0; i < a.digits_.size(); ++i) {
             std::uint64_t carry = 0;
             for (std::size_t j = 0; j < b.digits_.size(); ++j) {
-                const std::uint64_t t =
-                    std::uint64_t{a.digits_[i]} * b.digits_[j] + product[i + j] + carry;
+                const std::uint64_t t = std::uint64_t{a.digits_[i]} * b.digits_[j] + product[i + j] + carry;
                 product[i + j] = static_cast<std::uint32_t>(t);
                 carry = t >> 32;
             }
@@ -201,8 +201,9 @@ public:
             denominator = -denominator;
         }
         // The powers of two the two share: the doubles' denominators.
-        const int shared = numerator.IsZero() ? denominator.TrailingZeroBits()
-                                              : std::min(numerator.TrailingZeroBits(), denominator.TrailingZeroBits());
+        const int shared = numerator.IsZero()
+                               ? denominator.TrailingZeroBits()
+                               : std::min(numerator.TrailingZeroBits(), denominator.TrailingZeroBits());
         numerator_ = numerator.ShiftRight(shared);
         denominator_ = denominator.ShiftRight(shared);
     }
@@ -213,7 +214,8 @@ public:
     static Rational FromDouble(double x) {
         static const Integer denominator = Integer(1).ShiftLeft(kDoubleScale);
         int exponent = 0;
-        const double mantissa = std::frexp(x, &exponent);  // x = mantissa x 2^exponent, |mantissa| in [0.5, 1)
+        const double mantissa =
+            std::frexp(x, &exponent);  // x = mantissa x 2^exponent, |mantissa| in [0.5, 1)
         const auto m = static_cast<std::int64_t>(std::ldexp(mantissa, 53));
         exponent -= 53;  // x = m x 2^exponent, exponent >= -1126 for a subnormal x
         if (m == 0) {
@@ -243,13 +245,15 @@ public:
         if (Compare(a.denominator_, b.denominator_) == 0) {
             return {a.numerator_ + b.numerator_, a.denominator_};
         }
-        return {a.numerator_ * b.denominator_ + b.numerator_ * a.denominator_, a.denominator_ * b.denominator_};
+        return {a.numerator_ * b.denominator_ + b.numerator_ * a.denominator_,
+                a.denominator_ * b.denominator_};
     }
     friend Rational operator-(const Rational& a, const Rational& b) {
         if (Compare(a.denominator_, b.denominator_) == 0) {
             return {a.numerator_ - b.numerator_, a.denominator_};
         }
-        return {a.numerator_ * b.denominator_ - b.numerator_ * a.denominator_, a.denominator_ * b.denominator_};
+        return {a.numerator_ * b.denominator_ - b.numerator_ * a.denominator_,
+                a.denominator_ * b.denominator_};
     }
     friend Rational operator*(const Rational& a, const Rational& b) {
         return {a.numerator_ * b.numerator_, a.denominator_ * b.denominator_};

@@ -291,9 +291,9 @@ TEST_F(FormulaTextTest, RefusalsSayWhatDoesNotFitAndHowToEnterItByHand) {
 TEST_F(FormulaTextTest, AHydrateIsGivenAsTypedWithItsIndicesAndOtherFormulasAreNot) {
     const std::pair<const char*, const char*> cases[] = {
         {"CuSO4·5H2O", "CuSO_4_·5H_2_O"},
-        {"CuSO₄·5H₂O", "CuSO_4_·5H_2_O"},  // subscript digits as digits
+        {"CuSO₄·5H₂O", "CuSO_4_·5H_2_O"},       // subscript digits as digits
         {" MgCl2 * 6 H2O ", "MgCl_2_·6H_2_O"},  // blanks left out, the separator as "·"
-        {"CaCl2.H2O", "CaCl_2_·H_2_O"},    // no leading count
+        {"CaCl2.H2O", "CaCl_2_·H_2_O"},         // no leading count
         {"Na2CO3•10H2O", "Na_2_CO_3_·10H_2_O"},
         {"CuSO4·5H2O·", ""},  // refused: a second separator
         {"Ca(OH)2", ""},

@@ -51,8 +51,8 @@ QString InfoField(const QString& info, const QString& key) {
 
 // The worked example, or `rows` standards of the same line, drawn by the tool.
 tools::Sheet CalibrationSheet(int rows = 6) {
-    tools::Values typed{{"concentration-unit", "mmol/L"}, {"quantity", "absorbance"}, {"unknown", "0.380"},
-                        {"p", "3"}};
+    tools::Values typed{
+        {"concentration-unit", "mmol/L"}, {"quantity", "absorbance"}, {"unknown", "0.380"}, {"p", "3"}};
     const char* absorbances[] = {"0.000", "0.152", "0.298", "0.455", "0.602", "0.748"};
     for (int row = 1; row <= rows; ++row) {
         typed[tools::ConcentrationBox(row)] = row == 1 ? "0" : std::to_string(row - 1) + ".0";
@@ -94,14 +94,16 @@ private slots:
         QVERIFY(sheets::WriteSheetPdf(CalibrationSheet(), pdf));
         const QString info = Run("pdfinfo", {pdf});
         QCOMPARE(InfoField(info, "Pages"), QStringLiteral("1"));
-        QCOMPARE(InfoField(info, "Title"), QStringLiteral("Dosage par étalonnage\u00A0: courbe d'étalonnage"));
+        QCOMPARE(InfoField(info, "Title"),
+                 QStringLiteral("Dosage par étalonnage\u00A0: courbe d'étalonnage"));
 
         const QString text = Squeezed(Run("pdftotext", {"-enc", "UTF-8", pdf, "-"}));
         for (const QString& expected :
              {QStringLiteral("Dosage par étalonnage : courbe d'étalonnage"), QStringLiteral("C (mmol/L)"),
               QStringLiteral("5.0 0.748"), QStringLiteral("A = 0.1502 x C (C en mmol/L)"),
               QStringLiteral("R² = 0.99990"), QStringLiteral("C = 2.53 mmol/L"),
-              QStringLiteral("à 3 chiffres significatifs : k = 0.150 L/mmol (150 L/mol) et C = 2.53 mmol/L")}) {
+              QStringLiteral(
+                  "à 3 chiffres significatifs : k = 0.150 L/mmol (150 L/mol) et C = 2.53 mmol/L")}) {
             QVERIFY2(text.contains(Squeezed(expected)), qPrintable(expected + " in " + text));
         }
         // A vector drawing: no image in the file.
@@ -119,7 +121,9 @@ private slots:
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
-                teal += c.red() < 60 && c.green() > 70 && c.blue() > 70 && qAbs(c.green() - c.blue()) < 30 ? 1 : 0;
+                teal += c.red() < 60 && c.green() > 70 && c.blue() > 70 && qAbs(c.green() - c.blue()) < 30
+                            ? 1
+                            : 0;
                 red += c.red() > 150 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
             }
         }
@@ -131,7 +135,8 @@ private slots:
         const QString pdf = outputDir_ + "/fiche-etalonnage-12.pdf";
         QVERIFY(sheets::WriteSheetPdf(CalibrationSheet(12), pdf));
         QCOMPARE(InfoField(Run("pdfinfo", {pdf}), "Pages"), QStringLiteral("1"));
-        QVERIFY(Squeezed(Run("pdftotext", {"-enc", "UTF-8", pdf, "-"})).contains(QStringLiteral("11.01.652")));
+        QVERIFY(
+            Squeezed(Run("pdftotext", {"-enc", "UTF-8", pdf, "-"})).contains(QStringLiteral("11.01.652")));
     }
 };
 

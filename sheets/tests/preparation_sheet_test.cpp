@@ -357,8 +357,8 @@ private slots:
             sheets::testing::PressSeries(sheets::testing::SeriesExampleData());
         const chemistry::Transcript lines{"une ligne", std::string(55, '_'), "une autre"};
         const PreparationSheet sheet =
-            tools::SeriesSheet(sheets::testing::SeriesExampleData(), 2, press.standards, press.used, press.needed,
-                               lines, sheets::testing::Program());
+            tools::SeriesSheet(sheets::testing::SeriesExampleData(), 2, press.standards, press.used,
+                               press.needed, lines, sheets::testing::Program());
         QCOMPARE(sheet.transcript, lines);
     }
 
@@ -367,9 +367,8 @@ private slots:
         data.spacing = chemistry::SeriesSpacing::Listed;
         data.concentrationList = "0.0010;0.0020 ; 0.0030 0.0040;0.0050";
         const sheets::testing::SeriesPress press = sheets::testing::PressSeries(data);
-        const QStringList lines = DocumentLines(
-            tools::SeriesSheet(data, 2, press.standards, press.used, press.needed, press.lines,
-                               sheets::testing::Program()));
+        const QStringList lines = DocumentLines(tools::SeriesSheet(
+            data, 2, press.standards, press.used, press.needed, press.lines, sheets::testing::Program()));
         QCOMPARE(FirstMissingInOrder(lines, {"concentrations en liste",
                                              "0.0010;0.0020 ; 0.0030 0.0040;0.0050 mol.L" + kMinusOne,
                                              "p = 2", "Solutions étalons"}),
@@ -380,9 +379,8 @@ private slots:
     void what_the_user_typed_is_shown_as_typed_not_read_as_markup() {
         tools::SoluteMassTexts results;
         results.gramDecimal = "<b>7.5</b>";
-        const PreparationSheet sheet =
-            tools::SolutionSheet(" 3.0", "0.01 & <i>", "249.6", 2, results, {"<p>ligne & </p>"},
-                                 sheets::testing::Program());
+        const PreparationSheet sheet = tools::SolutionSheet(" 3.0", "0.01 & <i>", "249.6", 2, results,
+                                                            {"<p>ligne & </p>"}, sheets::testing::Program());
         const QStringList lines = DocumentLines(sheet);
         for (const QString& line : {QStringLiteral("V =  3.0 L"), "c = 0.01 & <i> mol.L" + kMinusOne,
                                     QStringLiteral("m = <b>7.5</b> g"), QStringLiteral("<p>ligne & </p>")}) {
@@ -513,8 +511,8 @@ private slots:
         QFETCH(QString, multiplier);
         QFETCH(QString, formula);
         const auto press = sheets::testing::PressValidate(Slots(entered, multiplier.toLatin1().constData()));
-        QCOMPARE(FormulaLine(
-                     tools::MolarMassSheet(press.formula, press.total, press.lines, sheets::testing::Program())),
+        QCOMPARE(FormulaLine(tools::MolarMassSheet(press.formula, press.total, press.lines,
+                                                   sheets::testing::Program())),
                  formula);
     }
 

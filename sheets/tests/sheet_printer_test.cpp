@@ -7,6 +7,9 @@
 // SHEETS_OUTPUT_DIR=<dir> keeps the PDF and PNG files there (the README's
 // docs/fiche-dilution.png is the dilution example's PNG).
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -26,11 +29,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <functional>
 #include <memory>
-#include <sys/mount.h>
-#include <unistd.h>
 
 #include "chemistry/element_table.h"
 #include "chemistry/number_text.h"
@@ -151,7 +151,8 @@ public:
         const QByteArray options = "size=" + QByteArray::number(bytes);
         if (::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
                     options.constData()) != 0) {
-            reason_ = QStringLiteral("cannot mount a tmpfs here (%1)").arg(QString::fromLocal8Bit(strerror(errno)));
+            reason_ =
+                QStringLiteral("cannot mount a tmpfs here (%1)").arg(QString::fromLocal8Bit(strerror(errno)));
             return;
         }
         mounted_ = true;
@@ -247,7 +248,8 @@ private slots:
             << sheets::testing::ConcentratedDilutionWithoutStandardGlassware() << "fiche-dilution-concentree";
         QTest::newRow("dilution from a bottle's label")
             << sheets::testing::DilutionFromTheLabel() << "fiche-dilution-etiquette";
-        QTest::newRow("dilution, C1 in g/L") << sheets::testing::DilutionInGramsPerLitre() << "fiche-dilution-g-par-l";
+        QTest::newRow("dilution, C1 in g/L")
+            << sheets::testing::DilutionInGramsPerLitre() << "fiche-dilution-g-par-l";
         QTest::newRow("series of five standards") << sheets::testing::SeriesExample() << "fiche-gamme";
         QTest::newRow("series of twelve standards, with a caution")
             << sheets::testing::TwelveStandardsExample() << "fiche-gamme-12";
@@ -447,8 +449,8 @@ private slots:
         QCOMPARE(saved.systemError, error);
         QCOMPARE(sheets::SaveFailureCause(saved), cause);
         QCOMPARE(sheets::SaveFailureText(pdf, saved),
-                 QStringLiteral("la fiche n'a pas pu être enregistrée dans «\u00A0") + pdf + "\u00A0»\u00A0: " +
-                     cause + ". Aucun fichier n'a été écrit.");
+                 QStringLiteral("la fiche n'a pas pu être enregistrée dans «\u00A0") + pdf +
+                     "\u00A0»\u00A0: " + cause + ". Aucun fichier n'a été écrit.");
         QCOMPARE(Entries(folder), QStringList());
     }
 
@@ -509,7 +511,7 @@ private slots:
         QVERIFY(*calls > 60);
         // The file replaced keeps its permissions.
         QCOMPARE(QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                               QFile::WriteGroup | QFile::ReadOther),
+                                             QFile::WriteGroup | QFile::ReadOther),
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         QCOMPARE(Entries(dir_.path()).filter("morceaux"), QStringList{"morceaux.bin"});
     }
@@ -576,9 +578,9 @@ private slots:
         if (!readOnlyDisk)
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!saved);
-        QCOMPARE(sheets::SaveFailureCause(saved), readOnlyDisk
-                                                      ? QStringLiteral("accès refusé (disque en lecture seule)")
-                                                      : QStringLiteral("accès refusé"));
+        QCOMPARE(sheets::SaveFailureCause(saved),
+                 readOnlyDisk ? QStringLiteral("accès refusé (disque en lecture seule)")
+                              : QStringLiteral("accès refusé"));
         QCOMPARE(Entries(folder), QStringList{"fiche.pdf"});
         QCOMPARE(Contents(pdf), QByteArray("hier"));
     }
@@ -609,7 +611,8 @@ private slots:
         QVERIFY(!sheets::PrintSheet(
             sheets::testing::DilutionExample(), nullptr, [&reported](const QString& m) { reported << m; },
             &printer));
-        QCOMPARE(reported, QStringList{sheets::SaveFailureText(pdf, {sheets::SaveFailure::DiskFull, ENOSPC})});
+        QCOMPARE(reported,
+                 QStringList{sheets::SaveFailureText(pdf, {sheets::SaveFailure::DiskFull, ENOSPC})});
         QCOMPARE(Entries(folder), QStringList());
     }
 
@@ -636,10 +639,11 @@ private slots:
                 openAfterSaving = again->isVisible();
             });
         });
-        QVERIFY(sheets::PrintSheet(
-            sheets::testing::SolutionExample(), nullptr, [&reported](const QString& m) { reported << m; }));
+        QVERIFY(sheets::PrintSheet(sheets::testing::SolutionExample(), nullptr,
+                                   [&reported](const QString& m) { reported << m; }));
         QCOMPARE(sheets::SavePdfActionText(), QStringLiteral("enregistrer en PDF"));
-        QCOMPARE(reported, QStringList{sheets::SaveFailureText(full, {sheets::SaveFailure::DiskFull, ENOSPC})});
+        QCOMPARE(reported,
+                 QStringList{sheets::SaveFailureText(full, {sheets::SaveFailure::DiskFull, ENOSPC})});
         QVERIFY(inToolBar);
         QVERIFY(openAfterFailure);
         QVERIFY(!openAfterSaving);

@@ -25,8 +25,8 @@ Values Label(const std::string& w, const std::string& d, const std::string& M) {
 }
 
 std::vector<Effect> Forgotten() {
-    return {Enabled{"use", false}, BoxText{"c0-sci", ""},  BoxText{"c0-dec", ""},
-            BoxText{"cm0-sci", ""},  BoxText{"cm0-dec", ""}, BoxText{"safety", ""}};
+    return {Enabled{"use", false},  BoxText{"c0-sci", ""},  BoxText{"c0-dec", ""},
+            BoxText{"cm0-sci", ""}, BoxText{"cm0-dec", ""}, BoxText{"safety", ""}};
 }
 
 struct ComputeCase {
@@ -40,12 +40,27 @@ struct ComputeCase {
 };
 
 const ComputeCase kComputeCases[] = {
-    {"HCl 37 %, p 3", ".", Label("37", "1.19", "36.5"), 3, {"1.21E+01", "12.1", "4.40E+02", "440"},
-     "12.0630136986301", true},
-    {"HCl 37 %, p 1", ".", Label("37", "1.19", "36.5"), 1, {"1E+1", "10", "4E+2", "400"}, "12.0630136986301",
+    {"HCl 37 %, p 3",
+     ".",
+     Label("37", "1.19", "36.5"),
+     3,
+     {"1.21E+01", "12.1", "4.40E+02", "440"},
+     "12.0630136986301",
      true},
-    {"HCl 37 %, comma", ",", Label("37", "1,19", "36,5"), 3, {"1,21E+01", "12,1", "4,40E+02", "440"},
-     "12,0630136986301", true},
+    {"HCl 37 %, p 1",
+     ".",
+     Label("37", "1.19", "36.5"),
+     1,
+     {"1E+1", "10", "4E+2", "400"},
+     "12.0630136986301",
+     true},
+    {"HCl 37 %, comma",
+     ",",
+     Label("37", "1,19", "36,5"),
+     3,
+     {"1,21E+01", "12,1", "4,40E+02", "440"},
+     "12,0630136986301",
+     true},
     // Below 10 %, no safety line.
     {"a dilute label", ".", Label("5", "1.00", "40"), 2, {"1.3E+00", "1.3", "5.0E+01", "50"}, "1.25", false},
 };
@@ -63,9 +78,13 @@ TEST(BottleLabelToolCompute, ShowsC0AndCm0ToPTheReasoningAndEnablesUtiliser) {
         chemistry::ComputeStockFromLabel(ValueOf(c.typed, "mass-percent"), ValueOf(c.typed, "density"),
                                          ValueOf(c.typed, "molar-mass"), c.p, stock);
         const std::vector<Effect> expected = {
-            BoxText{"c0-sci", c.results[0]}, BoxText{"c0-dec", c.results[1]}, BoxText{"cm0-sci", c.results[2]},
-            BoxText{"cm0-dec", c.results[3]}, MemoLines{"reasoning", stock.lines, true},
-            BoxText{"safety", c.safetyLine ? stock.lines.back() : ""}, Enabled{"use", true},
+            BoxText{"c0-sci", c.results[0]},
+            BoxText{"c0-dec", c.results[1]},
+            BoxText{"cm0-sci", c.results[2]},
+            BoxText{"cm0-dec", c.results[3]},
+            MemoLines{"reasoning", stock.lines, true},
+            BoxText{"safety", c.safetyLine ? stock.lines.back() : ""},
+            Enabled{"use", true},
         };
         EXPECT_EQ(shown.effects(), expected);
         ASSERT_TRUE(tool.Use());
@@ -100,8 +119,8 @@ TEST(BottleLabelToolRefusal, NamesItsDatumGivesItTheFocusAndHandsNothingOver) {
          "mass-percent"},
         {"w above 100", Label("137", "1.19", "36.5"), ConcentrationRefusal::PercentAbove100,
          LabelDatum::MassPercent, "mass-percent"},
-        {"d in g/L", Label("37", "1190", "36.5"), ConcentrationRefusal::ImplausibleDensity, LabelDatum::Density,
-         "density"},
+        {"d in g/L", Label("37", "1190", "36.5"), ConcentrationRefusal::ImplausibleDensity,
+         LabelDatum::Density, "density"},
         {"d negative", Label("37", "-1.19", "36.5"), ConcentrationRefusal::NotPositive, LabelDatum::Density,
          "density"},
         {"M zero", Label("37", "1.19", "0"), ConcentrationRefusal::NotPositive, LabelDatum::MolarMass,
@@ -114,7 +133,8 @@ TEST(BottleLabelToolRefusal, NamesItsDatumGivesItTheFocusAndHandsNothingOver) {
         tool.Open(3);
         const Outcome shown = tool.Compute(c.typed);
         const std::vector<Effect> expected = {
-            MessageBox{MessageKind::Plain, "", chemistry::RefusalMessage(c.refusal, c.datum)}, FocusBox{c.box}};
+            MessageBox{MessageKind::Plain, "", chemistry::RefusalMessage(c.refusal, c.datum)},
+            FocusBox{c.box}};
         EXPECT_EQ(shown.effects(), expected);
         EXPECT_FALSE(tool.Use());
     }
@@ -129,8 +149,8 @@ TEST(BottleLabelToolFailure, AnUnreadableDatumEndsInTheErrorDisplay) {
     tool.Open(3);
     const Outcome shown = tool.Compute(Label("37", "abc", "36.5"));
     EXPECT_TRUE(shown.failed());
-    EXPECT_EQ(shown.effects(), (std::vector<Effect>{MessageBox{MessageKind::Error, "",
-                                                               "'abc' is not a valid floating point value."}}));
+    EXPECT_EQ(shown.effects(), (std::vector<Effect>{MessageBox{
+                                   MessageKind::Error, "", "'abc' is not a valid floating point value."}}));
     EXPECT_FALSE(tool.Use());
 }
 

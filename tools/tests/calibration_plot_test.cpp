@@ -23,8 +23,8 @@ using chemistry::ComputeCalibration;
 using chemistry::FormatShortest;
 using chemistry::ScopedSeparator;
 
-CalibrationData Standards(const std::vector<std::pair<std::string, std::string>>& rows, const std::string& unknown,
-                          CalibrationLine line = CalibrationLine::ThroughOrigin) {
+CalibrationData Standards(const std::vector<std::pair<std::string, std::string>>& rows,
+                          const std::string& unknown, CalibrationLine line = CalibrationLine::ThroughOrigin) {
     CalibrationData data;
     for (const auto& [C, y] : rows) {
         data.standards.push_back({C, y});
@@ -55,8 +55,7 @@ TEST(DescribeCalibrationPlot, Axes) {
         std::vector<std::string> y;
         std::string yTitle;
     };
-    CalibrationData conductivity =
-        Standards({{"0.00002", "1200"}, {"0.00005", "2900"}}, "2000");
+    CalibrationData conductivity = Standards({{"0.00002", "1200"}, {"0.00005", "2900"}}, "2000");
     conductivity.measure = CalibrationMeasure::Conductivity;
     conductivity.unit = CalibrationUnit::MolPerLitre;
     CalibrationData typed = Standards({{"10", "3"}, {"20", "7"}, {"40", "13"}}, "26");
@@ -66,22 +65,51 @@ TEST(DescribeCalibrationPlot, Axes) {
     typed.unit = CalibrationUnit::MilligramPerLitre;
     const Case cases[] = {
         // 5.25 over 8 intervals: steps of 1; 0.7854: steps of 0.1.
-        {"the worked example", ".", Standards(kExample, "0.380"), {"0", "1", "2", "3", "4", "5", "6"}, "C (mmol/L)",
-         {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8"}, "A"},
-        {"the labels take the separator", ",", Standards({{"0", "0"}, {"1,0", "0,152"}, {"2,0", "0,298"}}, "0,2"),
-         {"0", "0,5", "1", "1,5", "2", "2,5"}, "C (mmol/L)", {"0", "0,05", "0,1", "0,15", "0,2", "0,25", "0,3", "0,35"},
+        {"the worked example",
+         ".",
+         Standards(kExample, "0.380"),
+         {"0", "1", "2", "3", "4", "5", "6"},
+         "C (mmol/L)",
+         {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8"},
+         "A"},
+        {"the labels take the separator",
+         ",",
+         Standards({{"0", "0"}, {"1,0", "0,152"}, {"2,0", "0,298"}}, "0,2"),
+         {"0", "0,5", "1", "1,5", "2", "2,5"},
+         "C (mmol/L)",
+         {"0", "0,05", "0,1", "0,15", "0,2", "0,25", "0,3", "0,35"},
          "A"},
         // Below 0 on both axes: the margin on that side too, steps of 1 and 0.2.
-        {"a negative unknown", ".", Standards(kExample, "-0.05", CalibrationLine::Affine),
-         {"-1", "0", "1", "2", "3", "4", "5", "6"}, "C (mmol/L)", {"-0.2", "0", "0.2", "0.4", "0.6", "0.8"}, "A"},
+        {"a negative unknown",
+         ".",
+         Standards(kExample, "-0.05", CalibrationLine::Affine),
+         {"-1", "0", "1", "2", "3", "4", "5", "6"},
+         "C (mmol/L)",
+         {"-0.2", "0", "0.2", "0.4", "0.6", "0.8"},
+         "A"},
         // The unknown beyond the standards stretches the axes to it.
-        {"an extrapolation", ".", Standards(kExample, "1.5"), {"0", "2", "4", "6", "8", "10", "12"}, "C (mmol/L)",
-         {"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6"}, "A"},
-        {"conductivity in mol/L", ".", conductivity, {"0", "1E-5", "2E-5", "3E-5", "4E-5", "5E-5", "6E-5"},
-         "C (mol/L)", {"0", "500", "1000", "1500", "2000", "2500", "3000", "3500"}, "σ (mS/cm)"},
+        {"an extrapolation",
+         ".",
+         Standards(kExample, "1.5"),
+         {"0", "2", "4", "6", "8", "10", "12"},
+         "C (mmol/L)",
+         {"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6"},
+         "A"},
+        {"conductivity in mol/L",
+         ".",
+         conductivity,
+         {"0", "1E-5", "2E-5", "3E-5", "4E-5", "5E-5", "6E-5"},
+         "C (mol/L)",
+         {"0", "500", "1000", "1500", "2000", "2500", "3000", "3500"},
+         "σ (mS/cm)"},
         // The unknown at 26 µA reads 79 mg/L: 83 over 8 intervals, steps of 20; 27.3, steps of 5.
-        {"a measure typed", ".", typed, {"0", "20", "40", "60", "80", "100"}, "C (mg/L)",
-         {"0", "5", "10", "15", "20", "25", "30"}, "I (µA)"},
+        {"a measure typed",
+         ".",
+         typed,
+         {"0", "20", "40", "60", "80", "100"},
+         "C (mg/L)",
+         {"0", "5", "10", "15", "20", "25", "30"},
+         "I (µA)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,8 +193,9 @@ TEST(DescribeCalibrationPlot, AxesHoldEveryValueWithNiceSteps) {
         data.line = trial % 2 == 0 ? CalibrationLine::ThroughOrigin : CalibrationLine::Affine;
         const int n = 2 + static_cast<int>(random() % 6);
         for (int i = 0; i < n; ++i) {
-            data.standards.push_back({FormatShortest((i + 1) * cScale * (0.5 + unit(random))),
-                                      FormatShortest((i + 1) * yScale * (0.5 + unit(random)) - 0.3 * yScale)});
+            data.standards.push_back(
+                {FormatShortest((i + 1) * cScale * (0.5 + unit(random))),
+                 FormatShortest((i + 1) * yScale * (0.5 + unit(random)) - 0.3 * yScale)});
         }
         data.unknownMeasure = FormatShortest(yScale * (4 * unit(random) - 1) * n);
         const CalibrationResult result = ComputeCalibration(data, 3);

@@ -32,7 +32,9 @@ Values Example(const std::string& separator = ".") {
                 c = separator[0];
         return text;
     };
-    Values values{{"concentration-unit", "mmol/L"}, {"quantity", "absorbance"}, {"unknown", typed("0.380")},
+    Values values{{"concentration-unit", "mmol/L"},
+                  {"quantity", "absorbance"},
+                  {"unknown", typed("0.380")},
                   {"p", "3"}};
     for (std::size_t k = 0; k < kExample.size(); ++k) {
         values[ConcentrationBox(static_cast<int>(k + 1))] = typed(kExample[k].first);
@@ -88,11 +90,12 @@ const DrawCase kDrawCases[] = {
     {"p 2", ".", With(Example(), {{"p", "2"}}), "A = 0.1502 x C", "0.9999", "2.5",
      "à 2 chiffres significatifs : k = 0.15 L/mmol (150 L/mol) et C = 2.5 mmol/L"},
     {"conductivity in mol/L", ".",
-     With(Example(), {{"quantity", "conductivity"}, {"concentration-unit", "mol/L"}}), "σ = 0.1502 x C", "0.99990",
-     "2.53", "à 3 chiffres significatifs : k = 0.150 (mS/cm)/(mol/L) et C = 2.53 mol/L"},
+     With(Example(), {{"quantity", "conductivity"}, {"concentration-unit", "mol/L"}}), "σ = 0.1502 x C",
+     "0.99990", "2.53", "à 3 chiffres significatifs : k = 0.150 (mS/cm)/(mol/L) et C = 2.53 mol/L"},
     {"a quantity typed", ".",
-     With(Example(), {{"quantity", "other"}, {"measure-name", " I "}, {"measure-unit", "µA"}}), "I = 0.1502 x C",
-     "0.99990", "2.53", "à 3 chiffres significatifs : k = 0.150 (µA)/(mmol/L) (150 (µA)/(mol/L)) et C = 2.53 mmol/L"},
+     With(Example(), {{"quantity", "other"}, {"measure-name", " I "}, {"measure-unit", "µA"}}),
+     "I = 0.1502 x C", "0.99990", "2.53",
+     "à 3 chiffres significatifs : k = 0.150 (µA)/(mmol/L) (150 (µA)/(mol/L)) et C = 2.53 mmol/L"},
 };
 
 TEST(CalibrationToolDraw, ResultsTranscriptFigureAndSheet) {
@@ -102,21 +105,24 @@ TEST(CalibrationToolDraw, ResultsTranscriptFigureAndSheet) {
         CalibrationTool tool("Vialune 1.7");
         const Outcome shown = tool.Draw(c.typed);
         ASSERT_FALSE(shown.failed());
-        const chemistry::CalibrationResult core = chemistry::ComputeCalibration(CalibrationDataOf(c.typed), FiguresOf(c.typed));
+        const chemistry::CalibrationResult core =
+            chemistry::ComputeCalibration(CalibrationDataOf(c.typed), FiguresOf(c.typed));
         ASSERT_EQ(core.refusal.reason, chemistry::CalibrationRefusalReason::None);
 
         std::vector<Effect> expected = kEmptied;
-        expected.insert(expected.end(), {BoxText{"equation", c.equation}, BoxText{"r2", c.r2},
-                                         BoxText{"result", c.result}, BoxText{"result-unit", core.concentrationUnit},
-                                         BoxText{"cautions", ""}, MemoLines{"memo", core.transcript, false},
-                                         Enabled{"print", true}});
+        expected.insert(expected.end(),
+                        {BoxText{"equation", c.equation}, BoxText{"r2", c.r2}, BoxText{"result", c.result},
+                         BoxText{"result-unit", core.concentrationUnit}, BoxText{"cautions", ""},
+                         MemoLines{"memo", core.transcript, false}, Enabled{"print", true}});
         EXPECT_EQ(shown.effects(), expected);
-        EXPECT_NE(std::find(core.transcript.begin(), core.transcript.end(), c.figuresLine), core.transcript.end());
+        EXPECT_NE(std::find(core.transcript.begin(), core.transcript.end(), c.figuresLine),
+                  core.transcript.end());
 
         ASSERT_TRUE(tool.Plot());
         EXPECT_EQ(tool.Plot()->points.size(), kExample.size());
         EXPECT_EQ(tool.Plot()->equation, c.equation);
-        EXPECT_NE(tool.PlotText().find("se lit à C = " + c.result + " " + core.concentrationUnit), std::string::npos);
+        EXPECT_NE(tool.PlotText().find("se lit à C = " + c.result + " " + core.concentrationUnit),
+                  std::string::npos);
 
         ASSERT_TRUE(tool.LastSheet());
         const Sheet& sheet = *tool.LastSheet();
@@ -130,7 +136,8 @@ TEST(CalibrationToolDraw, ResultsTranscriptFigureAndSheet) {
         EXPECT_EQ(sheet.transcript, kept);
         EXPECT_EQ(core.transcript.size() - kept.size(), kExample.size());
         ASSERT_EQ(sheet.points.size(), kExample.size());
-        EXPECT_EQ(sheet.points[1], (std::vector<std::string>{"2", c.typed.at("concentration-2"), c.typed.at("measure-2")}));
+        EXPECT_EQ(sheet.points[1],
+                  (std::vector<std::string>{"2", c.typed.at("concentration-2"), c.typed.at("measure-2")}));
         ASSERT_EQ(sheet.results.size(), 3U);
         EXPECT_EQ(sheet.results[2].values.at(0).text, c.result + " " + core.concentrationUnit);
         ASSERT_TRUE(sheet.plot);
@@ -142,8 +149,12 @@ TEST(CalibrationToolDraw, EmptyRowsAreSkippedAndTheRowsKeepTheirNumbers) {
     ScopedSeparator scoped(".");
     CalibrationTool tool;
     // Rows 2 and 5 left empty: standards 1, 3, 4, 6 and 7.
-    const Values typed = With(Example(), {{"concentration-2", ""}, {"measure-2", ""}, {"concentration-5", " "},
-                                          {"measure-5", ""}, {"concentration-7", "6.0"}, {"measure-7", "0.901"}});
+    const Values typed = With(Example(), {{"concentration-2", ""},
+                                          {"measure-2", ""},
+                                          {"concentration-5", " "},
+                                          {"measure-5", ""},
+                                          {"concentration-7", "6.0"},
+                                          {"measure-7", "0.901"}});
     ASSERT_FALSE(tool.Draw(typed).failed());
     ASSERT_TRUE(tool.LastSheet());
     std::vector<std::string> rows;
@@ -170,15 +181,21 @@ const RefusalCase kRefusalCases[] = {
     {"concentration missing", With(Example(), {{"concentration-4", ""}}), "concentration-4", true,
      "il manque la concentration de la solution étalon 4."},
     {"negative concentration", With(Example(), {{"concentration-2", "-1.0"}}), "concentration-2", true,
-     "la concentration de la solution étalon 2 est négative\u00A0: une concentration est positive, ou nulle pour "
+     "la concentration de la solution étalon 2 est négative\u00A0: une concentration est positive, ou nulle "
+     "pour "
      "le blanc."},
-    {"no unknown", With(Example(), {{"unknown", ""}}), "unknown", true, "il manque la mesure de l'échantillon."},
-    {"one standard", Values{{"concentration-1", "0"}, {"measure-1", "0"}, {"concentration-2", "1.0"},
-                            {"measure-2", "0.15"}, {"unknown", "0.1"}},
+    {"no unknown", With(Example(), {{"unknown", ""}}), "unknown", true,
+     "il manque la mesure de l'échantillon."},
+    {"one standard",
+     Values{{"concentration-1", "0"},
+            {"measure-1", "0"},
+            {"concentration-2", "1.0"},
+            {"measure-2", "0.15"},
+            {"unknown", "0.1"}},
      "concentration-1", false,
      "il faut au moins 2 solutions étalons de concentration non nulle pour tracer la droite d'étalonnage."},
-    {"a quantity without a name", With(Example(), {{"quantity", "other"}, {"measure-unit", "µA"}}), "measure-name",
-     true, "indiquez le nom de la grandeur mesurée\u00A0: son symbole, par exemple I."},
+    {"a quantity without a name", With(Example(), {{"quantity", "other"}, {"measure-unit", "µA"}}),
+     "measure-name", true, "indiquez le nom de la grandeur mesurée\u00A0: son symbole, par exemple I."},
 };
 
 TEST(CalibrationToolDraw, ARefusalIsSaidThenItsBoxFocusedAndTheFigureIsGone) {
@@ -205,7 +222,8 @@ TEST(CalibrationToolDraw, ARefusalIsSaidThenItsBoxFocusedAndTheFigureIsGone) {
         if (c.marked)
             start.emplace_back(BoxMark{c.box, ""});
         ASSERT_GE(again.effects().size(), start.size());
-        EXPECT_EQ(std::vector<Effect>(again.effects().begin(), again.effects().begin() + static_cast<long>(start.size())),
+        EXPECT_EQ(std::vector<Effect>(again.effects().begin(),
+                                      again.effects().begin() + static_cast<long>(start.size())),
                   start);
         EXPECT_TRUE(tool.Plot());
     }
@@ -291,25 +309,26 @@ struct HeadingsCase {
 };
 
 const HeadingsCase kHeadingsCases[] = {
-    {"opening", Values{{"concentration-unit", "mmol/L"}, {"quantity", "absorbance"}}, "C (mmol/L)", "A", "", false},
+    {"opening", Values{{"concentration-unit", "mmol/L"}, {"quantity", "absorbance"}}, "C (mmol/L)", "A", "",
+     false},
     {"conductivity", Values{{"concentration-unit", "µmol/L"}, {"quantity", "conductivity"}}, "C (µmol/L)",
      "σ (mS/cm)", "mS/cm", false},
-    {"typed, with a unit", Values{{"concentration-unit", "g/L"}, {"quantity", "other"}, {"measure-name", "I"},
-                                  {"measure-unit", "µA"}},
+    {"typed, with a unit",
+     Values{
+         {"concentration-unit", "g/L"}, {"quantity", "other"}, {"measure-name", "I"}, {"measure-unit", "µA"}},
      "C (g/L)", "I (µA)", "µA", true},
-    {"typed, not yet named", Values{{"concentration-unit", "mg/L"}, {"quantity", "other"}}, "C (mg/L)", "mesure", "",
-     true},
+    {"typed, not yet named", Values{{"concentration-unit", "mg/L"}, {"quantity", "other"}}, "C (mg/L)",
+     "mesure", "", true},
 };
 
 TEST(CalibrationToolHeadings, FollowTheQuantityAndTheUnit) {
     for (const HeadingsCase& c : kHeadingsCases) {
         SCOPED_TRACE(c.name);
         const CalibrationTool tool;
-        const std::vector<Effect> expected{BoxText{"concentration-heading", c.concentration},
-                                           BoxText{"measure-heading", c.measure},
-                                           BoxText{"unknown-unit", c.unknownUnit},
-                                           Enabled{"measure-name", c.typedQuantity},
-                                           Enabled{"measure-unit", c.typedQuantity}};
+        const std::vector<Effect> expected{
+            BoxText{"concentration-heading", c.concentration}, BoxText{"measure-heading", c.measure},
+            BoxText{"unknown-unit", c.unknownUnit}, Enabled{"measure-name", c.typedQuantity},
+            Enabled{"measure-unit", c.typedQuantity}};
         EXPECT_EQ(tool.Headings(c.typed).effects(), expected);
     }
 }
@@ -334,8 +353,9 @@ TEST(CalibrationToolSetConcentrations, FillsTheFirstRowsAndEmptiesTheRest) {
         std::vector<Effect> expected;
         for (int row = 1; row <= kCalibrationRows; ++row) {
             const auto k = static_cast<std::size_t>(row - 1);
-            expected.insert(expected.end(), {BoxText{ConcentrationBox(row), k < c.texts.size() ? c.texts[k] : ""},
-                                             BoxText{MeasureBox(row), ""}});
+            expected.insert(expected.end(),
+                            {BoxText{ConcentrationBox(row), k < c.texts.size() ? c.texts[k] : ""},
+                             BoxText{MeasureBox(row), ""}});
         }
         expected.emplace_back(BoxText{"unknown", ""});
         if (c.unitShown)

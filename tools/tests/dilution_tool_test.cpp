@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <string>
 #include <ostream>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <variant>
@@ -32,7 +32,8 @@ using chemistry::DilutionDatum;
 using chemistry::DilutionRefusal;
 using chemistry::ScopedSeparator;
 
-const std::string kCorrect = " le  Nombre de chiffres significatifs choisi est   CORRECT. VALIDEZ les  données.";
+const std::string kCorrect =
+    " le  Nombre de chiffres significatifs choisi est   CORRECT. VALIDEZ les  données.";
 const std::string kIncorrect = "le  Nombre de chiffres significatifs choisi est  INCORRECT. c' est  : ";
 const std::string kNeedNumbers = "il faut entrer des nombres positifs";
 const std::string kNotPositive = "nombre négatif ou nul  non autorisé ";
@@ -143,11 +144,18 @@ struct ValidateCase {
 
 const ValidateCase kValidateCases[] = {
     {"help example, p 1", ".", Typed("0.10", "0.010", "0.100", 1), {"1E-2", "1E+1", "0.01", "10", "10"}},
-    {"help example, p 2", ".", Typed("0.10", "0.010", "0.100", 2), {"1.0E-02", "1.0E+01", "0.010", "10", "10"}},
-    {"help example, p 3", ".", Typed("0.10", "0.010", "0.100", 3),
+    {"help example, p 2",
+     ".",
+     Typed("0.10", "0.010", "0.100", 2),
+     {"1.0E-02", "1.0E+01", "0.010", "10", "10"}},
+    {"help example, p 3",
+     ".",
+     Typed("0.10", "0.010", "0.100", 3),
      {"1.00E-02", "1.00E+01", "0.0100", "10.0", "10.0"}},
     {"12 mL, p 2", ".", Typed("0.5", "0.02", "0.3", 2), {"1.2E-02", "1.2E+01", "0.012", "12", "25"}},
-    {"V1 typed in mL, computed all the same", ".", Typed("1", "0.1", "250", 2),
+    {"V1 typed in mL, computed all the same",
+     ".",
+     Typed("1", "0.1", "250", 2),
      {"2.5E+01", "2.5E+04", "25", "25000", "10"}},
     {"comma", ",", Typed("0,5", "0,02", "0,3", 3), {"1,20E-02", "1,20E+01", "0,0120", "12,0", "25,0"}},
     // p as a face hands it over, brought into 1 to 10.
@@ -161,8 +169,8 @@ TEST(DilutionToolValidate, TheFiveResultsThenTheTranscriptThenPrint) {
         DilutionTool tool;
         const Outcome shown = tool.Validate(c.typed);
         const int p = FiguresOf(c.typed);
-        const chemistry::Transcript lines =
-            TranscriptOf(ValueOf(c.typed, "stock"), ValueOf(c.typed, "target"), ValueOf(c.typed, "volume"), p);
+        const chemistry::Transcript lines = TranscriptOf(
+            ValueOf(c.typed, "stock"), ValueOf(c.typed, "target"), ValueOf(c.typed, "volume"), p);
         EXPECT_EQ(shown.effects(), Success(c.results, lines));
         ASSERT_TRUE(tool.LastCalculation());
         EXPECT_EQ(tool.LastCalculation()->results, c.results);
@@ -205,31 +213,33 @@ constexpr auto kGrams = ConcentrationUnit::GramPerLitre;
 // Built when a test runs: the core's messages are not there before main.
 std::vector<RefusalCase> RefusalCases() {
     return {
-    {"the opening zeros", Typed("0", "0", "0"), kMol, kMol,
-     Named(DilutionRefusal::NotPositive, DilutionDatum::StockConcentration), "stock"},
-    {"empty volume", Typed("1", "0.1", ""), kMol, kMol,
-     Named(DilutionRefusal::EmptyDatum, DilutionDatum::TargetVolume), "volume"},
-    {"empty stock", Typed("", "0.1", "0.1"), kMol, kMol, "C0" + kNbsp + ": " + kNeedNumbers, "stock"},
-    {"negative target", Typed("1", "-0.1", "0.1"), kMol, kMol, "C1" + kNbsp + ": " + kNotPositive, "target"},
-    {"C1 equal to C0", Typed("0.1", "0.10", "0.1"), kMol, kMol,
-     Named(DilutionRefusal::NotADilution, DilutionDatum::TargetConcentration), "target"},
-    {"C1 above C0", Typed("0.1", "0.5", "0.1"), kMol, kMol,
-     Named(DilutionRefusal::NotADilution, DilutionDatum::TargetConcentration), "target"},
-    {"0.09 mL", Typed("1", "0.0009", "0.1"), kMol, kMol,
-     Named(DilutionRefusal::TooSmallToMeasure, DilutionDatum::TargetVolume), "volume"},
-    // g/L without a usable M, or a g/L that is no positive number.
-    {"C0 in g/L, M empty", Typed("365", "0.1", "0.1"), kGrams, kMol, "M" + kNbsp + ": " + kNeedNumbers,
-     "molar-mass"},
-    {"C1 in g/L, M empty", Typed("1", "3.65", "0.1"), kMol, kGrams, "M" + kNbsp + ": " + kNeedNumbers,
-     "molar-mass"},
-    {"M zero", Typed("365", "0.1", "0.1", 2, "0"), kGrams, kMol, "M" + kNbsp + ": " + kNotPositive, "molar-mass"},
-    {"C0 in g/L empty", Typed("", "0.1", "0.1", 2, "36.5"), kGrams, kMol, "C0" + kNbsp + ": " + kNeedNumbers,
-     "stock"},
-    {"C1 in g/L negative", Typed("1", "-3.65", "0.1", 2, "36.5"), kMol, kGrams,
-     "C1" + kNbsp + ": " + kNotPositive, "target"},
-    // Converted, 3.65 g/L is C1 = 0.1 mol/L = C0: no dilution.
-    {"C1 converted equal to C0", Typed("0.1", "3.65", "0.1", 2, "36.5"), kMol, kGrams,
-     Named(DilutionRefusal::NotADilution, DilutionDatum::TargetConcentration), "target"},
+        {"the opening zeros", Typed("0", "0", "0"), kMol, kMol,
+         Named(DilutionRefusal::NotPositive, DilutionDatum::StockConcentration), "stock"},
+        {"empty volume", Typed("1", "0.1", ""), kMol, kMol,
+         Named(DilutionRefusal::EmptyDatum, DilutionDatum::TargetVolume), "volume"},
+        {"empty stock", Typed("", "0.1", "0.1"), kMol, kMol, "C0" + kNbsp + ": " + kNeedNumbers, "stock"},
+        {"negative target", Typed("1", "-0.1", "0.1"), kMol, kMol, "C1" + kNbsp + ": " + kNotPositive,
+         "target"},
+        {"C1 equal to C0", Typed("0.1", "0.10", "0.1"), kMol, kMol,
+         Named(DilutionRefusal::NotADilution, DilutionDatum::TargetConcentration), "target"},
+        {"C1 above C0", Typed("0.1", "0.5", "0.1"), kMol, kMol,
+         Named(DilutionRefusal::NotADilution, DilutionDatum::TargetConcentration), "target"},
+        {"0.09 mL", Typed("1", "0.0009", "0.1"), kMol, kMol,
+         Named(DilutionRefusal::TooSmallToMeasure, DilutionDatum::TargetVolume), "volume"},
+        // g/L without a usable M, or a g/L that is no positive number.
+        {"C0 in g/L, M empty", Typed("365", "0.1", "0.1"), kGrams, kMol, "M" + kNbsp + ": " + kNeedNumbers,
+         "molar-mass"},
+        {"C1 in g/L, M empty", Typed("1", "3.65", "0.1"), kMol, kGrams, "M" + kNbsp + ": " + kNeedNumbers,
+         "molar-mass"},
+        {"M zero", Typed("365", "0.1", "0.1", 2, "0"), kGrams, kMol, "M" + kNbsp + ": " + kNotPositive,
+         "molar-mass"},
+        {"C0 in g/L empty", Typed("", "0.1", "0.1", 2, "36.5"), kGrams, kMol,
+         "C0" + kNbsp + ": " + kNeedNumbers, "stock"},
+        {"C1 in g/L negative", Typed("1", "-3.65", "0.1", 2, "36.5"), kMol, kGrams,
+         "C1" + kNbsp + ": " + kNotPositive, "target"},
+        // Converted, 3.65 g/L is C1 = 0.1 mol/L = C0: no dilution.
+        {"C1 converted equal to C0", Typed("0.1", "3.65", "0.1", 2, "36.5"), kMol, kGrams,
+         Named(DilutionRefusal::NotADilution, DilutionDatum::TargetConcentration), "target"},
     };
 }
 
@@ -265,7 +275,8 @@ const FailureCase kFailureCases[] = {
     {"letters", Typed("abc", "0.1", "0.1"), kMol, "'abc' is not a valid floating point value."},
     {"a datum beyond the 64-bit range", Typed("1e400", "0.1", "0.1"), kMol, "Floating point overflow."},
     {"a factor beyond the 64-bit range", Typed("1e300", "1e-10", "1"), kMol, "Floating point overflow."},
-    {"M unreadable", Typed("365", "0.1", "0.1", 2, "abc"), kGrams, "'abc' is not a valid floating point value."},
+    {"M unreadable", Typed("365", "0.1", "0.1", 2, "abc"), kGrams,
+     "'abc' is not a valid floating point value."},
     {"C0 beyond the range once converted", Typed("1e300", "0.1", "0.1", 2, "1e-300"), kGrams,
      "Floating point overflow."},
 };
@@ -314,15 +325,14 @@ TEST(DilutionToolGramPerLitre, GivesTheResultsOfTheEquivalentInMolPerLitreAfterT
         tool.SetUnit("target-unit", c.targetUnit);
         const Outcome shown = tool.Validate(c.typed);
         DilutionTool inMol;
-        const Values equivalent = Typed(c.stockInMol, c.targetInMol, ValueOf(c.typed, "volume"),
-                                        FiguresOf(c.typed));
+        const Values equivalent =
+            Typed(c.stockInMol, c.targetInMol, ValueOf(c.typed, "volume"), FiguresOf(c.typed));
         inMol.Validate(equivalent);
         const std::vector<std::string>& results = inMol.LastCalculation()->results;
         // The conversions' lines, C0's then C1's, before the dilution's.
         chemistry::Transcript lines;
-        for (const auto& [typed, unit, name] :
-             {std::tuple{ValueOf(c.typed, "stock"), c.stockUnit, "C0"},
-              std::tuple{ValueOf(c.typed, "target"), c.targetUnit, "C1"}}) {
+        for (const auto& [typed, unit, name] : {std::tuple{ValueOf(c.typed, "stock"), c.stockUnit, "C0"},
+                                                std::tuple{ValueOf(c.typed, "target"), c.targetUnit, "C1"}}) {
             if (unit != kGrams)
                 continue;
             chemistry::ConvertedConcentration converted;
@@ -347,9 +357,10 @@ TEST(DilutionToolGramPerLitre, TheMemoSaysWhichUnitWasTypedThenConvertsOnce) {
     const std::vector<std::string> memo = MemoOf(tool.Validate(Typed("365", "0.100", "0.1000", 3, "36.5")));
     ASSERT_GE(memo.size(), 2U);
     EXPECT_EQ(memo[0], "vous avez entré la concentration C0 en g/L: Cm0 = 365 g/L");
-    EXPECT_EQ(memo[1],
-              "avec la masse molaire M = 36.5 g/mol, elle vaut en mol/L: C0 = Cm0 / M = 365 g/L / 36.5 g/mol = "
-              "10 mol/L");
+    EXPECT_EQ(
+        memo[1],
+        "avec la masse molaire M = 36.5 g/mol, elle vaut en mol/L: C0 = Cm0 / M = 365 g/L / 36.5 g/mol = "
+        "10 mol/L");
     EXPECT_EQ(tool.LastCalculation()->results[3], "1.00");  // 0.100 x 100.0 mL / 10
     EXPECT_EQ(tool.LastCalculation()->stock.molePerLitre, "10");
 }
@@ -389,7 +400,8 @@ TEST(DilutionToolUnits, ShowTheirTextsBesideTheBoxesAndEnableMWhileEitherIsInGra
             Enabled{"compute-molar-mass", c.massEnabled},
         };
         EXPECT_EQ(shown.effects(), expected);
-        EXPECT_EQ(tool.NameOf("stock"), "concentration de la solution mère C0 (" + std::string(c.stockPlain) + ")");
+        EXPECT_EQ(tool.NameOf("stock"),
+                  "concentration de la solution mère C0 (" + std::string(c.stockPlain) + ")");
         EXPECT_EQ(tool.NameOf("target-symbol"), DilutionTool::UnitTexts(c.target).symbolName);
     }
     EXPECT_EQ(DilutionTool::UnitTexts(kGrams).symbolName, "g.L-1");
@@ -435,8 +447,11 @@ TEST(DilutionToolCheck, ANegativeC1ResetsTheToolBetweenItsMessages) {
     tool.Validate(Typed("0.10", "0.010", "0.100"));
     const Outcome shown = tool.Check(Typed("0.10", "-1", "0.100"));
     const std::vector<Effect>& effects = shown.effects();
-    const std::vector<Effect> start = Joined({{Plain(kNotPositive)}, ResetEffects(), {Plain(kStartAgain)},
-                                              {Plain(kNeedNumbers)}, {Plain(kNeedNumbers)}});
+    const std::vector<Effect> start = Joined({{Plain(kNotPositive)},
+                                              ResetEffects(),
+                                              {Plain(kStartAgain)},
+                                              {Plain(kNeedNumbers)},
+                                              {Plain(kNeedNumbers)}});
     ASSERT_GT(effects.size(), start.size());
     EXPECT_EQ(std::vector<Effect>(effects.begin(), effects.begin() + static_cast<long>(start.size())), start);
     EXPECT_FALSE(tool.LastCalculation());
@@ -513,8 +528,8 @@ TEST(DilutionToolHandOver, TheLabelIsForgottenOnAnEditAUnitChangeOrTheReset) {
         bool fromLabel;
     };
     const Case cases[] = {
-        {"none", true}, {"typed again", true}, {"typed over", false}, {"unit", false},
-        {"unit and back", false}, {"reset", false}, {"vérifier emptying C0", false},
+        {"none", true},           {"typed again", true}, {"typed over", false},           {"unit", false},
+        {"unit and back", false}, {"reset", false},      {"vérifier emptying C0", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -543,7 +558,8 @@ TEST(DilutionToolHandOver, TheLabelIsForgottenOnAnEditAUnitChangeOrTheReset) {
             tool.Check(Typed("0.5", "-1", "0.1"));
         }
         const std::vector<std::string> memo = MemoOf(tool.Validate(typed));
-        EXPECT_EQ(tool.LastCalculation()->results, (std::vector<std::string>{"1.0E-02", "1.0E+01", "0.010", "10", "10"}));
+        EXPECT_EQ(tool.LastCalculation()->results,
+                  (std::vector<std::string>{"1.0E-02", "1.0E+01", "0.010", "10", "10"}));
         EXPECT_EQ(Contains(memo, kWaterFirst), c.fromLabel);
         EXPECT_EQ(tool.LastCalculation()->label.has_value(), c.fromLabel);
     }

@@ -83,7 +83,9 @@ std::string Written(const std::vector<chemistry::FormulaPiece>& pieces) {
 class MolarMassToolTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { chemistry::FillElementTable(); }
-    void SetUp() override { SetClock([] { return Date{2026, 12, 16}; }); }
+    void SetUp() override {
+        SetClock([] { return Date{2026, 12, 16}; });
+    }
     void TearDown() override { SetClock({}); }
 
     chemistry::ScopedSeparator point_{"."};
@@ -96,10 +98,10 @@ TEST_F(MolarMassToolTest, ValidateShowsTheTranscriptAndTheTotalAndEnablesPrintin
         MolarMassTool tool("Ondrel");
         const Outcome shown = tool.Validate(Opening());
         const std::string total = "249" + separator + "6";
-        std::vector<std::string> lines{" calcul partiel de  M {Cu}X 1=63" + separator + "5",
-                                       " calcul partiel de  M {S}  X 1=32" + separator + "1",
-                                       " calcul partiel de  M {O}  X 4=64", " calcul partiel de  M {H}  X 10=10",
-                                       " calcul partiel de  M {O}  X 5=80"};
+        std::vector<std::string> lines{
+            " calcul partiel de  M {Cu}X 1=63" + separator + "5",
+            " calcul partiel de  M {S}  X 1=32" + separator + "1", " calcul partiel de  M {O}  X 4=64",
+            " calcul partiel de  M {H}  X 10=10", " calcul partiel de  M {O}  X 5=80"};
         const std::vector<std::string> closing = Closing(total);
         lines.insert(lines.end(), closing.begin(), closing.end());
         // The total comes between the partial lines and the closing ones.
@@ -149,9 +151,10 @@ TEST_F(MolarMassToolTest, AFailingSlotShowsTheNoticeInItsPlaceAndTheCalculationG
     const Outcome shown = tool_.Validate(typed);
     const std::vector<Effect>& effects = shown.effects();
     ASSERT_GE(effects.size(), 4u);
-    EXPECT_EQ(std::get<MemoLines>(effects[0]).lines,
-              (std::vector<std::string>{" calcul partiel de  M {Cu}X 1=63.5", " calcul partiel de  M {S}  X 1=32.1",
-                                        " calcul partiel de  M {O}  X 4=64"}));
+    EXPECT_EQ(
+        std::get<MemoLines>(effects[0]).lines,
+        (std::vector<std::string>{" calcul partiel de  M {Cu}X 1=63.5", " calcul partiel de  M {S}  X 1=32.1",
+                                  " calcul partiel de  M {O}  X 4=64"}));
     EXPECT_EQ(effects[1], Effect(MessageBox{MessageKind::Plain, "", "attention erreur"}));
     EXPECT_EQ(std::get<MemoLines>(effects[2]).lines.front(), " calcul partiel de  M {O}  X 100000=1.6E6");
     EXPECT_EQ(MemoOf(shown).back(), kRule);
@@ -197,8 +200,8 @@ TEST_F(MolarMassToolTest, TheResetEmptiesTheBoxesAndTheSheetAndValidateThenAddsZ
     boxes["note"] = "une note";
     const Outcome reset = tool_.Reset();
     Apply(reset, boxes);
-    EXPECT_EQ(MemoOf(reset),
-              (std::vector<std::string>{" vous trouverez ici le détail des calculs ", "effectués par l ordinateur"}));
+    EXPECT_EQ(MemoOf(reset), (std::vector<std::string>{" vous trouverez ici le détail des calculs ",
+                                                       "effectués par l ordinateur"}));
     EXPECT_TRUE(std::get<MemoLines>(reset.effects().front()).replace);
     for (const std::string_view symbol : MolarMassTool::kSymbols)
         EXPECT_EQ(boxes[std::string(symbol)], "");
@@ -232,10 +235,14 @@ TEST_F(MolarMassToolTest, ATypedFormulaFillsTheSlotsAndValidates) {
         {"(NH4)2SO4", {"S", "1", "O", "4", "", "0", "N", "1", "H", "4", "2"}, "132.1", ""},
         {"MgCl2 * 6 H2O", {"Mg", "1", "Cl", "2", "", "0", "H", "2", "O", "1", "6"}, "203.3", ""},
         {"C6H12O6", {"C", "6", "H", "12", "O", "6", "", "0", "", "0", "1"}, "180.0", ""},
-        {"NaHCO3", {"Na", "1", "H", "1", "C", "1", "O", "3", "", "0", "1"}, "84.0",
+        {"NaHCO3",
+         {"Na", "1", "H", "1", "C", "1", "O", "3", "", "0", "1"},
+         "84.0",
          "Faute de place, O est mis entre les parenthèses avec le multiplicateur 1, qui ne change pas la "
          "masse molaire."},
-        {"CH3COOH", {"C", "2", "H", "4", "O", "2", "", "0", "", "0", "1"}, "60.0",
+        {"CH3COOH",
+         {"C", "2", "H", "4", "O", "2", "", "0", "", "0", "1"},
+         "60.0",
          "C, H et O sont écrits plusieurs fois\u00A0: les nombres de chacun sont additionnés dans une "
          "seule case."},
     };
@@ -283,7 +290,8 @@ TEST_F(MolarMassToolTest, ARefusedFormulaShowsItsMessageAndChangesNothing) {
     tool_.Validate(typed);  // marked, and a sheet
     for (const auto& [formula, message] : cases) {
         typed["formula"] = formula;
-        EXPECT_EQ(tool_.Fill(typed).effects(), (std::vector<Effect>{MessageBox{MessageKind::Plain, "", message}}));
+        EXPECT_EQ(tool_.Fill(typed).effects(),
+                  (std::vector<Effect>{MessageBox{MessageKind::Plain, "", message}}));
     }
     EXPECT_EQ(Written(tool_.LastSheet()->formula), "naSO_4_(H_2_O)_5_");
     // The mark stayed: the box's change takes it away.

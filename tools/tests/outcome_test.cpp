@@ -43,7 +43,8 @@ TEST(OutcomeTest, AFailureEndsInTheErrorDisplayAndKeepsWhatWasShownBefore) {
         std::string shown;
     };
     const Case cases[] = {
-        {"core's conversion error", [] { throw chemistry::EConvertError("'x' is not a valid integer value"); },
+        {"core's conversion error",
+         [] { throw chemistry::EConvertError("'x' is not a valid integer value"); },
          "'x' is not a valid integer value."},
         {"a message ending in a parenthesis", [] { throw std::runtime_error("(voir)"); }, "(voir)"},
         {"not a standard exception", [] { throw 3; }, "erreur inattendue."},
@@ -85,7 +86,8 @@ TEST(OutcomeTest, TheJsonNamesEveryEffectAndEscapesWhatJsonMust) {
               "{\"effect\":\"mark\",\"box\":\"symbol-2\",\"text\":\"\"},"
               "{\"effect\":\"enable\",\"control\":\"print\",\"enabled\":false},"
               "{\"effect\":\"focus\",\"box\":\"volume\"},"
-              "{\"effect\":\"table\",\"box\":\"table\",\"rows\":[[\"1\",\"0.0010\",\"pipette \\\"jaugée\\\"\"],[]]},"
+              "{\"effect\":\"table\",\"box\":\"table\",\"rows\":[[\"1\",\"0.0010\",\"pipette "
+              "\\\"jaugée\\\"\"],[]]},"
               "{\"effect\":\"table\",\"box\":\"table\",\"rows\":[]}]}");
     EXPECT_EQ(ToJson(Outcome()), "{\"effects\":[]}");
 }
@@ -97,10 +99,11 @@ TEST(FieldTest, FieldsAreFoundByIdAndTheirJsonCarriesEveryText) {
     };
     EXPECT_EQ(&FindField(fields, "b"), &fields[1]);
     EXPECT_THROW(FindField(fields, "c"), std::out_of_range);
-    EXPECT_EQ(ToJson(fields),
-              "[{\"id\":\"a\",\"label\":\"l\",\"hint\":\"h\",\"unit\":\"u\",\"accessibleName\":\"n\","
-              "\"text\":\"t\\n\"},"
-              "{\"id\":\"b\",\"label\":\"\",\"hint\":\"\",\"unit\":\"\",\"accessibleName\":\"\",\"text\":\"\"}]");
+    EXPECT_EQ(
+        ToJson(fields),
+        "[{\"id\":\"a\",\"label\":\"l\",\"hint\":\"h\",\"unit\":\"u\",\"accessibleName\":\"n\","
+        "\"text\":\"t\\n\"},"
+        "{\"id\":\"b\",\"label\":\"\",\"hint\":\"\",\"unit\":\"\",\"accessibleName\":\"\",\"text\":\"\"}]");
     EXPECT_EQ(ToJson(std::vector<Field>{}), "[]");
     const Values typed{{"a", " x "}};
     EXPECT_EQ(ValueOf(typed, "a"), " x ");

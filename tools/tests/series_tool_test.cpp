@@ -22,7 +22,8 @@ namespace {
 using chemistry::ScopedSeparator;
 using Rows = std::vector<std::vector<std::string>>;
 
-const std::string kCorrect = " le  Nombre de chiffres significatifs choisi est   CORRECT. VALIDEZ les  données.";
+const std::string kCorrect =
+    " le  Nombre de chiffres significatifs choisi est   CORRECT. VALIDEZ les  données.";
 const std::string kIncorrect = "le  Nombre de chiffres significatifs choisi est  INCORRECT. c' est  : ";
 const std::string kNeedNumbers = "il faut entrer des nombres positifs";
 const std::string kNotPositive = "nombre négatif ou nul  non autorisé ";
@@ -42,21 +43,23 @@ Effect Error(const std::string& text) {
     return MessageBox{MessageKind::Error, "", text};
 }
 
-Values Even(const std::string& stock, const std::string& flask, const std::string& n, const std::string& lowest,
-            const std::string& highest, int p = 2) {
+Values Even(const std::string& stock, const std::string& flask, const std::string& n,
+            const std::string& lowest, const std::string& highest, int p = 2) {
     return {{"stock", stock},   {"flask", flask},     {"count", n}, {"spacing", "even"},
             {"lowest", lowest}, {"highest", highest}, {"list", ""}, {"p", std::to_string(p)}};
 }
-Values Listed(const std::string& stock, const std::string& flask, const std::string& n, const std::string& list,
-              int p = 2) {
-    return {{"stock", stock}, {"flask", flask}, {"count", n},          {"spacing", "listed"},
-            {"lowest", "0"},  {"highest", "0"}, {"list", list},       {"p", std::to_string(p)}};
+Values Listed(const std::string& stock, const std::string& flask, const std::string& n,
+              const std::string& list, int p = 2) {
+    return {{"stock", stock}, {"flask", flask}, {"count", n},   {"spacing", "listed"},
+            {"lowest", "0"},  {"highest", "0"}, {"list", list}, {"p", std::to_string(p)}};
 }
 
 // The example of the help: 1.0 to 5.0 mmol/L in 50.0 mL flasks from 0.0100 mol/L.
 const Rows kExampleRows = {
-    {"1", "0.0010", "5.0", "10", "pipette jaugée de 5 mL"}, {"2", "0.0020", "10", "5.0", "pipette jaugée de 10 mL"},
-    {"3", "0.0030", "15", "3.3", "burette de 25 mL"},       {"4", "0.0040", "20", "2.5", "pipette jaugée de 20 mL"},
+    {"1", "0.0010", "5.0", "10", "pipette jaugée de 5 mL"},
+    {"2", "0.0020", "10", "5.0", "pipette jaugée de 10 mL"},
+    {"3", "0.0030", "15", "3.3", "burette de 25 mL"},
+    {"4", "0.0040", "20", "2.5", "pipette jaugée de 20 mL"},
     {"5", "0.0050", "25", "2.0", "pipette jaugée de 25 mL"},
 };
 
@@ -69,7 +72,7 @@ chemistry::SeriesData DataOf(const Values& typed) {
             .flaskVolume = ValueOf(typed, "flask"),
             .count = std::stoi(ValueOf(typed, "count")),
             .spacing = ValueOf(typed, "spacing") == "listed" ? chemistry::SeriesSpacing::Listed
-                                                              : chemistry::SeriesSpacing::Even,
+                                                             : chemistry::SeriesSpacing::Even,
             .concentrationList = ValueOf(typed, "list"),
             .lowestConcentration = ValueOf(typed, "lowest"),
             .highestConcentration = ValueOf(typed, "highest")};
@@ -135,10 +138,10 @@ TEST(SeriesToolValidate, TheExampleFillsTheTableThenTheStockThenTheMemoEvenOrLis
             SCOPED_TRACE(std::string(1, separator) + (listed ? " listed" : " even"));
             ScopedSeparator scoped(std::string(1, separator));
             const auto typed = [separator](const char* text) { return WithSeparator(text, separator); };
-            const Values data = listed ? Listed(typed("0.0100"), typed("0.0500"), "5",
-                                                typed("0.0010; 0.0020 ;0.0030\t0.0040;;0.0050"))
-                                       : Even(typed("0.0100"), typed("0.0500"), "5", typed("0.0010"),
-                                              typed("0.0050"));
+            const Values data =
+                listed ? Listed(typed("0.0100"), typed("0.0500"), "5",
+                                typed("0.0010; 0.0020 ;0.0030\t0.0040;;0.0050"))
+                       : Even(typed("0.0100"), typed("0.0500"), "5", typed("0.0010"), typed("0.0050"));
             SeriesTool tool("Vialune 1.7");
             const Outcome shown = tool.Validate(data);
             Rows rows;
@@ -149,9 +152,9 @@ TEST(SeriesToolValidate, TheExampleFillsTheTableThenTheStockThenTheMemoEvenOrLis
             }
             const chemistry::Transcript lines = CoreTranscript(DataOf(data), 2);
             EXPECT_EQ(shown.effects(),
-                      Then(kEmptied, {TableRows{"table", rows}, Box("stock-used", "75"), Box("stock-needed", "90"),
-                                      MemoLines{"memo", lines, false}, Enabled{"print", true},
-                                      Enabled{"calibrate", true}}));
+                      Then(kEmptied, {TableRows{"table", rows}, Box("stock-used", "75"),
+                                      Box("stock-needed", "90"), MemoLines{"memo", lines, false},
+                                      Enabled{"print", true}, Enabled{"calibrate", true}}));
             EXPECT_FALSE(shown.failed());
             // The sheet: the table's rows, the stock as the boxes show it.
             ASSERT_TRUE(tool.LastSheet());
@@ -207,13 +210,14 @@ const RefusalCase kRefusals[] = {
      "la plus basse\u00A0: la concentration la plus basse doit être plus petite que la concentration la plus "
      "haute."},
     {"highest at C0", Even("0.0100", "0.0500", "5", "0.0010", "0.0100"), "highest",
-     "la plus haute\u00A0: chaque concentration de la gamme doit être plus petite que la concentration C0 de la "
+     "la plus haute\u00A0: chaque concentration de la gamme doit être plus petite que la concentration C0 de "
+     "la "
      "solution mère : une dilution ne peut pas augmenter la concentration."},
     {"four listed for five", Listed("0.0100", "0.0500", "5", "0.001 0.002 0.003 0.004"), "list",
-     "la liste\u00A0: la liste doit contenir autant de concentrations que de solutions étalons demandées (n)."},
+     "la liste\u00A0: la liste doit contenir autant de concentrations que de solutions étalons demandées "
+     "(n)."},
     {"a letter in the list", Listed("0.0100", "0.0500", "2", "0.001; abc"), "list",
-     "la liste\u00A0: " +
-         chemistry::SeriesRefusalMessage(chemistry::SeriesRefusal::UnreadableList)},
+     "la liste\u00A0: " + chemistry::SeriesRefusalMessage(chemistry::SeriesRefusal::UnreadableList)},
     {"an empty list", Listed("0.0100", "0.0500", "2", " ; "), "list",
      "la liste\u00A0: il faut entrer des nombres positifs"},
     {"0.05 mL of stock", Listed("1", "0.0500", "2", "0.001; 0.002"), "flask",
@@ -246,14 +250,18 @@ TEST(SeriesToolValidate, AFailureEmptiesTheResultsFocusesTheBoxReadAndEndsInTheE
         std::vector<Effect> after;
     };
     const FailureCase cases[] = {
-        {"C0 unreadable", Even("abc", "0.0500", "5", "0.0010", "0.0050"),
+        {"C0 unreadable",
+         Even("abc", "0.0500", "5", "0.0010", "0.0050"),
          {FocusBox{"stock"}, Error("'abc' is not a valid floating point value.")}},
-        {"highest unreadable", Even("0.0100", "0.0500", "5", "0.0010", "5,0"),
+        {"highest unreadable",
+         Even("0.0100", "0.0500", "5", "0.0010", "5,0"),
          {FocusBox{"highest"}, Error("'5,0' is not a valid floating point value.")}},
-        {"C0 beyond the range", Even("1E400", "0.0500", "5", "0.0010", "0.0050"),
+        {"C0 beyond the range",
+         Even("1E400", "0.0500", "5", "0.0010", "0.0050"),
          {FocusBox{"stock"}, Error("Floating point overflow.")}},
         // No datum is being read when a result overflows: the focus stays where it is.
-        {"Vf beyond the range in mL", Even("1E300", "1E307", "2", "1E299", "2E299"),
+        {"Vf beyond the range in mL",
+         Even("1E300", "1E307", "2", "1E299", "2E299"),
          {Error("Floating point overflow.")}},
     };
     for (const FailureCase& c : cases) {
@@ -294,15 +302,21 @@ TEST(SeriesToolCheck, PIsJudgedAgainstC0VfAndEveryConcentrationTyped) {
     // 0.0100 and 0.0500 count 3, 0.0010 and 0.0050 count 2.
     const CheckCase cases[] = {
         {"even, p 2", Even("0.0100", "0.0500", "5", "0.0010", "0.0050", 2), {Plain(kCorrect)}},
-        {"even, p 3", Even("0.0100", "0.0500", "5", "0.0010", "0.0050", 3),
+        {"even, p 3",
+         Even("0.0100", "0.0500", "5", "0.0010", "0.0050", 3),
          {Plain(kIncorrect + "2"), Box("p", "2")}},
-        {"listed, one with one figure", Listed("0.0100", "0.0500", "3", "0.0010; 0.0020 0.003", 2),
+        {"listed, one with one figure",
+         Listed("0.0100", "0.0500", "3", "0.0010; 0.0020 0.003", 2),
          {Plain(kIncorrect + "1"), Box("p", "1")}},
-        {"listed, three figures", Listed("0.0100", "0.0500", "3", "0.00100;0.00200;0.00300", 3),
+        {"listed, three figures",
+         Listed("0.0100", "0.0500", "3", "0.00100;0.00200;0.00300", 3),
          {Plain(kCorrect)}},
         // The lowest and the highest are not read for a list, nor the list for even spacing.
-        {"listed, the bounds not read", Listed("0.0100", "0.0500", "2", "0.0010;0.0020", 2), {Plain(kCorrect)}},
-        {"even, the list not read", WithList(Even("0.0100", "0.0500", "5", "0.0010", "0.0050", 2), "abc"),
+        {"listed, the bounds not read",
+         Listed("0.0100", "0.0500", "2", "0.0010;0.0020", 2),
+         {Plain(kCorrect)}},
+        {"even, the list not read",
+         WithList(Even("0.0100", "0.0500", "5", "0.0010", "0.0050", 2), "abc"),
          {Plain(kCorrect)}},
     };
     for (const CheckCase& c : cases) {
@@ -324,7 +338,8 @@ TEST(SeriesToolCheck, ANegativeStockResetsTheToolBetweenItsMessages) {
     expected = Then(expected, ResetEffects());
     expected = Then(expected, {Plain(kStartAgain), Plain(kNeedNumbers), Plain(kNeedNumbers)});
     ASSERT_GE(shown.effects().size(), expected.size() + 1);
-    EXPECT_EQ(std::vector<Effect>(shown.effects().begin(), shown.effects().begin() + std::ptrdiff_t(expected.size())),
+    EXPECT_EQ(std::vector<Effect>(shown.effects().begin(),
+                                  shown.effects().begin() + std::ptrdiff_t(expected.size())),
               expected);
     EXPECT_EQ(shown.effects()[expected.size()], Plain(kCannotCount));
     EXPECT_FALSE(tool.LastSheet());
@@ -376,8 +391,8 @@ TEST(SeriesToolTexts, TheHelpExampleComputesAsTheHelpSays) {
     const auto has = [&help](const std::string& line) {
         return std::find(help.begin(), help.end(), line) != help.end();
     };
-    EXPECT_TRUE(has("V0 = " + volumes[0] + ", " + volumes[1] + ", " + volumes[2] + ", " + volumes[3] + " et " +
-                    volumes[4]));
+    EXPECT_TRUE(has("V0 = " + volumes[0] + ", " + volumes[1] + ", " + volumes[2] + ", " + volumes[3] +
+                    " et " + volumes[4]));
     EXPECT_TRUE(has("F = " + factors[0] + ", " + factors[1] + ", " + factors[2] + ", " + factors[3] + " et " +
                     factors[4]));
     EXPECT_TRUE(has("mère: avec une marge de 20 %, on en prévoit " + stock[1] + " mL."));
@@ -389,7 +404,8 @@ TEST(SeriesToolTexts, TheTableHeadingsTheMarginAndTheUnitAreTheFieldsTexts) {
               (std::vector<std::string>{"n°", "C (mol/L)", "V0 (mL)", "F", "verrerie"}));
     EXPECT_EQ(SeriesTool::ConcentrationUnit(), "mol/L");
     EXPECT_EQ(FindField(SeriesTool::Fields(), "stock-needed").label, "avec 20 % de marge :");
-    EXPECT_EQ(FindField(SeriesTool::Fields(), "count").hint, "le nombre de solutions étalons de la gamme, de 2 à 12");
+    EXPECT_EQ(FindField(SeriesTool::Fields(), "count").hint,
+              "le nombre de solutions étalons de la gamme, de 2 à 12");
     const std::string memo = FindField(SeriesTool::Fields(), "memo").text;
     EXPECT_EQ(memo.substr(0, memo.find('\n')), "remarque préliminaire:");
 }

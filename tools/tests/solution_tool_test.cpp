@@ -23,7 +23,8 @@ namespace {
 
 using chemistry::ScopedSeparator;
 
-const std::string kCorrect = " le  Nombre de chiffres significatifs choisi est   CORRECT. VALIDEZ les  données.";
+const std::string kCorrect =
+    " le  Nombre de chiffres significatifs choisi est   CORRECT. VALIDEZ les  données.";
 const std::string kIncorrect = "le  Nombre de chiffres significatifs choisi est  INCORRECT. c' est  : ";
 const std::string kNeedNumbers = "il faut entrer des nombres positifs";
 const std::string kNotPositive = "nombre négatif ou nul  non autorisé ";
@@ -52,7 +53,9 @@ Effect Error(const std::string& text) {
 // V, c, M and p as typed.
 Values Typed(const std::string& volume, const std::string& concentration, const std::string& molarMass,
              int p = 2) {
-    return {{"volume", volume}, {"concentration", concentration}, {"molar-mass", molarMass},
+    return {{"volume", volume},
+            {"concentration", concentration},
+            {"molar-mass", molarMass},
             {"p", std::to_string(p)}};
 }
 
@@ -64,15 +67,15 @@ struct Delivered {
 };
 Delivered CoreDelivers(const Values& typed, int p) {
     Delivered d{std::vector<std::string>(4), {}, {}};
-    chemistry::ComputeSoluteMass(
-        ValueOf(typed, "volume"), ValueOf(typed, "concentration"), ValueOf(typed, "molar-mass"), p,
-        {.putResult =
-             [&d](chemistry::SoluteMassText which, const std::string& text) {
-                 d.results[static_cast<std::size_t>(which)] = text;
-                 d.order.push_back(kResultBoxes[static_cast<std::size_t>(which)]);
-                 return text;
-             },
-         .appendLine = [&d](const std::string& line) { d.lines.push_back(line); }});
+    chemistry::ComputeSoluteMass(ValueOf(typed, "volume"), ValueOf(typed, "concentration"),
+                                 ValueOf(typed, "molar-mass"), p,
+                                 {.putResult =
+                                      [&d](chemistry::SoluteMassText which, const std::string& text) {
+                                          d.results[static_cast<std::size_t>(which)] = text;
+                                          d.order.push_back(kResultBoxes[static_cast<std::size_t>(which)]);
+                                          return text;
+                                      },
+                                  .appendLine = [&d](const std::string& line) { d.lines.push_back(line); }});
     return d;
 }
 
@@ -104,7 +107,9 @@ struct ValidateCase {
 const ValidateCase kValidateCases[] = {
     {"help example, p 1", Typed("3.0", "0.01", "249.6", 1), 1, {"7E-3", "7E+0", "0.007", "7"}},
     {"help example, p 2", Typed("3.0", "0.01", "249.6", 2), 2, {"7.5E-03", "7.5E+00", "0.0075", "7.5"}},
-    {"help example, p 4", Typed("3.0", "0.01", "249.6", 4), 4,
+    {"help example, p 4",
+     Typed("3.0", "0.01", "249.6", 4),
+     4,
      {"7.488E-03", "7.488E+00", "0.007488", "7.488"}},
     {"120 g, p 2: no decimal form", Typed("2", "1", "60", 2), 2, {"1.2E-01", "1.2E+02", "0.12", "1.2E2"}},
     {"the opening zeros", Typed("0", "0", "0", 2), 2, {"0.0E+00", "0.0E+00", "0", "0"}},
@@ -112,7 +117,9 @@ const ValidateCase kValidateCases[] = {
     {"zero molar mass, p 1", Typed("3.0", "0.01", "0", 1), 1, {"0E+0", "0E+0", "0", "0"}},
     {"minus zero is zero, not refused", Typed("-0", "0.01", "249.6", 2), 2, {"0.0E+00", "0.0E+00", "0", "0"}},
     // p as a face hands it over, brought into 1 to 10.
-    {"p 15 read as 10", Typed("3.0", "0.01", "249.6", 15), 10,
+    {"p 15 read as 10",
+     Typed("3.0", "0.01", "249.6", 15),
+     10,
      {"7.488000000E-03", "7.488000000E+00", "0.007488", "7.488"}},
 };
 
@@ -126,8 +133,8 @@ TEST(SolutionToolValidate, ResultsInTheCoresOrderThenTheTranscriptThenPrint) {
         ASSERT_EQ(core.results, c.results);
         std::vector<Effect> expected;
         for (const std::string& box : core.order) {
-            const auto k = static_cast<std::size_t>(
-                std::find(kResultBoxes.begin(), kResultBoxes.end(), box) - kResultBoxes.begin());
+            const auto k = static_cast<std::size_t>(std::find(kResultBoxes.begin(), kResultBoxes.end(), box) -
+                                                    kResultBoxes.begin());
             expected.emplace_back(BoxText{box, c.results[k]});
         }
         expected.emplace_back(MemoLines{"memo", core.lines, false});
@@ -156,10 +163,8 @@ TEST(SolutionToolValidate, ForP1LineTwentyQuotesWhatTheGramBoxShows) {
     const SolutionTool::BoxShows oneCharacter = [](std::string_view box, const std::string& text) {
         return box == "g-dec" ? text.substr(0, 1) : text;
     };
-    for (const auto& [p, line20, sheetText] :
-         std::vector<std::tuple<int, std::string, std::string>>{
-             {1, "ou m =1 g en notation décimale", "1"},
-             {2, "ou m =9.6 g en notation décimale", "9"}}) {
+    for (const auto& [p, line20, sheetText] : std::vector<std::tuple<int, std::string, std::string>>{
+             {1, "ou m =1 g en notation décimale", "1"}, {2, "ou m =9.6 g en notation décimale", "9"}}) {
         SCOPED_TRACE(p);
         SolutionTool tool;
         const Outcome shown = tool.Validate(Typed("2", "0.08", "60", p), oneCharacter);
@@ -184,7 +189,7 @@ TEST(SolutionToolValidate, ANegativeDatumIsRefusedAndTheSheetKept) {
         Typed("0", "0.01", "-1e-300"),    // beside a zero
         Typed("-1e300", "1e300", "1"),    // refused before its overflow
     };
-    const std::vector<Effect> expected = {Box("kg-sci", ""), Box("g-sci", ""), Box("kg-dec", ""),
+    const std::vector<Effect> expected = {Box("kg-sci", ""), Box("g-sci", ""),    Box("kg-dec", ""),
                                           Box("g-dec", ""),  Plain(kNotPositive), Plain(kStartAgain)};
     for (const Values& typed : refused) {
         SCOPED_TRACE(ValueOf(typed, "volume") + " " + ValueOf(typed, "concentration") + " " +
@@ -295,38 +300,40 @@ struct CheckCase {
 std::vector<CheckCase> CheckCases() {
     const std::vector<Effect> emptied = {Box("volume", ""), Box("concentration", ""), Box("molar-mass", "")};
     return {
-        {"help example, p 2", Typed("3.0", "0.01", "249.6", 2), {Plain(kIncorrect + "1"), Box("p", "1")}, false},
+        {"help example, p 2",
+         Typed("3.0", "0.01", "249.6", 2),
+         {Plain(kIncorrect + "1"), Box("p", "1")},
+         false},
         {"help example, p 1", Typed("3.0", "0.01", "249.6", 1), {Plain(kCorrect)}, false},
-        {"0.010 counts 2", Typed("3.0", "0.010", "249.6", 5), {Plain(kIncorrect + "2"), Box("p", "2")}, false},
+        {"0.010 counts 2",
+         Typed("3.0", "0.010", "249.6", 5),
+         {Plain(kIncorrect + "2"), Box("p", "2")},
+         false},
         {"counts 11, 12, 11 with p 10: named 11, p stays 10",
          Typed("1.2345678901", "12.3456789012", "9.8765432101", 10),
          {Plain(kIncorrect + "11"), Box("p", "10")},
          false},
         // The concentration is checked first; after the reset the volume and
         // the molar mass read empty.
-        {"negative concentration",
-         Typed("3.0", "-1", "249.6"),
+        {"negative concentration", Typed("3.0", "-1", "249.6"),
          Joined({{Plain(kNotPositive)},
                  ResetEffects(),
                  {Plain(kStartAgain), Plain(kNeedNumbers), Plain(kNeedNumbers), Plain(kCannotCount)},
                  emptied}),
          true},
-        {"zero volume",
-         Typed("0", "0.01", "249.6"),
+        {"zero volume", Typed("0", "0.01", "249.6"),
          Joined({{Plain(kNotPositive)},
                  ResetEffects(),
                  {Plain(kStartAgain), Plain(kNeedNumbers), Plain(kCannotCount)},
                  emptied}),
          true},
-        {"a comma: the data emptied, the results kept",
-         Typed("3.0", "0,5", "249.6"),
-         Joined({{Information(kUnreadable), Plain(kCannotCount)}, emptied}),
-         false},
+        {"a comma: the data emptied, the results kept", Typed("3.0", "0,5", "249.6"),
+         Joined({{Information(kUnreadable), Plain(kCannotCount)}, emptied}), false},
         {"1.0e3 is read but not counted", Typed("1.0e3", "0.01", "249.6"),
          Joined({{Plain(kCannotCount)}, emptied}), false},
-        {"three empty boxes",
-         Typed("", "", ""),
-         Joined({{Plain(kNeedNumbers), Plain(kNeedNumbers), Plain(kNeedNumbers), Plain(kCannotCount)}, emptied}),
+        {"three empty boxes", Typed("", "", ""),
+         Joined(
+             {{Plain(kNeedNumbers), Plain(kNeedNumbers), Plain(kNeedNumbers), Plain(kCannotCount)}, emptied}),
          false},
         {"a datum beyond the 64-bit range: no verdict, nothing emptied",
          Typed("1e400", "0.01", "249.6"),
@@ -388,9 +395,10 @@ TEST(SolutionToolTexts, TheHelpHas55LinesAndItsExampleAgreesWithTheCalculation) 
     ASSERT_EQ(help.size(), 55u);
     std::size_t stored = 0;  // the original edit control's count: two characters per line break
     for (const std::string& line : help)
-        stored += line.size() + 2 - static_cast<std::size_t>(std::count_if(line.begin(), line.end(), [](char ch) {
-                      return (static_cast<unsigned char>(ch) & 0xC0) == 0x80;
-                  }));
+        stored +=
+            line.size() + 2 - static_cast<std::size_t>(std::count_if(line.begin(), line.end(), [](char ch) {
+                return (static_cast<unsigned char>(ch) & 0xC0) == 0x80;
+            }));
     EXPECT_EQ(stored, 1139u);
     EXPECT_EQ(help.front(), "remarque préliminaire:");
     // The example: V = 3.0 L, c = 0.01 mol/L, M = 249.6 g/mol.

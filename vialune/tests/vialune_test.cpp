@@ -13,9 +13,9 @@
 
 #include "chemistry/element_table.h"
 #include "chemistry/number_text.h"
-#include "vialune/program.h"
 #include "qtlayer/spin_edit.h"
 #include "qtlayer/tests/support/window_test_support.h"
+#include "vialune/program.h"
 
 using windows::MessageKind;
 using windows::ModalMessage;
@@ -82,7 +82,8 @@ private slots:
                 if (auto* button = qobject_cast<QPushButton*>(control)) {
                     // A caption on two lines needs its longer line.
                     needed = metrics.size(0, button->text()).width() + 4;
-                    QVERIFY2(metrics.size(0, button->text()).height() <= control->height(), qPrintable(where));
+                    QVERIFY2(metrics.size(0, button->text()).height() <= control->height(),
+                             qPrintable(where));
                 } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
                     needed = metrics.horizontalAdvance(group->title());
                 } else if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap()) {

@@ -15,9 +15,9 @@
 #include <map>
 
 #include "chemistry/element_table.h"
-#include "vialune/program.h"
 #include "qtlayer/spin_edit.h"
 #include "qtlayer/tests/support/window_test_support.h"
+#include "vialune/program.h"
 
 using windows::testing::TourStep;
 

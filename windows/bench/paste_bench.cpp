@@ -12,6 +12,7 @@
 //   build/windows/bench/paste_bench --one <box> <limited|qt-default>   # one figure (used by the table)
 
 #include <malloc.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -22,14 +23,13 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <unistd.h>
 
 #include "chemistry/element_table.h"
 #include "chemistry/number_text.h"
+#include "qtlayer/message_boxes.h"
 #include "windows/calc07.h"
 #include "windows/gamme.h"
 #include "windows/massamole7.h"
-#include "qtlayer/message_boxes.h"
 
 namespace {
 
@@ -139,7 +139,8 @@ int MeasureOne(const QString& name, bool qtDefault) {
 bool MeasureApart(const QString& name, bool qtDefault, double& pasted, double& reset) {
     QProcess one;
     one.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--one"), name, qtDefault ? QStringLiteral("qt-default") : QStringLiteral("limited")});
+              {QStringLiteral("--one"), name,
+               qtDefault ? QStringLiteral("qt-default") : QStringLiteral("limited")});
     if (!one.waitForFinished(300000) || one.exitCode() != 0)
         return false;
     const QStringList figures = QString::fromLatin1(one.readAllStandardOutput()).split(' ');
@@ -169,17 +170,20 @@ int main(int argc, char** argv) {
 
     std::printf("RSS growth after %d pastes of %d characters, and after the window's reset\n\n", kPastes,
                 kPageLength);
-    std::printf("| box | before (Qt's 32,767): pastes | reset | now (maximum length): pastes | reset | ratio |\n");
+    std::printf(
+        "| box | before (Qt's 32,767): pastes | reset | now (maximum length): pastes | reset | ratio |\n");
     std::printf("|---|---|---|---|---|---|\n");
     for (const BoxCase& c : Cases()) {
         double beforePasted = 0, beforeReset = 0, nowPasted = 0, nowReset = 0;
         const QString name = QString::fromLatin1(c.name);
-        if (!MeasureApart(name, true, beforePasted, beforeReset) || !MeasureApart(name, false, nowPasted, nowReset)) {
+        if (!MeasureApart(name, true, beforePasted, beforeReset) ||
+            !MeasureApart(name, false, nowPasted, nowReset)) {
             std::fprintf(stderr, "%s: the measurement failed\n", c.name);
             return 1;
         }
-        const QString ratio = nowPasted > 0 ? QString::number(beforePasted / nowPasted, 'f', 0) + QStringLiteral(" x")
-                                            : QStringLiteral("-");
+        const QString ratio = nowPasted > 0
+                                  ? QString::number(beforePasted / nowPasted, 'f', 0) + QStringLiteral(" x")
+                                  : QStringLiteral("-");
         std::printf("| %s | +%s | +%s | +%s | +%s | %s |\n", c.title, qPrintable(Megabytes(beforePasted)),
                     qPrintable(Megabytes(beforeReset)), qPrintable(Megabytes(nowPasted)),
                     qPrintable(Megabytes(nowReset)), qPrintable(ratio));

@@ -25,9 +25,9 @@
 
 #include "chemistry/element_table.h"
 #include "chemistry/number_text.h"
+#include "qtlayer/spin_edit.h"
 #include "windows/calc07.h"
 #include "windows/massamole7.h"
-#include "qtlayer/spin_edit.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "windows/apropos7.h"
 #include "qtlayer/tests/support/window_test_support.h"
+#include "windows/apropos7.h"
 
 using windows::testing::WhenModalShown;
 

@@ -18,9 +18,9 @@
 #include "chemistry/commercial_solution.h"
 #include "chemistry/element_table.h"
 #include "chemistry/number_text.h"
+#include "qtlayer/tests/support/window_test_support.h"
 #include "windows/bottle_label.h"
 #include "windows/massamole7.h"
-#include "qtlayer/tests/support/window_test_support.h"
 
 using windows::MessageKind;
 using windows::ModalMessage;
@@ -142,16 +142,15 @@ private slots:
         QTest::addColumn<QStringList>("results");  // C0 scientific, decimal; Cm0 scientific, decimal
         QTest::addColumn<QString>("handedOver");   // C0 for the dilution
         // Cm0 = 0.37 x 1.19 x 1000 = 440.3 g/L; C0 = 440.3 / 36.5 = 12.06... mol/L.
-        QTest::newRow("HCl 37 %, p 3") << "." << QStringList{"37", "1.19", "36.5"} << 3
-                                       << QStringList{"1.21E+01", "12.1", "4.40E+02", "440"}
-                                       << "12.0630136986301";
-        QTest::newRow("HCl 37 %, p 1")
-            << "." << QStringList{"37", "1.19", "36.5"} << 1 << QStringList{"1E+1", "10", "4E+2", "400"}
-            << "12.0630136986301";
+        QTest::newRow("HCl 37 %, p 3")
+            << "." << QStringList{"37", "1.19", "36.5"} << 3
+            << QStringList{"1.21E+01", "12.1", "4.40E+02", "440"} << "12.0630136986301";
+        QTest::newRow("HCl 37 %, p 1") << "." << QStringList{"37", "1.19", "36.5"} << 1
+                                       << QStringList{"1E+1", "10", "4E+2", "400"} << "12.0630136986301";
         // Cm0 = 0.96 x 1.84 x 1000 = 1766.4 g/L; C0 = 1766.4 / 98.1 = 18.006116207951...  mol/L.
-        QTest::newRow("H2SO4 96 %, comma, p 4") << "," << QStringList{"96", "1,84", "98,1"} << 4
-                                                << QStringList{"1,801E+01", "18,01", "1,766E+03", "1766"}
-                                                << "18,0061162079511";
+        QTest::newRow("H2SO4 96 %, comma, p 4")
+            << "," << QStringList{"96", "1,84", "98,1"} << 4
+            << QStringList{"1,801E+01", "18,01", "1,766E+03", "1766"} << "18,0061162079511";
     }
 
     void annuler_escape_and_the_close_box_return_nothing() {
@@ -208,7 +207,8 @@ private slots:
         QTest::addColumn<int>("datum");         // a chemistry::LabelDatum
         QTest::addColumn<QString>("box");       // the box given the focus
         using chemistry::LabelDatum;
-        QTest::newRow("empty boxes") << QStringList{"", "", ""} << int(chemistry::ConcentrationRefusal::EmptyDatum)
+        QTest::newRow("empty boxes") << QStringList{"", "", ""}
+                                     << int(chemistry::ConcentrationRefusal::EmptyDatum)
                                      << int(LabelDatum::MassPercent) << "massPercent";
         QTest::newRow("zero molar mass")
             << QStringList{"37", "1.19", "0"} << int(chemistry::ConcentrationRefusal::NotPositive)
@@ -331,11 +331,14 @@ private slots:
             QTRY_COMPARE(QApplication::activeWindow(), &dialog);
             WhenModalShown([&](QWidget* modal) {
                 shown.modal = modal;
-                shown.active = QTest::qWaitFor([&] { return QApplication::activeWindow() == &molarMassWindow; });
-                shown.focusWindow = QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr;
+                shown.active =
+                    QTest::qWaitFor([&] { return QApplication::activeWindow() == &molarMassWindow; });
+                shown.focusWindow =
+                    QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr;
                 shown.type = molarMassWindow.windowType();
-                shown.transientParent =
-                    molarMassWindow.windowHandle() ? molarMassWindow.windowHandle()->transientParent() : nullptr;
+                shown.transientParent = molarMassWindow.windowHandle()
+                                            ? molarMassWindow.windowHandle()->transientParent()
+                                            : nullptr;
                 shown.modality = molarMassWindow.windowModality();
                 Click(molarMassWindow.Button2);  // "VALIDER": 249.6
                 Click(molarMassWindow.Button3);  // "Quitter"

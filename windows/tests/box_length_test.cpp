@@ -16,12 +16,12 @@
 
 #include "chemistry/element_table.h"
 #include "chemistry/number_text.h"
+#include "qtlayer/tests/support/window_test_support.h"
 #include "windows/bottle_label.h"
 #include "windows/calc07.h"
 #include "windows/dilu07.h"
 #include "windows/gamme.h"
 #include "windows/massamole7.h"
-#include "qtlayer/tests/support/window_test_support.h"
 
 using windows::testing::DesignedControls;
 using windows::testing::MessageRecorder;
@@ -117,15 +117,20 @@ private slots:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<int>("limit");
         QTest::addColumn<QString>("resetButton");  // empty: none
-        QTest::newRow("solution, a datum") << Windows()[1].make << "Edit21" << "1234567890" << 64 << "Button31";
-        QTest::newRow("solution, a result") << Windows()[1].make << "Edit25" << "7.5E+00" << 64 << "Button31";
-        QTest::newRow("dilution, C0") << Windows()[2].make << "Edit61" << "0.10" << 64 << "Button64";
-        QTest::newRow("molar mass, an element") << Windows()[0].make << "Edit1" << "Cu" << 64 << "";
-        QTest::newRow("molar mass, the formula")
-            << Windows()[0].make << "Edit13" << "CuSO4·5H2O " << 200 << "Button1";
-        QTest::newRow("series, the list")
-            << Windows()[3].make << "concentrationList" << "0.001; " << 2000 << "resetButton";
-        QTest::newRow("bottle's label, w") << Windows()[4].make << "massPercent" << "37" << 64 << "";
+        QTest::newRow("solution, a datum") << Windows()[1].make << "Edit21"
+                                           << "1234567890" << 64 << "Button31";
+        QTest::newRow("solution, a result") << Windows()[1].make << "Edit25"
+                                            << "7.5E+00" << 64 << "Button31";
+        QTest::newRow("dilution, C0") << Windows()[2].make << "Edit61"
+                                      << "0.10" << 64 << "Button64";
+        QTest::newRow("molar mass, an element") << Windows()[0].make << "Edit1"
+                                                << "Cu" << 64 << "";
+        QTest::newRow("molar mass, the formula") << Windows()[0].make << "Edit13"
+                                                 << "CuSO4·5H2O " << 200 << "Button1";
+        QTest::newRow("series, the list") << Windows()[3].make << "concentrationList"
+                                          << "0.001; " << 2000 << "resetButton";
+        QTest::newRow("bottle's label, w") << Windows()[4].make << "massPercent"
+                                           << "37" << 64 << "";
     }
     void a_long_paste_is_cut_and_the_box_says_so() {
         QFETCH(WindowMaker, make);

@@ -16,11 +16,11 @@
 #include "chemistry/number_text.h"
 #include "chemistry/solution.h"
 #include "labels/CLabels.h"
+#include "qtlayer/spin_edit.h"
+#include "qtlayer/tests/support/window_test_support.h"
 #include "sheets/preparation_sheet.h"
 #include "windows/apropos7.h"
 #include "windows/calc07.h"
-#include "qtlayer/spin_edit.h"
-#include "qtlayer/tests/support/window_test_support.h"
 
 using windows::MessageKind;
 using windows::ModalMessage;

@@ -21,12 +21,12 @@
 #include "chemistry/element_table.h"
 #include "chemistry/number_text.h"
 #include "labels/CLabels.h"
+#include "qtlayer/spin_edit.h"
+#include "qtlayer/tests/support/window_test_support.h"
 #include "windows/apropos7.h"
 #include "windows/bottle_label.h"
 #include "windows/dilu07.h"
 #include "windows/massamole7.h"
-#include "qtlayer/spin_edit.h"
-#include "qtlayer/tests/support/window_test_support.h"
 
 using windows::MessageKind;
 using windows::ModalMessage;
@@ -319,8 +319,9 @@ private slots:
         QTest::newRow("the first opening's zeros")
             << QStringList{"0", "0", "0"} << int(chemistry::DilutionRefusal::NotPositive)
             << int(DilutionDatum::StockConcentration) << "Edit61";
-        QTest::newRow("empty volume") << QStringList{"1", "0.1", ""} << int(chemistry::DilutionRefusal::EmptyDatum)
-                                      << int(DilutionDatum::TargetVolume) << "Edit63";
+        QTest::newRow("empty volume")
+            << QStringList{"1", "0.1", ""} << int(chemistry::DilutionRefusal::EmptyDatum)
+            << int(DilutionDatum::TargetVolume) << "Edit63";
         QTest::newRow("empty stock concentration")
             << QStringList{"", "0.1", "0.1"} << int(chemistry::DilutionRefusal::EmptyDatum)
             << int(DilutionDatum::StockConcentration) << "Edit61";
@@ -700,7 +701,8 @@ private slots:
         // Converted, 3.65 g/L is C1 = 0.1 mol/L = C0: no dilution.
         QTest::newRow("C1 converted equal to C0")
             << QStringList{"0.1", "3.65", "0.1"} << dilutedInGrams << "36.5"
-            << Refusal(chemistry::DilutionRefusal::NotADilution, chemistry::DilutionDatum::TargetConcentration)
+            << Refusal(chemistry::DilutionRefusal::NotADilution,
+                       chemistry::DilutionDatum::TargetConcentration)
             << "Edit62";
         QTest::newRow("M unreadable") << QStringList{"365", "0.1", "0.1"} << stockInGrams << "abc"
                                       << Error("'abc' is not a valid floating point value.") << "";
@@ -814,9 +816,9 @@ private slots:
         QVERIFY(boxes.messages().isEmpty());
         QCOMPARE(Results(), (QStringList{"1.0E-02", "1.0E+01", "0.010", "10", "10"}));
         const QStringList memo = MemoLines(Form().aide);
-        const bool waterFirst =
-            memo.contains("2. verser environ la moitié du volume de la fiole en eau distillée dans la fiole "
-                          "jaugée de V1 = 100 mL;");
+        const bool waterFirst = memo.contains(
+            "2. verser environ la moitié du volume de la fiole en eau distillée dans la fiole "
+            "jaugée de V1 = 100 mL;");
         QCOMPARE(waterFirst, fromLabel);
         QVERIFY(Form().lastSheet());
         const bool labelOnSheet = Form().lastSheet()->data.size() == 6;

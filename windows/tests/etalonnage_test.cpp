@@ -19,9 +19,9 @@
 #include <memory>
 
 #include "chemistry/number_text.h"
-#include "windows/etalonnage.h"
 #include "qtlayer/spin_edit.h"
 #include "qtlayer/tests/support/window_test_support.h"
+#include "windows/etalonnage.h"
 
 using windows::MessageKind;
 using windows::ModalMessage;
@@ -55,7 +55,8 @@ private:
         for (int k = 0; k < kConcentrations.size(); ++k) {
             form_->concentrations[static_cast<std::size_t>(k)]->setText(
                 QString(kConcentrations[k]).replace('.', separator));
-            form_->measures[static_cast<std::size_t>(k)]->setText(QString(kAbsorbances[k]).replace('.', separator));
+            form_->measures[static_cast<std::size_t>(k)]->setText(
+                QString(kAbsorbances[k]).replace('.', separator));
         }
         form_->unknown->setText(QStringLiteral("0.380").replace('.', separator));
     }
@@ -87,17 +88,17 @@ private slots:
         QVERIFY(form_->printButton->isEnabled());
 
         QChart* chart = form_->chartView->chart();
-        QCOMPARE(chart->title(), QStringLiteral("A = 0.1502 x C") + QString(6, QChar(0x00A0)) + QStringLiteral("R² = 0.99990"));
+        QCOMPARE(chart->title(), QStringLiteral("A = 0.1502 x C") + QString(6, QChar(0x00A0)) +
+                                     QStringLiteral("R² = 0.99990"));
         struct Expected {
             const char* name;
             int count;
             Qt::PenStyle style;
         };
-        for (const Expected& e : {Expected{"solutions étalons", 6, Qt::SolidLine},
-                                  Expected{"droite d'étalonnage", 2, Qt::SolidLine},
-                                  Expected{"échantillon", 1, Qt::SolidLine},
-                                  Expected{"lecture de C", 2, Qt::DashLine},
-                                  Expected{"lecture de la mesure", 2, Qt::DashLine}}) {
+        for (const Expected& e :
+             {Expected{"solutions étalons", 6, Qt::SolidLine},
+              Expected{"droite d'étalonnage", 2, Qt::SolidLine}, Expected{"échantillon", 1, Qt::SolidLine},
+              Expected{"lecture de C", 2, Qt::DashLine}, Expected{"lecture de la mesure", 2, Qt::DashLine}}) {
             QXYSeries* series = SeriesNamed(chart, QString::fromUtf8(e.name));
             QVERIFY2(series, e.name);
             QCOMPARE(series->count(), e.count);

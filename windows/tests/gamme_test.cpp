@@ -16,10 +16,10 @@
 
 #include "chemistry/number_text.h"
 #include "chemistry/standard_series.h"
-#include "windows/dilu07.h"
-#include "windows/gamme.h"
 #include "qtlayer/spin_edit.h"
 #include "qtlayer/tests/support/window_test_support.h"
+#include "windows/dilu07.h"
+#include "windows/gamme.h"
 
 using windows::MessageKind;
 using windows::ModalMessage;

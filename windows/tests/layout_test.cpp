@@ -21,6 +21,9 @@
 #include <memory>
 
 #include "chemistry/element_table.h"
+#include "qtlayer/message_boxes.h"
+#include "qtlayer/spin_edit.h"
+#include "qtlayer/tests/support/window_test_support.h"
 #include "windows/apropos7.h"
 #include "windows/bottle_label.h"
 #include "windows/calc07.h"
@@ -28,9 +31,6 @@
 #include "windows/etalonnage.h"
 #include "windows/gamme.h"
 #include "windows/massamole7.h"
-#include "qtlayer/message_boxes.h"
-#include "qtlayer/spin_edit.h"
-#include "qtlayer/tests/support/window_test_support.h"
 #include "windows/utilit7.h"
 
 using namespace windows::testing;
@@ -47,7 +47,11 @@ struct WindowCase {
 
 const std::vector<WindowCase>& Cases() {
     static const std::vector<WindowCase> cases{
-        {"menu", [] { return std::make_unique<TForm4>(); }, TForm4::Design(), {"Button46", "Button47"}, "aide"},
+        {"menu",
+         [] { return std::make_unique<TForm4>(); },
+         TForm4::Design(),
+         {"Button46", "Button47"},
+         "aide"},
         {"molar mass",
          [] { return std::make_unique<TForm1>(); },
          MolarMassDesign(),
@@ -71,7 +75,11 @@ const std::vector<WindowCase>& Cases() {
          BottleLabelDialog::Design(),
          {"*"},
          "reasoning"},
-        {"calibration", [] { return std::make_unique<CalibrationForm>(); }, CalibrationForm::Design(), {"*"}, "aide"},
+        {"calibration",
+         [] { return std::make_unique<CalibrationForm>(); },
+         CalibrationForm::Design(),
+         {"*"},
+         "aide"},
     };
     return cases;
 }

@@ -14,8 +14,8 @@
 #include "chemistry/element_table.h"
 #include "chemistry/formula_text.h"
 #include "chemistry/number_text.h"
-#include "windows/massamole7.h"
 #include "qtlayer/tests/support/window_test_support.h"
+#include "windows/massamole7.h"
 
 using windows::MessageKind;
 using windows::ModalMessage;

@@ -5,6 +5,7 @@
 // and a sheet that cannot be saved as a PDF, said in a message box over the
 // preview, with no file left.
 
+#include <unistd.h>
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
@@ -22,18 +23,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unistd.h>
 
 #include "chemistry/element_table.h"
 #include "chemistry/number_text.h"
+#include "qtlayer/spin_edit.h"
+#include "qtlayer/tests/support/window_test_support.h"
 #include "sheets/preparation_sheet.h"
 #include "sheets/sheet_printer.h"
 #include "windows/calc07.h"
 #include "windows/dilu07.h"
 #include "windows/gamme.h"
 #include "windows/massamole7.h"
-#include "qtlayer/spin_edit.h"
-#include "qtlayer/tests/support/window_test_support.h"
 
 using windows::testing::MemoLines;
 using windows::testing::MessageRecorder;
@@ -403,9 +403,10 @@ private slots:
         QCOMPARE(boxes.messages().size(), 1);
         QCOMPARE(boxes.messages().constFirst().kind, windows::MessageKind::Plain);
         QCOMPARE(boxes.messages().constFirst().title, QStringLiteral("Vialune 1.7"));
-        QCOMPARE(boxes.messages().constFirst().text,
-                 QStringLiteral("la fiche n'a pas pu être enregistrée dans «\u00A0") + pdf +
-                     QStringLiteral("\u00A0»\u00A0: plus de place sur le disque. Aucun fichier n'a été écrit."));
+        QCOMPARE(
+            boxes.messages().constFirst().text,
+            QStringLiteral("la fiche n'a pas pu être enregistrée dans «\u00A0") + pdf +
+                QStringLiteral("\u00A0»\u00A0: plus de place sur le disque. Aucun fichier n'a été écrit."));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList());
         QVERIFY(c.print->isEnabled());

@@ -10,8 +10,8 @@
 #include <QToolTip>
 #include <QWindow>
 
-#include "windows/apropos7.h"
 #include "qtlayer/tests/support/window_test_support.h"
+#include "windows/apropos7.h"
 #include "windows/utilit7.h"
 
 using windows::testing::MemoLines;
