@@ -16,6 +16,7 @@ PACKAGES=(
     librsvg2-bin dpkg-dev fakeroot file lintian appstream desktop-file-utils  # icons, the package, its checks
     devscripts  # hardening-check, on the packaged programs
     clang libclang-rt-14-dev  # the fuzz targets
+    clang-format  # the sources are checked against .clang-format (scripts/check-format.sh)
     emscripten chromium  # the web edition: the core in WebAssembly, its pages tested in a browser
     qt6-charts-dev libqt6opengl6-dev  # the calibration window's figure (Qt Charts asks for Qt OpenGL's CMake files)
 )
