@@ -30,18 +30,18 @@ took "packages"
 configure_and_build build-sanitizers -DVIALUNE_CORE_ONLY=ON -DVIALUNE_BENCHMARK=OFF \
     "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-sanitizers -j"$(nproc)" --output-on-failure
+    ctest --test-dir build-sanitizers -j"$JOBS" --output-on-failure
 took "core with the sanitizers"
 
 configure_and_build build-ld64 -DVIALUNE_CORE_ONLY=ON -DVIALUNE_BENCHMARK=OFF "-DCMAKE_CXX_FLAGS=-mlong-double-64" \
     "${no_debug_info[@]}"
-ctest --test-dir build-ld64 -j"$(nproc)" --output-on-failure
+ctest --test-dir build-ld64 -j"$JOBS" --output-on-failure
 took "core with long double as double"
 
 configure_and_build build-aarch64 -DVIALUNE_CORE_ONLY=ON -DVIALUNE_BENCHMARK=OFF \
     -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DVIALUNE_GTEST_SOURCE_DIR=/usr/src/googletest \
     "${no_debug_info[@]}"
-ctest --test-dir build-aarch64 -j"$(nproc)" --output-on-failure
+ctest --test-dir build-aarch64 -j"$JOBS" --output-on-failure
 took "core for 64-bit ARM"
 
 # The browser tests' one npm package, pinned by web/tests/package-lock.json;
@@ -55,9 +55,9 @@ took "WebAssembly and the pages"
 
 # A fixed count of inputs per target, from its seeds; fuzz/README.md has the longer run.
 configure_and_build_from fuzz build-fuzz -DCMAKE_CXX_COMPILER=clang++
-ctest --test-dir build-fuzz -j"$(nproc)" --output-on-failure
+ctest --test-dir build-fuzz -j"$JOBS" --output-on-failure
 took "fuzz targets"
 
 configure_and_build build
-QT_QPA_PLATFORM=offscreen ctest --test-dir build -j"$(nproc)" --output-on-failure
+QT_QPA_PLATFORM=offscreen ctest --test-dir build -j"$JOBS" --output-on-failure
 took "programs"

@@ -3,6 +3,9 @@
 # Sourced by run.sh and test.sh; idempotent and quick when everything is there.
 set -euo pipefail
 
+# How many compilers and tests run at once; VIALUNE_JOBS=4 leaves room for other work.
+JOBS=${VIALUNE_JOBS:-$(nproc)}
+
 PACKAGES=(
     cmake ninja-build g++ libgtest-dev libbenchmark-dev
     ccache  # a second build of the same sources, in this clone or another, compiles nothing again
@@ -64,7 +67,7 @@ configure_and_build_from() {
     if [ ! -f "$build_dir/CMakeCache.txt" ]; then
         cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
     fi
-    cmake --build "$build_dir" --parallel "$(nproc)"
+    cmake --build "$build_dir" --parallel "$JOBS"
 }
 
 # The core compiled to WebAssembly and the web pages, in build-wasm/ (the
