@@ -22,7 +22,7 @@ if [ "$program" = web ]; then
     echo "Web edition: http://127.0.0.1:$port/ (the toolkit), http://127.0.0.1:$port/ondrel.html (the pupils' page); Ctrl+C stops"
     exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-wasm/web/site
 fi
-configure_and_build build
+configure_and_build programs
 
 binary=build/$program/$program
 if [ ! -x "$binary" ]; then

@@ -20,44 +20,37 @@ took() {
     echo "== $1: $((SECONDS - stage_start)) s"
     stage_start=$SECONDS
 }
-# The core-only builds other than the sanitizers' need no debug information:
-# the same optimisation, compiled and linked faster.
-no_debug_info=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG")
-
 install_missing_packages
 took "packages"
 
-configure_and_build build-sanitizers -DVIALUNE_CORE_ONLY=ON -DVIALUNE_BENCHMARK=OFF \
-    "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+# Each tree is a preset of CMakePresets.json, configured again when it changes.
+configure_and_build sanitizers
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitizers -j"$JOBS" --output-on-failure
 took "core with the sanitizers"
 
-configure_and_build build-ld64 -DVIALUNE_CORE_ONLY=ON -DVIALUNE_BENCHMARK=OFF "-DCMAKE_CXX_FLAGS=-mlong-double-64" \
-    "${no_debug_info[@]}"
+configure_and_build ld64
 ctest --test-dir build-ld64 -j"$JOBS" --output-on-failure
 took "core with long double as double"
 
-configure_and_build build-aarch64 -DVIALUNE_CORE_ONLY=ON -DVIALUNE_BENCHMARK=OFF \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DVIALUNE_GTEST_SOURCE_DIR=/usr/src/googletest \
-    "${no_debug_info[@]}"
+configure_and_build aarch64
 ctest --test-dir build-aarch64 -j"$JOBS" --output-on-failure
 took "core for 64-bit ARM"
 
 # The browser tests' one npm package, pinned by web/tests/package-lock.json;
 # Chromium is Debian's, nothing else is downloaded.
 (cd web/tests && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-configure_and_build_web "${no_debug_info[@]}"
+configure_and_build_web
 # Each test is a program of its own under node (the browser tests one more):
 # two at a time.
 ctest --test-dir build-wasm -j2 --output-on-failure
 took "WebAssembly and the pages"
 
 # A fixed count of inputs per target, from its seeds; fuzz/README.md has the longer run.
-configure_and_build_from fuzz build-fuzz -DCMAKE_CXX_COMPILER=clang++
+configure_and_build fuzz fuzz
 ctest --test-dir build-fuzz -j"$JOBS" --output-on-failure
 took "fuzz targets"
 
-configure_and_build build
+configure_and_build programs
 QT_QPA_PLATFORM=offscreen ctest --test-dir build -j"$JOBS" --output-on-failure
 took "programs"

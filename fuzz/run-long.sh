@@ -10,5 +10,5 @@ cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
 install_missing_packages
-configure_and_build_from fuzz build-fuzz -DCMAKE_CXX_COMPILER=clang++
+configure_and_build fuzz fuzz
 VIALUNE_FUZZ_SECONDS=${1:-600} ctest --test-dir build-fuzz --output-on-failure --parallel "$(nproc)" "${@:2}"

@@ -49,23 +49,34 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-configure_and_build() {
-    configure_and_build_from . "$@"
+# The build trees are described once, in CMakePresets.json (the core-only
+# trees, the programs' tree build/, the WebAssembly tree) and
+# fuzz/CMakePresets.json (the fuzz targets); a preset's tree is build/ for
+# "programs" and build-<preset>/ for the others.
+tree_of_preset() {
+    if [ "$1" = programs ]; then echo build; else echo "build-$1"; fi
 }
 
-# Configures (once) and builds the CMake project in $1 in the folder $2; the
-# other arguments go to the first configuration. fuzz/ is such a project.
+# Configures the tree of the preset $1 (of the CMake project in $2, the
+# repository by default) and builds it. A tree is configured afresh, from an
+# empty cache, whenever what describes it has changed since it was last
+# configured: the presets, the toolchain files, the compiler launcher, so that
+# a flag changed there reaches every existing tree as it reaches a new one.
 # The compiler cache hashes paths relative to the clone, so that a fresh clone
 # elsewhere (as CI builds) finds what an earlier clone compiled.
-configure_and_build_from() {
-    local source_dir=$1 build_dir=$2 launcher=()
-    shift 2
-    if command -v ccache >/dev/null 2>&1; then
+configure_and_build() {
+    local preset=$1 source_dir=${2:-.} launcher=() build_dir fingerprint
+    build_dir=$(tree_of_preset "$preset")
+    if [ "$preset" != wasm ] && command -v ccache >/dev/null 2>&1; then
         export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
         launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
-    if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-        cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
+    fingerprint=$( { cat CMakePresets.json fuzz/CMakePresets.json cmake/*.cmake; echo "${launcher[*]}"; } |
+        sha256sum | cut -d' ' -f1)
+    local stamp=$build_dir/.configured-from
+    if [ ! -f "$build_dir/CMakeCache.txt" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$fingerprint" ]; then
+        (cd "$source_dir" && cmake --preset "$preset" --fresh "${launcher[@]}")
+        echo "$fingerprint" >"$stamp"
     fi
     cmake --build "$build_dir" --parallel "$JOBS"
 }
@@ -74,9 +85,6 @@ configure_and_build_from() {
 # pages in build-wasm/web/site/). NODE_PATH lets emscripten's optimiser find
 # Debian's acorn also when node itself comes from elsewhere. emscripten keeps
 # its own cache of its libraries; the compiler cache is not put before em++.
-# Further arguments go to the first configuration.
 configure_and_build_web() {
-    NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} configure_and_build build-wasm \
-        -DCMAKE_CXX_COMPILER_LAUNCHER= -DVIALUNE_CORE_ONLY=ON -DVIALUNE_BENCHMARK=OFF \
-        -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DVIALUNE_GTEST_SOURCE_DIR=/usr/src/googletest "$@"
+    NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} configure_and_build wasm
 }
