@@ -162,7 +162,12 @@
       const plot = JSON.parse(tool.plot());
       pages.drawCalibrationPlot(svg, plot, plot ? tool.plotText() : "");
     };
-    const showHeadings = () => face.apply(tool.headings(typed()));
+    // Other headings (another unit, another quantity) take the curve away.
+    const showHeadings = async () => {
+      const drawn = !svg.classList.contains("empty");
+      await face.apply(tool.headings(typed()));
+      if (drawn && tool.plot() === "null") showPlot();
+    };
 
     pages.onClick(byId("draw"), async () => {
       const outcome = tool.draw(typed());
@@ -170,7 +175,13 @@
       showPlot();
       await face.apply(outcome);
       if (byId("result").value !== "") {
-        pages.announce(live, `${byId("result").labels[0].textContent} : ${byId("result").value} ${byId("result-unit").textContent}`);
+        // The cautions beside the result are said with it.
+        const cautions = byId("cautions").textContent;
+        pages.announce(
+          live,
+          `${byId("result").labels[0].textContent} : ${byId("result").value} ${byId("result-unit").textContent}` +
+            (cautions === "" ? "" : `. ${cautions.replace(/\n/g, " ")}`),
+        );
       }
       pages.registerServiceWorker();
     });
