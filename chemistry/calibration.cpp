@@ -23,7 +23,7 @@ constexpr std::string_view kSemicolon = "\u00A0;";
 const Extended kNegligibleShare = Extended(1.0 / 1125899906842624.0);
 
 std::string Quoted(const std::string& text) {
-    return "«\u00A0" + text + "\u00A0»";
+    return "«\u00A0" + QuotedPart(text) + "\u00A0»";
 }
 
 // The effective p, as the formatting limits it, and the guard figures.
@@ -408,7 +408,7 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
     t.push_back("à " + FormatInteger(figures) + " chiffres significatifs : " + (affine ? "a = " : "k = ") +
                 r.slopeFigures + " " + r.slopeUnit +
                 (hasBase ? " (" + r.slopeBaseFigures + " " + r.slopeBaseUnit + ")" : "") + " et C = " + C);
-    t.push_back("vous pouvez utiliser la calculatrice de Windows pour vérifier les calculs");
+    t.push_back("vous pouvez utiliser une calculatrice pour vérifier les calculs");
     for (const CalibrationCaution& caution : r.cautions) {
         t.push_back(caution.line);
     }

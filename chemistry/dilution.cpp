@@ -219,7 +219,7 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
     line("ici on a : F = " + c0 + " mol/L / " + c1 + " mol/L");
     line("Soit : F = " + factor.decimal + " : la solution fille est " + factor.decimal +
          " fois moins concentrée que la solution mère.");
-    line("vous pouvez utiliser la calculatrice de Windows pour vérifier les calculs");
+    line("vous pouvez utiliser une calculatrice pour vérifier les calculs");
     line(kRule);
     line("au laboratoire:");
     if (IsConcentratedStock(C0, origin)) {

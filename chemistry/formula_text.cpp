@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chemistry/element_table.h"
+#include "chemistry/errors.h"
 #include "chemistry/number_text.h"
 
 namespace chemistry {
@@ -162,7 +163,7 @@ const std::string kExpand =
 
 // « text » (position n)
 std::string Quoted(std::string_view text, int position) {
-    return "«\u00A0" + std::string(text) + "\u00A0» (position " + std::to_string(position) + ")";
+    return "«\u00A0" + QuotedPart(text) + "\u00A0» (position " + std::to_string(position) + ")";
 }
 
 std::string Quoted(const Character& c) {

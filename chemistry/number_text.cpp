@@ -163,7 +163,7 @@ std::string NonFiniteText(double value) {
 }
 
 [[noreturn]] void RefuseFloat(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw EConvertError("'" + QuotedPart(text) + "' is not a valid floating point value");
 }
 
 bool IsDigit(char c) {
@@ -528,7 +528,7 @@ IntegerScan ScanInteger(std::string_view text) {
 std::int32_t ParseInteger(std::string_view text) {
     const IntegerScan scan = ScanInteger(text);
     if (scan.errorPosition != 0) {
-        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+        throw EConvertError("'" + QuotedPart(text) + "' is not a valid integer value");
     }
     return scan.value;
 }

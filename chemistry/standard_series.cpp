@@ -297,7 +297,7 @@ SeriesRefusal ComputeSeries(const SeriesData& data, int p, const SeriesOutput& o
              " L / " + c0 + " mol/L = " + s.litres + " L = " + row.stockMillilitres + " mL ; F = " + c0 +
              " / " + row.concentration + " = " + row.factor);
     }
-    line("vous pouvez utiliser la calculatrice de Windows pour vérifier les calculs");
+    line("vous pouvez utiliser une calculatrice pour vérifier les calculs");
     line(kRule);
     line("verrerie à utiliser:");
     for (const Standard& s : standards) {

@@ -88,6 +88,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/field.h"
+
 class QEventLoop;
 class QPushButton;
 class QScrollArea;
@@ -130,16 +132,12 @@ void InstallFontFallbacks();
 
 inline constexpr int kNotInTabOrder = -1;
 
-// The longest text of a one-line box. A number as typed, with its sign,
-// separator and exponent, and every result the windows show, is under 30
-// characters: 64 leaves room and stops a paste of a whole page.
-inline constexpr int kBoxMaxLength = 64;
-// The molar-mass window's formula box: five elements with their counts and a
-// hydrate take under 40 characters; 200 leaves room for blanks.
-inline constexpr int kFormulaBoxMaxLength = 200;
-// The series window's list of concentrations: twelve numbers and their
-// separators take under 400 characters.
-inline constexpr int kListBoxMaxLength = 2000;
+// The longest text of a one-line box, the molar-mass window's formula box,
+// the series window's list of concentrations: the tools' (tools/field.h),
+// which the page's boxes take too.
+inline constexpr int kBoxMaxLength = tools::kBoxMaxLength;
+inline constexpr int kFormulaBoxMaxLength = tools::kFormulaBoxMaxLength;
+inline constexpr int kListBoxMaxLength = tools::kListBoxMaxLength;
 
 // The maximum length of the one-line box `box` of window `form` (object names).
 int MaxLengthOf(const QString& form, const QString& box);

@@ -95,9 +95,14 @@ void ToolFace::Apply(const tools::Outcome& outcome) {
                     QWidget* widget = WidgetOf(e.box);
                     if (auto* box = qobject_cast<QLineEdit*>(widget))
                         box->setText(FromStd(e.text));
-                    else if (auto* label = qobject_cast<QLabel*>(widget))
+                    else if (auto* label = qobject_cast<QLabel*>(widget)) {
+                        // A label named by its caption (a table's heading) is named by
+                        // its new caption too, for a screen reader.
+                        const bool namedByText = label->accessibleName() == label->text();
                         label->setText(FromStd(e.text));
-                    else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+                        if (namedByText)
+                            label->setAccessibleName(label->text());
+                    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
                         memo->setPlainText(FromStd(e.text));
                     else if (auto* list = qobject_cast<QComboBox*>(widget))
                         list->setCurrentText(FromStd(e.text));  // a choice among its items

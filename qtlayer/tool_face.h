@@ -11,11 +11,11 @@
 //   face.ForwardEdits([this](const std::string& id) { return tool_.Edited(id); });
 //
 // Apply shows the effects one after the other: a box's text (QLineEdit,
-// QLabel, QPlainTextEdit, the text of a spin box, the item of a list), memo lines (one scroll to the newest
-// line once the outcome is applied), a modal message box (what comes after it is applied once it is closed),
-// a mark (the box's text in red, the mark as its tooltip and accessible description; taken away, the box's
-// own are back), an enabled state, the focus with the box's text selected, a table's rows (read-only cells,
-// each column aligned as bound).
+// QLabel, whose accessible name follows when it was its caption, QPlainTextEdit, the text of a spin box, the
+// item of a list), memo lines (one scroll to the newest line once the outcome is applied), a modal message
+// box (what comes after it is applied once it is closed), a mark (the box's text in red, the mark as its
+// tooltip and accessible description; taken away, the box's own are back), an enabled state, the focus with
+// the box's text selected, a table's rows (read-only cells, each column aligned as bound).
 #pragma once
 
 #include <QPalette>

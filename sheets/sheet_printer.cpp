@@ -247,7 +247,8 @@ bool PrintSheet(const tools::Sheet& sheet, QWidget* parent, const FailureReport&
     if (!printer)
         printer = &ownPrinter.emplace(QPrinter::HighResolution);
     printer->setPageLayout(SheetPageLayout());
-    printer->setDocName(QString::fromStdString(tools::SheetTitle(sheet.kind)));
+    // The print dialog suggests the document's name as the PDF's.
+    printer->setDocName(QString::fromStdString(tools::SheetFileStem(sheet.kind)));
     printer->setCreator(QString::fromStdString(sheet.program));
 
     // Saves to `path` and says a failure; true when the file is whole.

@@ -193,8 +193,8 @@ const std::vector<std::string>& CalibrationTool::HelpText() {
         "remarque préliminaire:",
         "",
         "le séparateur décimal est celui des autres fenêtres: d'abord celui",
-        "de l'ordinateur (la virgule en France), le point après un appui",
-        "sur \"vérifier\".",
+        "de l'ordinateur (la virgule en France), le point une fois que la",
+        "préparation d'une solution l'a choisi.",
         "",
         "Vous trouverez ici le détail des calculs effectués par l'ordinateur.",
         "",
@@ -229,8 +229,8 @@ const std::vector<std::string>& CalibrationTool::ResetText() {
     static const std::vector<std::string> lines{
         "remarque préliminaire:",
         "le séparateur décimal est celui des autres fenêtres: d'abord celui",
-        "de l'ordinateur (la virgule en France), le point après un appui",
-        "sur \"vérifier\".",
+        "de l'ordinateur (la virgule en France), le point une fois que la",
+        "préparation d'une solution l'a choisi.",
     };
     return lines;
 }
@@ -335,13 +335,26 @@ Outcome CalibrationTool::Reset() {
     return shown;
 }
 
-Outcome CalibrationTool::Headings(const Values& typed) const {
+Outcome CalibrationTool::Headings(const Values& typed) {
     const chemistry::CalibrationData data = CalibrationDataOf(typed);
     const bool other = data.measure == chemistry::CalibrationMeasure::Other;
+    std::vector<std::string> headings = {"C (" + chemistry::CalibrationUnitText(data.unit) + ")",
+                                         MeasureTitle(data), chemistry::CalibrationMeasureUnit(data)};
     Outcome shown;
-    shown.Text("concentration-heading", "C (" + chemistry::CalibrationUnitText(data.unit) + ")");
-    shown.Text("measure-heading", MeasureTitle(data));
-    shown.Text("unknown-unit", chemistry::CalibrationMeasureUnit(data));
+    if (!headings_.empty() && headings != headings_) {
+        // The results were those of other units or of another quantity.
+        plot_.reset();
+        plotText_.clear();
+        sheet_.reset();
+        for (const std::string& box : ResultBoxes())
+            shown.Text(box, "");
+        shown.Text("result-unit", "");
+        shown.Enable(kPrint, false);
+    }
+    shown.Text("concentration-heading", headings[0]);
+    shown.Text("measure-heading", headings[1]);
+    shown.Text("unknown-unit", headings[2]);
+    headings_ = std::move(headings);
     shown.Enable(kMeasureName, other);
     shown.Enable(kMeasureUnit, other);
     return shown;

@@ -83,8 +83,11 @@ public:
     Outcome Reset();
     // The quantity, its name or unit, or the concentrations' unit changed:
     // the headings of the table and of the unknown follow, the boxes of a
-    // typed quantity take input only when it is chosen.
-    Outcome Headings(const Values& typed) const;
+    // typed quantity take input only when it is chosen. Headings other than
+    // those of the last call empty the results and the cautions: the figure
+    // and the sheet are gone ("imprimer la fiche" disabled), since they no
+    // longer say what the table does.
+    Outcome Headings(const Values& typed);
     // The concentrations of a series, in order, and their unit (one of
     // ConcentrationUnits(); another leaves the unit as it is): the first rows
     // take them, the other rows and every measure are emptied, and so are
@@ -105,7 +108,8 @@ private:
     std::optional<CalibrationPlot> plot_;
     std::string plotText_;
     std::optional<Sheet> sheet_;
-    std::vector<std::string> marked_;  // the boxes marked by the last refusal
+    std::vector<std::string> marked_;    // the boxes marked by the last refusal
+    std::vector<std::string> headings_;  // the headings the last Headings() showed
 };
 
 // The row's box ids: "concentration-3", "measure-3".

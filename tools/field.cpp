@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "tools/outcome.h"
 
@@ -69,7 +70,7 @@ std::string ToJson(const std::vector<Field>& fields) {
         json += "{\"id\":" + JsonString(f.id) + ",\"label\":" + JsonString(f.label) +
                 ",\"hint\":" + JsonString(f.hint) + ",\"unit\":" + JsonString(f.unit) +
                 ",\"accessibleName\":" + JsonString(f.accessibleName) + ",\"text\":" + JsonString(f.text) +
-                "}";
+                (f.maxLength > 0 ? ",\"maxLength\":" + std::to_string(f.maxLength) : std::string()) + "}";
     }
     return json.empty() ? "[]" : json + "]";
 }

@@ -14,6 +14,18 @@
 
 namespace tools {
 
+// The longest text of a one-line box, on the desktop and on the page. A
+// number as typed, with its sign, separator and exponent, and every result
+// the tools show, is under 30 characters: 64 leaves room and stops a paste
+// of a whole page.
+inline constexpr int kBoxMaxLength = 64;
+// The molar mass's formula typed as text: five elements with their counts and
+// a hydrate take under 40 characters; 200 leaves room for blanks.
+inline constexpr int kFormulaBoxMaxLength = 200;
+// The series' list of concentrations: twelve numbers and their separators
+// take under 400 characters.
+inline constexpr int kListBoxMaxLength = 2000;
+
 struct Field {
     std::string id{};              // "symbol-1": the page's element id after the tool's prefix
     std::string label{};           // a button's caption, or the words before a box
@@ -21,6 +33,7 @@ struct Field {
     std::string unit{};            // "g/mol": the label after a box; empty when none
     std::string accessibleName{};  // for a screen reader, where neither label nor hint names it
     std::string text{};            // what the box holds when the tool opens
+    int maxLength = 0;             // a box that takes more than kBoxMaxLength: its longest text
 };
 
 // The field `id` of `fields`; throws std::out_of_range for an id the tool does not have.
@@ -37,7 +50,8 @@ std::string ValueOf(const Values& values, std::string_view id);
 std::string Trimmed(std::string_view text);
 
 // The fields as the page reads them at start-up: [{"id":..,"label":..,"hint":..,
-// "unit":..,"accessibleName":..,"text":..}, ...].
+// "unit":..,"accessibleName":..,"text":..}, ...], and "maxLength":.. after
+// "text" for a field that has one.
 std::string ToJson(const std::vector<Field>& fields);
 
 }  // namespace tools

@@ -76,6 +76,35 @@ std::string SheetTitle(SheetKind kind) {
     return {};
 }
 
+std::string SheetFileStem(SheetKind kind) {
+    return FileNameOf(SheetTitle(kind));
+}
+
+std::string FileNameOf(std::string_view text) {
+    static constexpr std::string_view kRefused = "\\/:*?\"<>|";
+    static constexpr std::string_view kNoBreakSpaces[] = {"\u00A0", "\u202F"};
+    std::string name;
+    for (std::size_t i = 0; i < text.size();) {
+        char c = text[i];
+        std::size_t length = 1;
+        for (const std::string_view space : kNoBreakSpaces) {
+            if (text.substr(i, space.size()) == space) {
+                c = ' ';
+                length = space.size();
+            }
+        }
+        if (kRefused.find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '-';
+        if (c != ' ' || (!name.empty() && name.back() != ' '))
+            name += c;
+        i += length;
+    }
+    while (!name.empty() && (name.back() == ' ' || name.back() == '.'))
+        name.pop_back();
+    const std::size_t first = name.find_first_not_of(" .");
+    return first == std::string::npos ? std::string() : name.substr(first);
+}
+
 // ---- The date -----------------------------------------------------------------
 
 void SetClock(Clock clock) {

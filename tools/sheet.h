@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chemistry/formula_text.h"
@@ -34,6 +35,16 @@ enum class SheetKind {
 
 // The sheet's title.
 std::string SheetTitle(SheetKind kind);
+
+// The name each face suggests for the sheet's PDF file, without ".pdf": the
+// title as FileNameOf writes it, "Dosage par étalonnage - courbe d'étalonnage".
+std::string SheetFileStem(SheetKind kind);
+
+// `text` as a file name that FAT, exFAT and NTFS take (a USB stick, a
+// school's Windows share): each of \ / : * ? " < > | and each control
+// character becomes "-", a no-break space a space, a run of blanks one space,
+// and no blank or dot is left at either end.
+std::string FileNameOf(std::string_view text);
 
 // Units as the sheet sets them: mol.L⁻¹ and g.mol⁻¹ with a raised −1.
 enum class Unit { None, Litre, Millilitre, Kilogram, Gram, MolePerLitre, GramPerMole, GramPerLitre, Percent };

@@ -233,7 +233,8 @@ std::string PrintButtonHint() {
 
 std::string SheetHtml(const Sheet& sheet) {
     std::string html =
-        "<html><head><meta charset=\"utf-8\" /></head>"
+        "<html><head><meta charset=\"utf-8\" /><title>" + HtmlEscaped(SheetFileStem(sheet.kind)) +
+        "</title></head>"
         "<body style=\"font-family:'Liberation Sans','DejaVu Sans'; font-size:10.5pt; color:#000000; "
         "background-color:#ffffff\">";
     html += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>" +

@@ -5,7 +5,8 @@
 //
 //   const std::string html = tools::SheetHtml(*tool.LastSheet());
 //
-// From top to bottom: the program and the date, the title, "Données" (the
+// The document's title is the name each face suggests for its PDF file
+// (SheetFileStem). From top to bottom: the program and the date, the title, "Données" (the
 // formula of a molar mass, the data with their symbols, indices and units,
 // p), "Solutions étalons" (a series), "Résultats", "Masses partielles" (a
 // molar mass), "Détail du calcul" (the transcript, line by line), and the

@@ -39,6 +39,7 @@
 //   const tool = new core.CalibrationTool("Vialune 1.7");
 //   JSON.parse(tool.draw({"concentration-1": "0", "measure-1": "0.000", ..., unknown: "0.380", p: "3"}))
 //   JSON.parse(tool.plot())  -> the figure's description, or null; tool.plotText(): its text alternative
+//   JSON.parse(tool.lastSheetPlot())  -> the figure of the sheet tool.lastSheetHtml() gives, or null
 //   tool.setConcentrations(["0.0010", "0.0020"], "mol/L"), tool.headings(boxes), tool.reset()
 // The series tool, alike; its table's rows come as a "table" effect:
 //   const tool = new core.SeriesTool("Vialune 1.7");
@@ -293,6 +294,12 @@ tools::Values ValuesOf(const val& typed) {
     return values;
 }
 
+// The longest text of a one-line box (tools/field.h); a field that takes
+// more says so in its "maxLength".
+int BoxMaxLength() {
+    return tools::kBoxMaxLength;
+}
+
 std::string SolutionFields() {
     return tools::ToJson(tools::SolutionTool::Fields());
 }
@@ -402,6 +409,12 @@ std::string CalibrationSetConcentrations(tools::CalibrationTool& tool, const val
 // The figure of the last curve drawn (tools/calibration_plot.h), or "null".
 std::string CalibrationPlot(const tools::CalibrationTool& tool) {
     return tool.Plot() ? tools::ToJson(*tool.Plot()) : "null";
+}
+
+// The figure of the last sheet, to print beside it, or "null".
+std::string CalibrationSheetPlot(const tools::CalibrationTool& tool) {
+    const std::optional<tools::Sheet>& sheet = tool.LastSheet();
+    return sheet && sheet->plot ? tools::ToJson(*sheet->plot) : "null";
 }
 
 std::string CalibrationPlotText(const tools::CalibrationTool& tool) {
@@ -533,6 +546,7 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("reset", &SolutionTool::Reset)
         .function("lastSheetHtml", &LastSheetHtml<SolutionTool>);
     emscripten::function("decimalSeparator", &DecimalSeparator);
+    emscripten::function("boxMaxLength", &BoxMaxLength);
     emscripten::function("setDecimalSeparator", &SetDecimalSeparator);
 
     emscripten::function("aboutFields", &AboutFields);
@@ -557,6 +571,7 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("setConcentrations", &CalibrationSetConcentrations)
         .function("plot", &CalibrationPlot)
         .function("plotText", &CalibrationPlotText)
+        .function("lastSheetPlot", &CalibrationSheetPlot)
         .function("lastSheetHtml", &LastSheetHtml<tools::CalibrationTool>);
 
     // The series tool: its fields, the outcome of each press as JSON, and

@@ -51,6 +51,9 @@ QString RowName(const char* kind, int row) {
 // the unknown and its readings in red.
 const QColor kPointColour{0x00, 0x60, 0x60};
 const QColor kUnknownColour{0xC0, 0x00, 0x00};
+// The cautions: the page's dark red, on the white of the result boxes (7.4:1,
+// where the design's red on the window's teal was 1.2:1).
+const QColor kCautionColour{0xB0, 0x00, 0x00};
 
 QPointF At(const tools::PlotPosition& at) {
     return {at.x, at.y};
@@ -78,7 +81,7 @@ FormDesign CalibrationForm::Design() {
     FormDesign d;
     d.name = QStringLiteral("CalibrationForm");
     d.caption = Texts().Label("title");
-    d.clientSize = {1000, 900};
+    d.clientSize = {1000, 966};
     d.maximized = true;
     // The tab cycle follows the reading order: the data from the unit down
     // to the unknown, then the choices, "tracer la courbe", the figure, the
@@ -206,7 +209,7 @@ FormDesign CalibrationForm::Design() {
          .tabOrder = 8,
          .accessibleName = Texts().Label("plot")},
         {.name = "resultsGroup",
-         .bounds = {440, 562, 544, 184},
+         .bounds = {440, 562, 544, 250},
          .text = Texts().Label("results"),
          .font = Font(19),
          .tabOrder = 9},
@@ -238,14 +241,14 @@ FormDesign CalibrationForm::Design() {
          .tabOrder = 2,
          .accessibleName = Texts().AccessibleName("result")},
         {.name = "resultUnit", .bounds = {424, 102, 100, 24}, .font = bold19, .autoSize = false},
+        // Room for two cautions whole, a scroll bar for more.
         {.name = "cautions",
-         .bounds = {16, 134, 512, 44},
-         .font = Font(13, false, windows::clRed),
+         .bounds = {16, 136, 512, 106},
+         .font = Font(13, false, kCautionColour),
          .tabOrder = 3,
-         .accessibleName = Texts().AccessibleName("cautions"),
-         .autoSize = false},
+         .accessibleName = Texts().AccessibleName("cautions")},
         {.name = "helpGroup",
-         .bounds = {16, 754, 968, 138},
+         .bounds = {16, 820, 968, 138},
          .text = Texts().Label("memo"),
          .font = Font(19),
          .tabOrder = 10},
@@ -322,7 +325,7 @@ CalibrationForm::CalibrationForm() : tool_(QCoreApplication::applicationName().t
     resultLabel = windows::MakeControl<QLabel>(resultsGroup, "resultLabel");
     result = windows::MakeControl<QLineEdit>(resultsGroup, "result");
     resultUnit = windows::MakeControl<QLabel>(resultsGroup, "resultUnit");
-    cautions = windows::MakeControl<QLabel>(resultsGroup, "cautions");
+    cautions = windows::MakeControl<QPlainTextEdit>(resultsGroup, "cautions");
     helpGroup = windows::MakeControl<QGroupBox>(this, "helpGroup");
     aide = windows::MakeControl<QPlainTextEdit>(helpGroup, "aide");
 
@@ -332,9 +335,9 @@ CalibrationForm::CalibrationForm() : tool_(QCoreApplication::applicationName().t
     absorbance->setChecked(true);
     for (QLineEdit* box : {equation, r2, result})
         box->setReadOnly(true);
-    cautions->setWordWrap(true);
-    cautions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    cautions->setFocusPolicy(Qt::TabFocus);
+    // Read, and its text read by a screen reader, as the result boxes are.
+    cautions->setReadOnly(true);
+    cautions->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     aide->setReadOnly(true);
     aide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     figures->SetRange(1, 10);
@@ -392,7 +395,11 @@ tools::Values CalibrationForm::Typed() const {
 }
 
 void CalibrationForm::ShowHeadings() {
+    const bool drawn = tool_.Plot().has_value();
     face_.Apply(tool_.Headings(Typed()));
+    // Other headings take the curve away.
+    if (drawn && !tool_.Plot())
+        ShowPlot();
 }
 
 void CalibrationForm::OnDraw() {

@@ -102,7 +102,7 @@ public:
     QLabel* resultLabel;
     QLineEdit* result;
     QLabel* resultUnit;
-    QLabel* cautions;
+    QPlainTextEdit* cautions;  // beside the result, read-only
     QGroupBox* helpGroup;
     QPlainTextEdit* aide;
 

@@ -126,7 +126,7 @@ TEST(ComputeCalibration, WorkedExampleTranscriptThroughTheOrigin) {
         kRule,
         "concentration de l'échantillon : C = A / k = 0.380 / 0.1502 = 2.53 mmol/L",
         "à 3 chiffres significatifs : k = 0.150 L/mmol (150 L/mol) et C = 2.53 mmol/L",
-        "vous pouvez utiliser la calculatrice de Windows pour vérifier les calculs",
+        "vous pouvez utiliser une calculatrice pour vérifier les calculs",
     };
     EXPECT_EQ(r.transcript, expected);
 }
@@ -160,7 +160,7 @@ TEST(ComputeCalibration, WorkedExampleTranscriptAffine) {
         kRule,
         "concentration de l'échantillon : C = (A - b) / a = (0,380 - 0,00105) / 0,14991 = 2,53 mmol/L",
         "à 3 chiffres significatifs : a = 0,150 L/mmol (150 L/mol) et C = 2,53 mmol/L",
-        "vous pouvez utiliser la calculatrice de Windows pour vérifier les calculs",
+        "vous pouvez utiliser une calculatrice pour vérifier les calculs",
     };
     EXPECT_EQ(r.transcript, expected);
 }

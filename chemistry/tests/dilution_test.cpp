@@ -186,7 +186,7 @@ TEST(ComputeDilution, HelpExampleTranscriptLineByLine) {
         "le facteur de dilution est donné par: F = C0 / C1 = V1 / V0",
         "ici on a : F = 0.10 mol/L / 0.010 mol/L",
         "Soit : F = 10 : la solution fille est 10 fois moins concentrée que la solution mère.",
-        "vous pouvez utiliser la calculatrice de Windows pour vérifier les calculs",
+        "vous pouvez utiliser une calculatrice pour vérifier les calculs",
         kRule,
         "au laboratoire:",
         "1. verser un peu de solution mère dans un bécher propre et sec (ne jamais pipeter dans le flacon);",

@@ -744,6 +744,43 @@ TEST(ParseInteger, MessageQuotesTheTextAsGiven) {
     }
 }
 
+// A page pasted into a box: the refusal quotes its first 64 characters and
+// "…", not the whole text (counted in characters, not in bytes).
+TEST(ParseFloat, ARefusalQuotesAtMostSixtyFourCharacters) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string quoted;
+    };
+    const std::string sixtyFour(64, 'x');
+    std::string accents;
+    for (int k = 0; k < 64; ++k)
+        accents += "é";
+    const Case cases[] = {
+        {"short", "abc", "abc"},
+        {"64 characters", sixtyFour, sixtyFour},
+        {"65 characters", sixtyFour + "y", sixtyFour + "\u2026"},
+        {"a pasted page", std::string(100000, '9') + "x", std::string(64, '9') + "\u2026"},
+        {"64 characters of two bytes, then more", accents + "€uro", accents + "\u2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(QuotedPart(c.text), c.quoted);
+        try {
+            ParseFloat(c.text, ".");
+            ADD_FAILURE() << "accepted";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.message(), "'" + c.quoted + "' is not a valid floating point value");
+        }
+        try {
+            ParseInteger(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.message(), "'" + c.quoted + "' is not a valid integer value");
+        }
+    }
+}
+
 TEST(ScanFloat, FullStopAlways) {
     struct Case {
         const char* text;

@@ -364,7 +364,7 @@ TEST(ComputeSeries, ExampleTranscriptLineByLine) {
         "2.5",
         "solution 5 : V0 = 0.0050 mol/L x 0.0500 L / 0.0100 mol/L = 0.025 L = 25 mL ; F = 0.0100 / 0.0050 = "
         "2.0",
-        "vous pouvez utiliser la calculatrice de Windows pour vérifier les calculs",
+        "vous pouvez utiliser une calculatrice pour vérifier les calculs",
         kRule,
         "verrerie à utiliser:",
         "solution 1 : V0 = 5.0 mL : une pipette jaugée de 5 mL.",

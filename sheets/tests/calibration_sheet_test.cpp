@@ -6,14 +6,18 @@
 // SHEETS_OUTPUT_DIR=<dir> keeps the PDF and PNG files there (the README's
 // docs/fiche-etalonnage.png is the worked example's PNG).
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <string>
 
 #include "chemistry/number_text.h"
@@ -129,6 +133,24 @@ private slots:
         }
         QVERIFY2(teal > 200, qPrintable(QString::number(teal)));
         QVERIFY2(red > 30, qPrintable(QString::number(red)));
+    }
+
+    // The print dialog suggests the document's name for the PDF: one that a
+    // USB stick or a Windows share takes, not the title with its ":".
+    void the_printer_suggests_a_pdf_name_every_disk_takes() {
+        QPrinter printer;
+        QString named;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+                named = printer.docName();
+                preview->reject();
+            }
+        });
+        watch.start(20);
+        QVERIFY(!sheets::PrintSheet(CalibrationSheet(), nullptr, {}, &printer));
+        QCOMPARE(named, QStringLiteral("Dosage par étalonnage - courbe d'étalonnage"));
+        QVERIFY(!named.contains(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]"))));
     }
 
     void twelve_standards_still_take_one_page() {

@@ -324,12 +324,59 @@ const HeadingsCase kHeadingsCases[] = {
 TEST(CalibrationToolHeadings, FollowTheQuantityAndTheUnit) {
     for (const HeadingsCase& c : kHeadingsCases) {
         SCOPED_TRACE(c.name);
-        const CalibrationTool tool;
+        CalibrationTool tool;
         const std::vector<Effect> expected{
             BoxText{"concentration-heading", c.concentration}, BoxText{"measure-heading", c.measure},
             BoxText{"unknown-unit", c.unknownUnit}, Enabled{"measure-name", c.typedQuantity},
             Enabled{"measure-unit", c.typedQuantity}};
         EXPECT_EQ(tool.Headings(c.typed).effects(), expected);
+    }
+}
+
+// After a curve, other headings (another unit, another quantity, a typed
+// quantity renamed) empty the results and take the figure and the sheet
+// away; the same headings again leave them.
+TEST(CalibrationToolHeadings, OtherHeadingsEmptyTheResultsTheFigureAndTheSheet) {
+    struct Case {
+        const char* name;
+        Values changes;
+        bool emptied;
+        std::string concentration;
+        std::string measure;
+        std::string unknownUnit;
+    };
+    const Case cases[] = {
+        {"the same headings", {}, false, "C (mmol/L)", "A", ""},
+        {"the same unit chosen again", {{"concentration-unit", " mmol/L "}}, false, "C (mmol/L)", "A", ""},
+        {"another unit", {{"concentration-unit", "mol/L"}}, true, "C (mol/L)", "A", ""},
+        {"another quantity", {{"quantity", "conductivity"}}, true, "C (mmol/L)", "σ (mS/cm)", "mS/cm"},
+        {"a typed quantity renamed", {{"measure-name", "I"}}, true, "C (mmol/L)", "I", ""},
+        {"a typed quantity given a unit", {{"measure-unit", "µA"}}, true, "C (mmol/L)", "E (µA)", "µA"},
+        {"a typed quantity as it was", {{"measure-name", " E "}}, false, "C (mmol/L)", "E", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The typed quantity's rows draw their curve with the quantity "E".
+        const bool typedQuantity = std::string(c.name).starts_with("a typed");
+        const Values drawn =
+            typedQuantity ? With(Example(), {{"quantity", "other"}, {"measure-name", "E"}}) : Example();
+        CalibrationTool tool;
+        tool.Headings(drawn);
+        ASSERT_FALSE(tool.Draw(drawn).failed());
+        const Outcome shown = tool.Headings(With(drawn, c.changes));
+        std::vector<Effect> expected;
+        if (c.emptied) {
+            expected = kEmptied;
+            expected.insert(expected.end(), {BoxText{"result-unit", ""}, Enabled{"print", false}});
+        }
+        expected.insert(expected.end(),
+                        {BoxText{"concentration-heading", c.concentration},
+                         BoxText{"measure-heading", c.measure}, BoxText{"unknown-unit", c.unknownUnit},
+                         Enabled{"measure-name", typedQuantity}, Enabled{"measure-unit", typedQuantity}});
+        EXPECT_EQ(shown.effects(), expected);
+        EXPECT_EQ(tool.Plot().has_value(), !c.emptied);
+        EXPECT_EQ(tool.LastSheet().has_value(), !c.emptied);
+        EXPECT_EQ(tool.PlotText().empty(), c.emptied);
     }
 }
 

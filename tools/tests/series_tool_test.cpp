@@ -256,6 +256,11 @@ TEST(SeriesToolValidate, AFailureEmptiesTheResultsFocusesTheBoxReadAndEndsInTheE
         {"highest unreadable",
          Even("0.0100", "0.0500", "5", "0.0010", "5,0"),
          {FocusBox{"highest"}, Error("'5,0' is not a valid floating point value.")}},
+        // A page pasted into a box: the message quotes its first 64 characters.
+        {"C0 a pasted page",
+         Even(std::string(100000, '9') + "x", "0.0500", "5", "0.0010", "0.0050"),
+         {FocusBox{"stock"},
+          Error("'" + std::string(64, '9') + "\u2026' is not a valid floating point value.")}},
         {"C0 beyond the range",
          Even("1E400", "0.0500", "5", "0.0010", "0.0050"),
          {FocusBox{"stock"}, Error("Floating point overflow.")}},

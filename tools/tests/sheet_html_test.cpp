@@ -79,7 +79,9 @@ TEST(SheetHtml, EachKindHasItsSectionsInOrder) {
         EXPECT_EQ(FirstMissingInOrder(html, c.present), "") << SheetTitle(c.kind);
         for (const std::string& piece : c.absent)
             EXPECT_EQ(Find(html, piece), std::string::npos) << SheetTitle(c.kind) << ": " << piece;
-        EXPECT_TRUE(html.starts_with("<html><head><meta charset=\"utf-8\" /></head><body"));
+        // Titled with the name the faces suggest for its PDF.
+        EXPECT_TRUE(html.starts_with("<html><head><meta charset=\"utf-8\" /><title>" +
+                                     HtmlEscaped(SheetFileStem(c.kind)) + "</title></head><body"));
         EXPECT_TRUE(html.ends_with("</body></html>"));
     }
 }

@@ -113,5 +113,52 @@ TEST_F(SheetTest, EveryKindHasItsTitle) {
     EXPECT_EQ(SheetTitle(SheetKind::Series), "Préparation d'une gamme de solutions étalons");
 }
 
+// The name suggested for each sheet's PDF: a USB stick (FAT, exFAT) or a
+// school's Windows share (NTFS) takes it.
+TEST_F(SheetTest, EverySheetsFileNameIsOneThatFatExfatAndNtfsTake) {
+    struct Case {
+        SheetKind kind;
+        std::string stem;
+    };
+    const Case cases[] = {
+        {SheetKind::MolarMass, "Calcul d'une masse molaire"},
+        {SheetKind::Solution, "Préparation d'une solution de concentration donnée"},
+        {SheetKind::Dilution, "Préparation d'une solution par dilution"},
+        {SheetKind::Series, "Préparation d'une gamme de solutions étalons"},
+        {SheetKind::Calibration, "Dosage par étalonnage - courbe d'étalonnage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stem);
+        const std::string stem = SheetFileStem(c.kind);
+        EXPECT_EQ(stem, c.stem);
+        EXPECT_EQ(stem.find_first_of("\\/:*?\"<>|"), std::string::npos);
+        for (const char ch : stem)
+            EXPECT_GE(static_cast<unsigned char>(ch), 0x20);
+        EXPECT_EQ(stem.find("\u00A0"), std::string::npos);
+    }
+}
+
+TEST_F(SheetTest, AFileNameHasNoCharacterTheFileSystemsRefuse) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string fileName;
+    };
+    const Case cases[] = {
+        {"a French colon", "Dosage par étalonnage\u00A0: courbe d'étalonnage",
+         "Dosage par étalonnage - courbe d'étalonnage"},
+        {"every refused character", "a\\b/c:d*e?f\"g<h>i|j", "a-b-c-d-e-f-g-h-i-j"},
+        {"control characters", "a\tb\nc\x7F", "a-b-c-"},
+        {"blanks and dots at the ends", " \u202F. fiche .. ", "fiche"},
+        {"a run of blanks", "a \u00A0 b", "a b"},
+        {"letters kept", "sulfate de cuivre(II) à 0,1 mol/L", "sulfate de cuivre(II) à 0,1 mol-L"},
+        {"nothing left", " . ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FileNameOf(c.text), c.fileName);
+    }
+}
+
 }  // namespace
 }  // namespace tools

@@ -3,12 +3,13 @@
 //
 //   vialune_tour <scene> <file.png>
 //   scenes: menu, solution, dilution, masse-molaire, apropos, formule, gamme,
-//           gamme-douze, gamme-refus, etiquette, etalonnage
+//           gamme-douze, gamme-refus, etiquette, etalonnage, etalonnage-garde
 //
 // Exit status 0 when the screenshot is saved, 1 otherwise, 2 on a bad scene.
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdio>
@@ -129,6 +130,22 @@ int main(int argc, char** argv) {
                }
                w.Calibration->unknown->setText(QStringLiteral("0.380"));
                w.Calibration->drawButton->click();
+           }},
+          shoot}},
+        // Two cautions beside the result: beyond the standards, points not aligned.
+        {"etalonnage-garde",
+         {{settle, [&w] { w.Form4->Button47->click(); }},
+          {settle,
+           [&w] {
+               const char* concentrations[] = {"1.0", "2.0", "3.0"};
+               const char* absorbances[] = {"0.100", "0.250", "0.280"};
+               for (std::size_t k = 0; k < 3; ++k) {
+                   w.Calibration->concentrations[k]->setText(QString::fromUtf8(concentrations[k]));
+                   w.Calibration->measures[k]->setText(QString::fromUtf8(absorbances[k]));
+               }
+               w.Calibration->unknown->setText(QStringLiteral("0.900"));
+               w.Calibration->drawButton->click();
+               w.Calibration->ScrollIntoView(w.Calibration->cautions);
            }},
           shoot}},
         {"masse-molaire", {molarMass, shoot}},

@@ -123,6 +123,82 @@ describe("calibration curve", () => {
     await context.close();
   });
 
+  // Beyond the standards and points not aligned: two cautions, whole, in
+  // colours that read (WCAG contrast at least 4.5:1), named for a screen
+  // reader and said with the result.
+  test("both cautions show whole, read well and reach a screen reader", async () => {
+    const { context, page } = await toolkit("en-GB", { viewport: { width: 1366, height: 768 } });
+    for (const [k, [c, a]] of [["1.0", "0.100"], ["2.0", "0.250"], ["3.0", "0.280"]].entries()) {
+      await page.fill(`#ca-concentration-${k + 1}`, c);
+      await page.fill(`#ca-measure-${k + 1}`, a);
+    }
+    await page.fill("#ca-unknown", "0.900");
+    await page.click("#ca-draw");
+    await page.waitForFunction(() => document.getElementById("ca-result").value !== "");
+    const note = page.getByRole("note", { name: "mises en garde", exact: true });
+    const lines = (await note.textContent()).split("\n");
+    assert.equal(lines.length, 2, lines.join("\n"));
+    assert.match(lines[0], /c'est une extrapolation/);
+    assert.match(lines[1], /les points ne sont pas alignés/);
+    await page.waitForFunction(() => document.getElementById("ca-live").textContent.includes("les points ne sont pas alignés"));
+    assert.match(await page.textContent("#ca-live"), /^concentration de l'échantillon C : 8\.75 mmol\/L\. attention/);
+
+    const looks = await page.$eval("#ca-cautions", (box) => {
+      const rgb = (text) => text.match(/[\d.]+/g).slice(0, 4).map(Number);
+      const luminance = ([r, g, b]) => {
+        const channel = (v) => (v / 255 <= 0.04045 ? v / 255 / 12.92 : ((v / 255 + 0.055) / 1.055) ** 2.4);
+        return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+      };
+      // The background: the first ancestor's that is not transparent.
+      let ground = box;
+      while (ground && (getComputedStyle(ground).backgroundColor === "rgba(0, 0, 0, 0)" || rgb(getComputedStyle(ground).backgroundColor)[3] === 0))
+        ground = ground.parentElement;
+      const [text, back] = [luminance(rgb(getComputedStyle(box).color)), luminance(rgb(getComputedStyle(ground).backgroundColor))];
+      const shown = box.getBoundingClientRect();
+      return {
+        contrast: (Math.max(text, back) + 0.05) / (Math.min(text, back) + 0.05),
+        whole: box.scrollHeight <= box.clientHeight && box.scrollWidth <= box.clientWidth && shown.height > 40,
+      };
+    });
+    assert.ok(looks.contrast >= 4.5, `contrast ${looks.contrast}`);
+    assert.ok(looks.whole);
+    await context.close();
+  });
+
+  // The headings as a screen reader names them, in the unit and the quantity chosen.
+  test("the table's headings are named in the unit and the quantity chosen", async () => {
+    const { context, page } = await toolkit("en-GB");
+    await page.selectOption("#ca-concentration-unit", "mol/L");
+    await page.check('input[data-quantity="conductivity"]');
+    for (const name of ["C (mol/L)", "σ (mS/cm)"])
+      assert.equal(await page.locator("#ca-rows").locator("..").getByRole("columnheader", { name, exact: true }).count(), 1, name);
+    await context.close();
+  });
+
+  // Another unit or another quantity: the results, the cautions, the figure
+  // and the sheet of the curve drawn in the former are gone; the data stay.
+  test("another unit or another quantity empties the results and the figure", async () => {
+    for (const change of [
+      (page) => page.selectOption("#ca-concentration-unit", "µmol/L"),
+      (page) => page.check('input[data-quantity="conductivity"]'),
+    ]) {
+      const { context, page } = await toolkit("en-GB");
+      await typeExample(page);
+      await page.click("#ca-draw");
+      await page.waitForFunction(() => document.getElementById("ca-result").value === "2.53");
+      assert.equal((await figure(page)).points, 6);
+      await change(page);
+      await page.waitForFunction(() => document.getElementById("ca-result").value === "");
+      for (const id of ["#ca-equation", "#ca-r2", "#ca-result"]) assert.equal(await page.inputValue(id), "", id);
+      assert.equal(await page.textContent("#ca-result-unit"), "");
+      assert.equal((await figure(page)).points, 0);
+      assert.equal((await figure(page)).desc, "");
+      assert.equal(await page.$eval("#ca-print", (button) => button.disabled), true);
+      assert.equal(await page.inputValue("#ca-measure-2"), "0.152");
+      await context.close();
+    }
+  });
+
   test("the series' concentrations fill the table and choose the unit", async () => {
     const { context, page } = await toolkit("en-GB");
     await page.evaluate(() => window.vialuneCalibrate(["0.0010", "0.0020", "0.0030"], "mol/L"));

@@ -432,6 +432,40 @@ describe("anywhere", () => {
     await context.close();
   });
 
+  // The desktop's lengths: 64 for a box, 200 for the formula, 2,000 for the
+  // series' list; a longer paste is cut there.
+  test("every text box takes at most the desktop's length", async () => {
+    const longer = { "mm-formula": 200, "se-list": 2000 };
+    for (const path of ["index.html", "ondrel.html"]) {
+      const { context, page } = await toolkit("en-GB", path);
+      const lengths = await page.$$eval('input[type="text"]', (boxes) => boxes.map((box) => [box.id, box.maxLength]));
+      assert.ok(lengths.length > 10, path);
+      for (const [id, length] of lengths) assert.equal(length, longer[id] ?? 64, `${path}: ${id}`);
+      await page.fill("#mm-formula", "H".repeat(100000));
+      assert.equal((await page.inputValue("#mm-formula")).length, 200);
+      await page.fill("#mm-symbol-1", "9".repeat(100000));
+      assert.equal((await page.inputValue("#mm-symbol-1")).length, 64);
+      await context.close();
+    }
+  });
+
+  // A text longer than 64 characters (put there by a script, or a formula's
+  // long number) is quoted by its first 64 characters and "…".
+  test("a refusal quotes at most the first 64 characters of the text", async () => {
+    const { context, page } = await toolkit("en-GB", "index.html#solution");
+    await page.$eval("#so-volume", (box) => {
+      box.value = "9".repeat(100000) + "x";
+    });
+    await page.click("#so-validate");
+    assert.equal((await dismissMessage(page)).text, `'${"9".repeat(64)}…' is not a valid floating point value.`);
+    await page.fill("#mm-formula", "Cu" + "1".repeat(150));
+    await page.click("#mm-fill");
+    const refusal = (await dismissMessage(page)).text;
+    assert.ok(refusal.includes(`«\u00A0${"1".repeat(64)}…\u00A0»`), refusal);
+    assert.ok(!refusal.includes("1".repeat(65)), refusal);
+    await context.close();
+  });
+
   test("a 360 px phone needs no horizontal scrolling, with results shown", async () => {
     for (const path of ["index.html", "ondrel.html"]) {
       const { context, page } = await toolkit("fr-FR", path, { viewport: { width: 360, height: 740 } });

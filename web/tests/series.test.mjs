@@ -194,4 +194,83 @@ describe("series of standards", () => {
     assert.equal(last, true, "the glassware column comes into view inside the frame");
     await context.close();
   });
+
+  // A phone's own scroll bars show only while a finger scrolls (isMobile):
+  // the help's series fits the screen, every cell whole inside the frame,
+  // the glassware wrapping between its words.
+  test("on a 390 × 844 phone every cell of the help's series is whole, with nothing to scroll", async () => {
+    const { context, page } = await toolkit("fr-FR", { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+    await typeExample(page, ",");
+    await page.click("#se-validate");
+    await page.waitForFunction(() => document.querySelectorAll("#se-table tbody tr").length === 5);
+    assert.deepEqual(await tableRows(page), EXAMPLE.map((row) => row.map((cell) => withSeparator(cell, ","))));
+    const cut = await page.evaluate(() => {
+      const found = [];
+      const frame = document.querySelector("#gamme .table-scroll");
+      if (frame.scrollWidth > frame.clientWidth) found.push(`the frame scrolls: ${frame.scrollWidth} px in ${frame.clientWidth}`);
+      const framed = frame.getBoundingClientRect();
+      for (const cell of document.querySelectorAll("#se-table th, #se-table td")) {
+        const shown = cell.getBoundingClientRect();
+        if (cell.scrollWidth > cell.clientWidth) found.push(`«${cell.textContent}»: ${cell.scrollWidth} px in ${cell.clientWidth}`);
+        if (shown.left < framed.left - 0.5 || shown.right > framed.right + 0.5) {
+          found.push(`«${cell.textContent}»: from ${shown.left} to ${shown.right}, the frame from ${framed.left} to ${framed.right}`);
+        }
+      }
+      return found;
+    });
+    assert.deepEqual(cut, []);
+    await context.close();
+  });
+
+  // Twelve long rows on a 360 px phone go on beyond the frame: a shade along
+  // its edge says so on the side that scrolls, where a phone shows no bar.
+  test("on a phone a table wider than its frame shows a shade on the side it scrolls to", async () => {
+    const { context, page } = await toolkit("fr-FR", { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true });
+    for (const [id, text] of Object.entries({
+      "#se-stock": "0,123456",
+      "#se-flask": "0,250",
+      "#se-count": "12",
+      "#se-lowest": "0,00100",
+      "#se-highest": "0,0120",
+      "#se-p": "10",
+    }))
+      await page.fill(id, text);
+    await page.click("#se-validate");
+    await page.waitForFunction(() => document.querySelectorAll("#se-table tbody tr").length === 12);
+    await page.$eval("#gamme .table-scroll", (frame) => frame.scrollIntoView());
+    // The mean brightness (0 to 255) of a strip 4 px wide inside each side of
+    // the frame, in the first rows, as the screen shows it.
+    const edges = async () => {
+      const frame = await page.$eval("#gamme .table-scroll", (element) => {
+        const r = element.getBoundingClientRect();
+        return { left: r.left, right: r.right, top: Math.max(r.top, 0) };
+      });
+      const strip = async (x) =>
+        page.evaluate(async (png) => {
+          const image = new Image();
+          image.src = `data:image/png;base64,${png}`;
+          await image.decode();
+          const canvas = document.createElement("canvas");
+          [canvas.width, canvas.height] = [image.width, image.height];
+          const drawing = canvas.getContext("2d");
+          drawing.drawImage(image, 0, 0);
+          const { data } = drawing.getImageData(0, 0, image.width, image.height);
+          let sum = 0;
+          for (let k = 0; k < data.length; k += 4) sum += (data[k] + data[k + 1] + data[k + 2]) / 3;
+          return sum / (data.length / 4);
+        }, (await page.screenshot({ clip: { x, y: frame.top + 40, width: 4, height: 200 } })).toString("base64"));
+      return { left: await strip(frame.left + 1), right: await strip(frame.right - 5) };
+    };
+    const overflow = await page.$eval("#gamme .table-scroll", (frame) => frame.scrollWidth - frame.clientWidth);
+    assert.ok(overflow > 20, `the table is ${overflow} px wider than its frame`);
+    const start = await edges();
+    await page.$eval("#gamme .table-scroll", (frame) => {
+      frame.scrollLeft = frame.scrollWidth;
+    });
+    const end = await edges();
+    // At the start the right side is shaded, at the end the left one.
+    assert.ok(start.right < end.right - 15, `right side: ${start.right} at the start, ${end.right} at the end`);
+    assert.ok(end.left < start.left - 15, `left side: ${start.left} at the start, ${end.left} at the end`);
+    await context.close();
+  });
 });

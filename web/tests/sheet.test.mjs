@@ -6,7 +6,7 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launchChromium, openPage, serveSite } from "./support.mjs";
@@ -193,6 +193,88 @@ describe("the printed sheet", () => {
     const sheet = await printedSheet(page, "afterwards");
     assert.ok(!sheet.text.includes("Détail du calcul"), sheet.text);
     assert.ok(sheet.text.includes("calcul d'une masse molaire"), sheet.text);
+    await context.close();
+  });
+});
+
+// The pixels of the printed PDF's first page (pdftoppm, as a PPM image).
+function printedPixels(file) {
+  const stem = file.replace(/\.pdf$/, "");
+  execFileSync("pdftoppm", ["-r", "100", "-f", "1", "-l", "1", file, stem]);
+  const image = readFileSync(`${stem}-1.ppm`);
+  // "P6\n<width> <height>\n255\n" then the RGB bytes.
+  const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(image.toString("latin1", 0, 40));
+  return { width: Number(header[1]), height: Number(header[2]), rgb: image.subarray(header[0].length) };
+}
+
+// How many pixels are `colour` ("#rrggbb") give or take a few levels.
+function pixelsOf({ rgb }, colour) {
+  const [r, g, b] = [1, 3, 5].map((k) => parseInt(colour.slice(k, k + 2), 16));
+  let count = 0;
+  for (let k = 0; k + 2 < rgb.length; k += 3) {
+    if (Math.abs(rgb[k] - r) <= 6 && Math.abs(rgb[k + 1] - g) <= 6 && Math.abs(rgb[k + 2] - b) <= 6) ++count;
+  }
+  return count;
+}
+
+describe("the printed calibration sheet", () => {
+  test("carries the figure as the page draws it, with ids of its own, under a name every disk takes", async () => {
+    const { context, page } = await openCounting("index.html#etalonnage");
+    const concentrations = ["0", "1.0", "2.0", "3.0", "4.0", "5.0"];
+    const absorbances = ["0.000", "0.152", "0.298", "0.455", "0.602", "0.748"];
+    for (let k = 0; k < concentrations.length; ++k) {
+      await page.fill(`#ca-concentration-${k + 1}`, concentrations[k]);
+      await page.fill(`#ca-measure-${k + 1}`, absorbances[k]);
+    }
+    await page.fill("#ca-unknown", "0.380");
+    await page.click("#ca-draw");
+    await page.waitForFunction(() => document.getElementById("ca-result").value === "2.53");
+    await page.click("#ca-print");
+    assert.equal(await printed(page), 1, "the print dialog opened once");
+
+    // Every id once in the document while it prints; the sheet's figure drawn at its size.
+    const shown = await page.evaluate(() => {
+      const ids = [...document.querySelectorAll("[id]")].map((element) => element.id);
+      const figure = document.querySelector("#sheet-view svg");
+      return {
+        repeated: ids.filter((id, k) => ids.indexOf(id) !== k),
+        title: document.title,
+        figure: figure && {
+          id: figure.id,
+          labelledBy: figure.getAttribute("aria-labelledby"),
+          points: figure.querySelectorAll("circle.point").length,
+          readings: figure.querySelectorAll("line.reading").length,
+          unknowns: figure.querySelectorAll("rect.unknown").length,
+          titles: [...figure.querySelectorAll(".axis-title")].map((text) => text.textContent),
+        },
+      };
+    });
+    assert.deepEqual(shown.repeated, []);
+    assert.equal(shown.title, "Dosage par étalonnage - courbe d'étalonnage");
+    assert.doesNotMatch(shown.title, /[\\/:*?"<>|]/);
+    assert.deepEqual(shown.figure, {
+      id: "ca-sheet-plot",
+      labelledBy: "ca-sheet-plot-title ca-sheet-plot-desc",
+      points: 6,
+      readings: 2,
+      unknowns: 1,
+      titles: ["C (mmol/L)", "A"],
+    });
+
+    const sheet = await printedSheet(page, "calibration");
+    assert.equal(sheet.pages, 1, sheet.text);
+    // The figure's texts: the equation, the axes' titles, every tick's label.
+    const ticks = ["0 1 2 3 4 5 6", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8"];
+    assert.equal(firstMissing(sheet.text, ["Courbe d'étalonnage", "A = 0.1502 x C", "R² = 0.99990", "C (mmol/L)", ...ticks]), null, sheet.text);
+    // Its marks: the line and the points in the teal, the sample and its readings in red.
+    const pixels = printedPixels(join(scratch, "calibration.pdf"));
+    assert.ok(pixelsOf(pixels, "#006d6f") > 200, `teal pixels: ${pixelsOf(pixels, "#006d6f")}`);
+    assert.ok(pixelsOf(pixels, "#b00000") > 60, `red pixels: ${pixelsOf(pixels, "#b00000")}`);
+
+    // The dialog closed: the page's title again, and the print view emptied.
+    await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+    assert.equal(await page.title(), "Vialune 1.7");
+    assert.equal(await page.$$eval("#sheet-view *", (elements) => elements.length), 0);
     await context.close();
   });
 });

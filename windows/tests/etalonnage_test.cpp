@@ -3,6 +3,8 @@
 // said with the box to correct focused, the headings that follow the
 // quantity, the concentrations carried over from a series, and the reset.
 
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -15,7 +17,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "chemistry/number_text.h"
@@ -81,7 +88,7 @@ private slots:
         QCOMPARE(form_->r2->text(), QStringLiteral("0.99990"));
         QCOMPARE(form_->result->text(), QStringLiteral("2.53"));
         QCOMPARE(form_->resultUnit->text(), QStringLiteral("mmol/L"));
-        QCOMPARE(form_->cautions->text(), QString());
+        QCOMPARE(form_->cautions->toPlainText(), QString());
         const QStringList memo = MemoLines(form_->aide);
         QVERIFY(memo.contains(
             QStringLiteral("à 3 chiffres significatifs : k = 0.150 L/mmol (150 L/mol) et C = 2.53 mmol/L")));
@@ -203,6 +210,112 @@ private slots:
         QCOMPARE(table, (QStringList{"0.0010|", "0.0020|", "0.0030|", "|"}));
         QCOMPARE(form_->result->text(), QString());
         QVERIFY(form_->chartView->chart()->series().isEmpty());
+    }
+
+    // Two cautions at once (beyond the standards, points not aligned): both
+    // whole in their box, in colours that read (WCAG contrast at least
+    // 4.5:1), their text read by a screen reader beside the box's name.
+    void both_cautions_show_whole_and_read_well() {
+        MessageRecorder boxes;
+        form_->resize(1366, 768);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        const QStringList c{"1.0", "2.0", "3.0"};
+        const QStringList a{"0.100", "0.250", "0.280"};
+        for (int k = 0; k < c.size(); ++k) {
+            form_->concentrations[static_cast<std::size_t>(k)]->setText(c[k]);
+            form_->measures[static_cast<std::size_t>(k)]->setText(a[k]);
+        }
+        form_->unknown->setText(QStringLiteral("0.900"));
+        form_->drawButton->click();
+        QCOMPARE(boxes.messages(), QList<ModalMessage>{});
+        const QStringList lines = form_->cautions->toPlainText().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].contains(QStringLiteral("extrapolation")), qPrintable(lines[0]));
+        QVERIFY2(lines[1].contains(QStringLiteral("les points ne sont pas alignés")), qPrintable(lines[1]));
+
+        // Whole: laid out on several lines each, from the first line to the
+        // last inside the box, nothing to scroll.
+        QPlainTextEdit* box = form_->cautions;
+        QTRY_VERIFY_WITH_TIMEOUT(box->document()->documentLayout()->documentSize().height() >= 4, 5000);
+        QTextCursor end(box->document());
+        end.movePosition(QTextCursor::End);
+        QVERIFY(box->cursorRect(QTextCursor(box->document())).top() >= 0);
+        QVERIFY2(box->cursorRect(end).bottom() < box->viewport()->height(),
+                 qPrintable(QStringLiteral("%1 of %2")
+                                .arg(box->cursorRect(end).bottom())
+                                .arg(box->viewport()->height())));
+        QCOMPARE(box->verticalScrollBar()->maximum(), 0);
+
+        const auto luminance = [](const QColor& colour) {
+            const auto channel = [](double v) {
+                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+                   0.0722 * channel(colour.blueF());
+        };
+        const double text = luminance(box->palette().color(QPalette::Active, QPalette::Text));
+        const double ground = luminance(box->viewport()->palette().color(QPalette::Active, QPalette::Base));
+        const double contrast = (std::max(text, ground) + 0.05) / (std::min(text, ground) + 0.05);
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+        // Red still: the caution reads as one.
+        const QColor red = box->palette().color(QPalette::Active, QPalette::Text);
+        QVERIFY(red.red() > 2 * red.green() && red.red() > 2 * red.blue());
+
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(read);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("mises en garde"));
+        QVERIFY(read->textInterface());
+        // (toPlainText() writes the no-break spaces as spaces.)
+        QCOMPARE(
+            read->textInterface()->text(0, read->textInterface()->characterCount()).replace(QChar(0xA0), ' '),
+            form_->cautions->toPlainText());
+    }
+
+    // The table's headings are named for a screen reader as they read, in
+    // the unit and the quantity chosen.
+    void the_headings_are_named_as_they_read() {
+        form_->unitBox->setCurrentText(QStringLiteral("mol/L"));
+        form_->conductivity->setChecked(true);
+        const auto name = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        QCOMPARE(name(form_->concentrationHeading), QStringLiteral("C (mol/L)"));
+        QCOMPARE(name(form_->measureHeading), QStringLiteral("σ (mS/cm)"));
+        form_->absorbance->setChecked(true);
+        QCOMPARE(name(form_->measureHeading), QStringLiteral("A"));
+    }
+
+    // Another unit or another quantity: the results, the cautions and the
+    // figure of the curve drawn in the former are gone, and so is its sheet.
+    void another_unit_or_quantity_empties_the_results_and_the_figure_data() {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("conductivity");
+        QTest::newRow("another unit") << QStringLiteral("mol/L") << false;
+        QTest::newRow("another quantity") << QStringLiteral("mmol/L") << true;
+    }
+    void another_unit_or_quantity_empties_the_results_and_the_figure() {
+        QFETCH(QString, unit);
+        QFETCH(bool, conductivity);
+        MessageRecorder boxes;
+        TypeExample();
+        form_->drawButton->click();
+        QCOMPARE(form_->result->text(), QStringLiteral("2.53"));
+        QVERIFY(!form_->chartView->chart()->series().isEmpty());
+        form_->unitBox->setCurrentText(unit);
+        if (conductivity)
+            form_->conductivity->setChecked(true);
+        for (QLineEdit* box : {form_->equation, form_->r2, form_->result})
+            QCOMPARE(box->text(), QString());
+        QCOMPARE(form_->resultUnit->text(), QString());
+        QVERIFY(form_->chartView->chart()->series().isEmpty());
+        QCOMPARE(form_->chartView->accessibleDescription(), QString());
+        QVERIFY(!form_->printButton->isEnabled());
+        // The data stay, to draw the curve again.
+        QCOMPARE(form_->measures[1]->text(), QStringLiteral("0.152"));
+        form_->drawButton->click();
+        QCOMPARE(form_->result->text(), QStringLiteral("2.53"));
+        QCOMPARE(boxes.messages(), QList<ModalMessage>{});
     }
 
     void the_reset_empties_the_window() {

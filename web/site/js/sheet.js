@@ -13,6 +13,10 @@
 //
 // The button's text, hint and enabled state are the tool's, as its other
 // controls' are: disabled before a calculation and after the reset.
+//
+// While the sheet prints, the page's title is the sheet's (the name the
+// browser suggests for the PDF, free of the characters a USB stick or a
+// Windows share refuses); the page's own comes back once the dialog closes.
 "use strict";
 (function (pages) {
   // The print view, made on first use at the end of the page.
@@ -39,6 +43,8 @@
     view.replaceChildren(...Array.from(sheet.body.childNodes, (node) => document.importNode(node, true)));
     const place = view.querySelector(".sheet-plot");
     if (place !== null && figure) place.replaceWith(figure());
+    if (!("pageTitle" in view.dataset)) view.dataset.pageTitle = document.title;
+    if (sheet.title) document.title = sheet.title;
     document.documentElement.dataset.printing = "sheet";
     window.print();
     return true;
@@ -48,7 +54,12 @@
   window.addEventListener("afterprint", () => {
     if (document.documentElement.dataset.printing !== "sheet") return;
     delete document.documentElement.dataset.printing;
-    printView().replaceChildren();
+    const view = printView();
+    view.replaceChildren();
+    if ("pageTitle" in view.dataset) {
+      document.title = view.dataset.pageTitle;
+      delete view.dataset.pageTitle;
+    }
   });
 
   // A tool's "imprimer la fiche": `lastSheetHtml()` gives the sheet of its

@@ -13,6 +13,8 @@
 // accessible name, else the hint), and an element of `section` marked
 // data-label-of="<field>" or data-unit-of="<field>" the field's label or
 // unit. `boxes` may give a box its own way to take a text ({p: (text) => ...}).
+// A text box takes at most the desktop's length: the field's maxLength, else
+// that of every one-line box (core.boxMaxLength()); a longer paste is cut there.
 //
 // The effects (tools/outcome.h): a box's text, memo lines (appended or in
 // place of all), a message box (its dialog queue keeps the order: what comes
@@ -27,6 +29,7 @@
     const element = (id) => document.getElementById(prefix + id);
     // What each box shows when it is not marked.
     const own = new Map();
+    const boxMaxLength = pages.core.boxMaxLength();
 
     for (const field of fields) {
       const target = element(field.id);
@@ -35,6 +38,7 @@
       if (target === null) continue;
       if (target.tagName === "BUTTON") target.textContent = field.label;
       else if (target.tagName === "INPUT" || target.tagName === "TEXTAREA") target.value = field.text;
+      if (target.tagName === "INPUT" && target.type === "text") target.maxLength = field.maxLength || boxMaxLength;
       if (field.hint !== "") target.setAttribute("title", field.hint);
       const named = field.label || field.accessibleName || field.hint;
       const label = document.querySelector(`label[for="${prefix + field.id}"]`);
