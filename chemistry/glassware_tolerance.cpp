@@ -10,13 +10,13 @@ namespace {
 
 // Class A: nominal volume, tolerance and its printed places, in mL.
 constexpr GlasswareToleranceEntry kFlasks[] = {
-    {1, 0.025, 3},  {2, 0.025, 3},  {5, 0.025, 3},   {10, 0.025, 3},  {20, 0.04, 2},
-    {25, 0.04, 2},  {50, 0.06, 2},  {100, 0.10, 2},  {200, 0.15, 2},  {250, 0.15, 2},
+    {1, 0.025, 3},  {2, 0.025, 3},   {5, 0.025, 3},   {10, 0.025, 3}, {20, 0.04, 2},
+    {25, 0.04, 2},  {50, 0.06, 2},   {100, 0.10, 2},  {200, 0.15, 2}, {250, 0.15, 2},
     {500, 0.25, 2}, {1000, 0.40, 2}, {2000, 0.60, 2},
 };
 constexpr GlasswareToleranceEntry kPipettes[] = {
-    {0.5, 0.005, 3}, {1, 0.008, 3},  {2, 0.010, 3},  {3, 0.010, 3},  {4, 0.015, 3},
-    {5, 0.015, 3},   {10, 0.020, 3}, {15, 0.025, 3}, {20, 0.030, 3}, {25, 0.030, 3},
+    {0.5, 0.005, 3}, {1, 0.008, 3},   {2, 0.010, 3},  {3, 0.010, 3},  {4, 0.015, 3},
+    {5, 0.015, 3},   {10, 0.020, 3},  {15, 0.025, 3}, {20, 0.030, 3}, {25, 0.030, 3},
     {50, 0.050, 3},  {100, 0.080, 3}, {200, 0.10, 2},
 };
 constexpr GlasswareToleranceEntry kBurettes[] = {
@@ -28,14 +28,14 @@ constexpr GlasswareToleranceEntry kGraduatedPipettes[] = {
 
 std::span<const GlasswareToleranceEntry> TableOf(GlasswareKind kind) {
     switch (kind) {
-    case GlasswareKind::VolumetricFlask:
-        return kFlasks;
-    case GlasswareKind::VolumetricPipette:
-        return kPipettes;
-    case GlasswareKind::Burette:
-        return kBurettes;
-    case GlasswareKind::GraduatedPipette:
-        return kGraduatedPipettes;
+        case GlasswareKind::VolumetricFlask:
+            return kFlasks;
+        case GlasswareKind::VolumetricPipette:
+            return kPipettes;
+        case GlasswareKind::Burette:
+            return kBurettes;
+        case GlasswareKind::GraduatedPipette:
+            return kGraduatedPipettes;
     }
     return {};
 }
@@ -71,14 +71,14 @@ std::string ToleranceText(const GlasswareToleranceEntry& entry, std::string_view
 
 std::string GlasswareName(GlasswareKind kind) {
     switch (kind) {
-    case GlasswareKind::VolumetricFlask:
-        return "la fiole jaugée";
-    case GlasswareKind::VolumetricPipette:
-        return "la pipette jaugée";
-    case GlasswareKind::Burette:
-        return "la burette";
-    case GlasswareKind::GraduatedPipette:
-        return "la pipette graduée";
+        case GlasswareKind::VolumetricFlask:
+            return "la fiole jaugée";
+        case GlasswareKind::VolumetricPipette:
+            return "la pipette jaugée";
+        case GlasswareKind::Burette:
+            return "la burette";
+        case GlasswareKind::GraduatedPipette:
+            return "la pipette graduée";
     }
     return {};
 }

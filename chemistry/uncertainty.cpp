@@ -247,10 +247,10 @@ WrittenUncertainty WriteWithUncertainty(std::string_view symbol, const Uncertain
                                         std::string_view unit, int figures, std::string_view separator) {
     const int k = FiguresOfU(figures);
     WrittenUncertainty w;
-    if (x.uncertainty == 0) {
+    if (x.uncertainty == 0 || !std::isfinite(x.uncertainty) || !std::isfinite(x.value)) {
         w.value = FormatShortest(x.value, separator);
-        w.uncertainty = "0";
-        w.relative = "0";
+        w.uncertainty = x.uncertainty == 0 ? "0" : FormatShortest(x.uncertainty, separator);
+        w.relative = x.uncertainty == 0 ? "0" : FormatShortest(x.relative, separator);
         w.place = 0;
     } else {
         const DecimalForm u = RoundFromFifteenFigures(x.uncertainty, k);
@@ -270,13 +270,19 @@ WrittenUncertainty WriteWithUncertainty(std::string_view symbol, const Uncertain
 
 std::string PlaceName(int place) {
     static const char* const kDecimals[] = {
-        "aux unités",         "aux dixièmes",           "aux centièmes",        "aux millièmes",
-        "aux dix-millièmes",  "aux cent-millièmes",     "aux millionièmes",     "aux dix-millionièmes",
-        "aux cent-millionièmes", "aux milliardièmes",
+        "aux unités",        "aux dixièmes",         "aux centièmes",
+        "aux millièmes",     "aux dix-millièmes",    "aux cent-millièmes",
+        "aux millionièmes",  "aux dix-millionièmes", "aux cent-millionièmes",
+        "aux milliardièmes",
     };
     static const char* const kTens[] = {
-        "aux unités",  "aux dizaines", "aux centaines", "aux milliers", "aux dizaines de milliers",
-        "aux centaines de milliers", "aux millions",
+        "aux unités",
+        "aux dizaines",
+        "aux centaines",
+        "aux milliers",
+        "aux dizaines de milliers",
+        "aux centaines de milliers",
+        "aux millions",
     };
     if (place <= 0 && place >= -9)
         return kDecimals[-place];
@@ -303,15 +309,17 @@ FiguresComparison CompareFiguresWithUncertainty(std::string_view symbol, double 
     const std::string u(unit);
     const std::string withUnit = u.empty() ? "" : " " + u;
     const std::string pText = "p = " + FormatInteger(figures);
-    const std::string start =
-        "Avec " + pText + ", " + s + " = " + FormatDecimalFigures(shown, figures, separator) + withUnit +
-        " s'arrête " + PlaceName(c.figuresPlace);
+    const std::string start = "Avec " + pText + ", " + s + " = " +
+                              FormatDecimalFigures(shown, figures, separator) + withUnit + " s'arrête " +
+                              PlaceName(c.figuresPlace);
     const std::string uText = "u(" + s + ") = " + written.uncertainty + withUnit;
     const std::string result = s + " = " + written.value + withUnit;
     if (written.uncertainty == "0") {
         c.verdict = FiguresVerdict::ExactData;
-        c.sentence = start + " ; toutes les données sont prises comme exactes : l'incertitude ne limite pas "
-                             "les chiffres de " + s + ".";
+        c.sentence = start +
+                     " ; toutes les données sont prises comme exactes : l'incertitude ne limite pas "
+                     "les chiffres de " +
+                     s + ".";
     } else if (c.figuresPlace > written.place) {
         c.verdict = FiguresVerdict::FewerDecimals;
         c.sentence = start + " ; l'incertitude " + uText + " permet d'écrire " + s + " jusqu'" +
@@ -331,6 +339,28 @@ FiguresComparison CompareFiguresWithUncertainty(std::string_view symbol, double 
     return c;
 }
 
+// ---- A tolerance as typed ---------------------------------------------------------
+
+ToleranceRefusal CheckTolerance(double tolerance, double quantity) {
+    if (tolerance < 0)
+        return ToleranceRefusal::Negative;
+    if (!(tolerance < quantity))
+        return ToleranceRefusal::NotSmallerThanQuantity;
+    return ToleranceRefusal::None;
+}
+
+std::string ToleranceRefusalMessage(ToleranceRefusal refusal) {
+    switch (refusal) {
+        case ToleranceRefusal::None:
+            return {};
+        case ToleranceRefusal::Negative:
+            return "une tolérance ne peut pas être négative";
+        case ToleranceRefusal::NotSmallerThanQuantity:
+            return "la tolérance doit être plus petite que la grandeur mesurée";
+    }
+    return {};
+}
+
 // ---- The models ------------------------------------------------------------------
 
 UncertaintyBudget PreparedFromSolid(const SolidPreparation& data) {
@@ -342,8 +372,8 @@ UncertaintyBudget PreparedFromSolid(const SolidPreparation& data) {
     const Extended c = Extended(data.massGrams) / (Extended(data.molarMass) * Extended(data.volumeLitres));
     b.result.value = Stored(c);
     std::vector<Extended> relatives(2);
-    b.sources.push_back(FromTolerance("la balance", "m", "g", data.massGrams, data.balanceToleranceGrams,
-                                      relatives[0]));
+    b.sources.push_back(
+        FromTolerance("la balance", "m", "g", data.massGrams, data.balanceToleranceGrams, relatives[0]));
     b.sources.push_back(FromTolerance(GlasswareName(GlasswareKind::VolumetricFlask), "V", "mL",
                                       Stored(Extended(data.volumeLitres) * kThousand), data.flaskToleranceMl,
                                       relatives[1]));
@@ -357,8 +387,8 @@ UncertaintyBudget PreparedByDilution(const DilutionPreparation& data) {
     b.dilution = data;
     if (data.stockConcentration == 0 || data.pipettedMl == 0 || data.flaskLitres == 0)
         throw EZeroDivide();
-    const Extended c1 =
-        Extended(data.stockConcentration) * Extended(data.pipettedMl) / (kThousand * Extended(data.flaskLitres));
+    const Extended c1 = Extended(data.stockConcentration) * Extended(data.pipettedMl) /
+                        (kThousand * Extended(data.flaskLitres));
     b.result.value = Stored(c1);
     std::vector<Extended> relatives;
     if (data.stockRelativePercent) {
@@ -420,8 +450,8 @@ std::vector<std::string> BudgetLines(const UncertaintyBudget& budget, std::strin
         terms += (terms.empty() ? "" : " + ") + ("(" + u + "/" + x + ")²");
     }
     const std::string unit = "mol/L";
-    lines.push_back("u(" + r + ")/" + r + " = √(" + terms + ") = " + PercentText(budget.result.relative, separator) +
-                    " %");
+    lines.push_back("u(" + r + ")/" + r + " = √(" + terms +
+                    ") = " + PercentText(budget.result.relative, separator) + " %");
     lines.push_back("u(" + r + ") = " + r + " × u(" + r + ")/" + r + " = " +
                     UncertaintyText(budget.result.uncertainty, k, separator) + " " + unit);
     return lines;
@@ -533,6 +563,24 @@ Simulation SimulatePreparation(const UncertaintyBudget& budget, int draws, int b
     return sim;
 }
 
+std::vector<std::string> HistogramEdgeTexts(const Simulation& simulation, std::string_view separator) {
+    std::vector<std::string> texts;
+    const double width = simulation.edges.size() < 2
+                             ? 0
+                             : Stored((Extended(simulation.highest) - Extended(simulation.lowest)) /
+                                      static_cast<int>(simulation.edges.size() - 1));
+    if (width == 0) {
+        for (double edge : simulation.edges)
+            texts.push_back(FormatShortest(edge, separator));
+        return texts;
+    }
+    const DecimalForm w = RoundFromFifteenFigures(width, 2);
+    const int place = w.exponent - 2;
+    for (double edge : simulation.edges)
+        texts.push_back(WriteAtPlace(RoundFromFifteenFiguresAt(edge, place), place, separator));
+    return texts;
+}
+
 std::vector<std::string> SimulationLines(const Simulation& simulation, const UncertaintyBudget& budget,
                                          std::string_view symbol, std::string_view unit, int figures) {
     return SimulationLines(simulation, budget, symbol, unit, figures, DecimalSeparator());
@@ -555,8 +603,8 @@ std::vector<std::string> SimulationLines(const Simulation& simulation, const Unc
                     " préparations tirées au hasard, chaque source selon sa loi rectangulaire (générateur "
                     "SplitMix64, graine " +
                     std::to_string(simulation.seed) + ")");
-    lines.push_back("moyenne des " + s + " simulées : " + drawn.value + " " + u + " ; écart-type : " +
-                    drawn.uncertainty + " " + u);
+    lines.push_back("moyenne des " + s + " simulées : " + drawn.value + " " + u +
+                    " ; écart-type : " + drawn.uncertainty + " " + u);
     const std::string given = "la simulation donne u(" + s + ") = " + drawn.uncertainty + " " + u;
     if (drawn.uncertainty == computed.uncertainty) {
         lines.push_back(given + ", comme le calcul");

@@ -140,7 +140,9 @@ struct WrittenUncertainty {
 
 // The rule of point 5. `figures` is 1 or 2 (1 and below write one figure,
 // 2 and above two). A zero uncertainty (every source taken as exact) writes
-// the value at 15 figures (FormatShortest), u "0" and u/x "0", place 0.
+// the value at 15 figures (FormatShortest), u "0" and u/x "0", place 0; so
+// does a value or an uncertainty that is not finite, with FormatShortest's
+// "INF" or "NAN" for it (the models never give one).
 WrittenUncertainty WriteWithUncertainty(std::string_view symbol, const UncertainValue& x,
                                         std::string_view unit, int figures);
 WrittenUncertainty WriteWithUncertainty(std::string_view symbol, const UncertainValue& x,
@@ -190,6 +192,25 @@ FiguresComparison CompareFiguresWithUncertainty(std::string_view symbol, double 
 // "aux millions"; beyond, "à la 12e décimale" and "au chiffre des 10^7".
 std::string PlaceName(int place);
 
+// ---- A tolerance as typed ---------------------------------------------------------
+
+// Why a tolerance is refused, nothing computed: the tool names its box and
+// puts the focus in it. Zero is accepted: the source is then exact.
+enum class ToleranceRefusal {
+    None,
+    Negative,                // below zero
+    NotSmallerThanQuantity,  // ±a not below the quantity it bears on (±100 mL on a 100 mL flask)
+};
+
+// The check of one tolerance against its quantity, in the same unit (for
+// u(C0)/C0 in %, the quantity is 100). A not-a-number is not smaller.
+ToleranceRefusal CheckTolerance(double tolerance, double quantity);
+
+// "une tolérance ne peut pas être négative", "la tolérance doit être plus
+// petite que la grandeur mesurée"; empty for None. A tool puts its box's name
+// before it with NamedRefusal (significant_figures.h).
+std::string ToleranceRefusalMessage(ToleranceRefusal refusal);
+
 // ---- The models and their budget -------------------------------------------------
 
 // One source of uncertainty, in the unit the pupil reads it in.
@@ -222,13 +243,13 @@ struct SolidPreparation {
 };
 
 struct DilutionPreparation {
-    double stockConcentration = 0;                // C0, mol/L
-    std::optional<double> stockRelativePercent;   // u(C0)/C0 in %; nothing: C0 exact
-    double pipettedMl = 0;                        // V0 (as shown to p figures)
+    double stockConcentration = 0;               // C0, mol/L
+    std::optional<double> stockRelativePercent;  // u(C0)/C0 in %; nothing: C0 exact
+    double pipettedMl = 0;                       // V0 (as shown to p figures)
     GlasswareKind pipetteKind = GlasswareKind::VolumetricPipette;
-    double pipetteToleranceMl = 0;                // ±a of V0's glassware
-    double flaskLitres = 0;                       // V1
-    double flaskToleranceMl = 0;                  // ±a of the flask
+    double pipetteToleranceMl = 0;  // ±a of V0's glassware
+    double flaskLitres = 0;         // V1
+    double flaskToleranceMl = 0;    // ±a of the flask
 };
 
 struct UncertaintyBudget {
@@ -254,10 +275,10 @@ UncertaintyBudget PreparedByDilution(const DilutionPreparation& data);
 // result's ("c", "C1"), u and u/x of each source written to `figures`
 // figures (as WriteWithUncertainty), its share to 2:
 //   "M = 249,6 g/mol est pris comme exact : son incertitude n'est pas comptée."
+// (the mass's text "2,50" and the flask's "0,10" set by the tool):
 //   "la balance : m = 2,50 g ; ± 0,01 g ; u(m) = 0,01 / √3 = 0,0058 g ; u(m)/m = 0,23 % ; 94 % de u(c)²"
-//   "la fiole jaugée : V = 100 mL ; ± 0,10 mL ; u(V) = 0,10 / √3 = 0,058 mL ; u(V)/V = 0,058 % ; 5,9 % de u(c)²"
-//   "u(c)/c = √((u(m)/m)² + (u(V)/V)²) = 0,24 %"
-//   "u(c) = c × u(c)/c = 0,00024 mol/L"
+//   "la fiole jaugée : V = 100 mL ; ± 0,10 mL ; u(V) = 0,10 / √3 = 0,058 mL ; u(V)/V = 0,058 % ; 5,9 % de
+//   u(c)²" "u(c)/c = √((u(m)/m)² + (u(V)/V)²) = 0,24 %" "u(c) = c × u(c)/c = 0,00024 mol/L"
 // For a dilution with C0 exact: "C0 est pris comme exact : son incertitude
 // n'est pas comptée." first; with its u: "la solution mère : C0 = 0,100 mol/L ;
 // u(C0)/C0 = 0,24 % (donnée) ; u(C0) = 0,00024 mol/L ; 78 % de u(C1)²".
@@ -293,10 +314,10 @@ struct Simulation {
     int draws = 0;
     double mean = 0;
     double standardDeviation = 0;
-    double lowest = 0;            // the lowest draw
-    double highest = 0;           // the highest draw
-    std::vector<double> edges;    // bins + 1 edges, from lowest to highest
-    std::vector<int> counts;      // bins counts, adding up to draws
+    double lowest = 0;          // the lowest draw
+    double highest = 0;         // the highest draw
+    std::vector<double> edges;  // bins + 1 edges, from lowest to highest
+    std::vector<int> counts;    // bins counts, adding up to draws
 };
 
 // Point 7 on the budget's model. `draws` below 2 counts as 2, `bins` is kept
@@ -304,6 +325,12 @@ struct Simulation {
 // every edge is that value and the first bin holds every draw.
 Simulation SimulatePreparation(const UncertaintyBudget& budget, int draws = kSimulationDraws,
                                int bins = kHistogramBins, std::uint64_t seed = kSimulationSeed);
+
+// The histogram's edges written by the rule: the bin width, read at 15
+// figures and rounded to 2 figures, gives the place each edge is written to
+// (a width of 4,99e-5 writes 0,099661, 0,099711, ...); when every draw is
+// the same value, each edge is written at 15 figures.
+std::vector<std::string> HistogramEdgeTexts(const Simulation& simulation, std::string_view separator);
 
 // The simulation's lines, `symbol` and `unit` the result's:
 //   "simulation : 100 000 préparations tirées au hasard, chaque source selon sa

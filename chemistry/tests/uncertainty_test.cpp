@@ -32,8 +32,10 @@ TEST(UncertaintyArithmetic, SquareRootIsCorrectlyRoundedAsExactIntegersSay) {
     const SqrtCase cases[] = {UNCERTAINTY_SQRT_CASES};
     for (const SqrtCase& c : cases) {
         const Extended root = ExtendedSquareRoot(Extended::FromBits(c.signExponent, c.significand));
-        EXPECT_EQ(root.SignExponentBits(), c.rootSignExponent) << std::hex << c.signExponent << " " << c.significand;
-        EXPECT_EQ(root.SignificandBits(), c.rootSignificand) << std::hex << c.signExponent << " " << c.significand;
+        EXPECT_EQ(root.SignExponentBits(), c.rootSignExponent)
+            << std::hex << c.signExponent << " " << c.significand;
+        EXPECT_EQ(root.SignificandBits(), c.rootSignificand)
+            << std::hex << c.signExponent << " " << c.significand;
     }
 }
 
@@ -89,8 +91,8 @@ const WritingCase kWritingCases[] = {
      "c = 1,235 mol/L ; u(c) = 0,015 mol/L (1,2 %)"},
     {"a tie of the value goes up: 0,100165", 0.100165, 0.00024, 0.0024, 2, "0,10017", "0,00024", "0,24", -5,
      "c = 0,10017 mol/L ; u(c) = 0,00024 mol/L (0,24 %)"},
-    {"a tie of the relative uncertainty: 0,245 %", 0.1, 0.000245, 0.00245, 2, "0,10000", "0,00025", "0,25", -5,
-     "c = 0,10000 mol/L ; u(c) = 0,00025 mol/L (0,25 %)"},
+    {"a tie of the relative uncertainty: 0,245 %", 0.1, 0.000245, 0.00245, 2, "0,10000", "0,00025", "0,25",
+     -5, "c = 0,10000 mol/L ; u(c) = 0,00025 mol/L (0,25 %)"},
     {"a value that rounds to zero", 0.00004, 0.0012, 30, 2, "0,0000", "0,0012", "3000", -4,
      "c = 0,0000 mol/L ; u(c) = 0,0012 mol/L (3000 %)"},
     {"u of 120: zeros carry the tens", 12345, 123, 0.00996, 2, "12350", "120", "1,0", 1,
@@ -102,7 +104,8 @@ const WritingCase kWritingCases[] = {
 TEST(UncertaintyWriting, WritesEachCaseByTheRule) {
     for (const WritingCase& c : kWritingCases) {
         SCOPED_TRACE(c.why);
-        const WrittenUncertainty w = WriteWithUncertainty("c", {c.value, c.u, c.relative}, "mol/L", c.figures, ",");
+        const WrittenUncertainty w =
+            WriteWithUncertainty("c", {c.value, c.u, c.relative}, "mol/L", c.figures, ",");
         EXPECT_EQ(w.value, c.value_);
         EXPECT_EQ(w.uncertainty, c.u_);
         EXPECT_EQ(w.relative, c.relative_);
@@ -122,11 +125,13 @@ TEST(UncertaintyWriting, UsesTheSeparatorInForce) {
     const UncertainValue x{0.1001602564102564, 0.00023843, 0.0023805};
     {
         ScopedSeparator separator(".");
-        EXPECT_EQ(WriteWithUncertainty("c", x, "mol/L", 2).line, "c = 0.10016 mol/L ; u(c) = 0.00024 mol/L (0.24 %)");
+        EXPECT_EQ(WriteWithUncertainty("c", x, "mol/L", 2).line,
+                  "c = 0.10016 mol/L ; u(c) = 0.00024 mol/L (0.24 %)");
     }
     {
         ScopedSeparator separator(",");
-        EXPECT_EQ(WriteWithUncertainty("c", x, "mol/L", 2).line, "c = 0,10016 mol/L ; u(c) = 0,00024 mol/L (0,24 %)");
+        EXPECT_EQ(WriteWithUncertainty("c", x, "mol/L", 2).line,
+                  "c = 0,10016 mol/L ; u(c) = 0,00024 mol/L (0,24 %)");
     }
 }
 
@@ -207,7 +212,8 @@ TEST(UncertaintyFigures, TellsWhetherPShowsMoreOrFewerDecimals) {
         const char* sentence;
     };
     const Case cases[] = {
-        {"the worked example: p = 3 stops before u's place", 0.100, 3, &fine, FiguresVerdict::FewerDecimals, -3,
+        {"the worked example: p = 3 stops before u's place", 0.100, 3, &fine, FiguresVerdict::FewerDecimals,
+         -3,
          "Avec p = 3, c = 0,100 mol/L s'arrête aux millièmes ; l'incertitude u(c) = 0,00024 mol/L permet "
          "d'écrire c jusqu'aux cent-millièmes : c = 0,10016 mol/L. p = 3 montre moins de décimales que "
          "l'incertitude ne le justifie : on peut en garder davantage."},
@@ -219,13 +225,15 @@ TEST(UncertaintyFigures, TellsWhetherPShowsMoreOrFewerDecimals) {
          "Avec p = 4, c = 0,1002 mol/L s'arrête aux dix-millièmes, là où l'incertitude u(c) = 0,0024 mol/L "
          "le permet : p = 4 convient."},
         {"a carry moves p's place: 9,96 to 2 figures is 10", 9.96, 2, &fine, FiguresVerdict::FewerDecimals, 0,
-         "Avec p = 2, c = 10 mol/L s'arrête aux unités ; l'incertitude u(c) = 0,00024 mol/L permet d'écrire c "
+         "Avec p = 2, c = 10 mol/L s'arrête aux unités ; l'incertitude u(c) = 0,00024 mol/L permet d'écrire "
+         "c "
          "jusqu'aux cent-millièmes : c = 0,10016 mol/L. p = 2 montre moins de décimales que l'incertitude ne "
          "le justifie : on peut en garder davantage."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        const FiguresComparison f = CompareFiguresWithUncertainty("c", c.shown, c.p, *c.written, "mol/L", ",");
+        const FiguresComparison f =
+            CompareFiguresWithUncertainty("c", c.shown, c.p, *c.written, "mol/L", ",");
         EXPECT_EQ(f.verdict, c.verdict);
         EXPECT_EQ(f.figuresPlace, c.place);
         EXPECT_EQ(f.sentence, c.sentence);
@@ -233,9 +241,10 @@ TEST(UncertaintyFigures, TellsWhetherPShowsMoreOrFewerDecimals) {
     const WrittenUncertainty exact = WriteWithUncertainty("c", {0.1, 0, 0}, "mol/L", 2, ",");
     const FiguresComparison f = CompareFiguresWithUncertainty("c", 0.100, 3, exact, "mol/L", ",");
     EXPECT_EQ(f.verdict, FiguresVerdict::ExactData);
-    EXPECT_EQ(f.sentence,
-              "Avec p = 3, c = 0,100 mol/L s'arrête aux millièmes ; toutes les données sont prises comme exactes "
-              ": l'incertitude ne limite pas les chiffres de c.");
+    EXPECT_EQ(
+        f.sentence,
+        "Avec p = 3, c = 0,100 mol/L s'arrête aux millièmes ; toutes les données sont prises comme exactes "
+        ": l'incertitude ne limite pas les chiffres de c.");
 }
 
 TEST(UncertaintyFigures, NamesEveryPlace) {
@@ -283,7 +292,8 @@ TEST(UncertaintyModels, SolutionWorkedExample) {
     EXPECT_EQ(FormatFixed(b.sources[0].share * 100, 6, 1, ","), "94,1");
     EXPECT_EQ(WriteWithUncertainty("c", b.result, "mol/L", 2, ",").line,
               "c = 0,10016 mol/L ; u(c) = 0,00024 mol/L (0,24 %)");
-    EXPECT_EQ(WriteWithUncertainty("c", b.result, "mol/L", 1, ",").line, "c = 0,1002 mol/L ; u(c) = 0,0002 mol/L");
+    EXPECT_EQ(WriteWithUncertainty("c", b.result, "mol/L", 1, ",").line,
+              "c = 0,1002 mol/L ; u(c) = 0,0002 mol/L");
     EXPECT_EQ(LargestShareLine(b, "c", ","), "la balance : 94 % de u(c)²");
 }
 
@@ -312,6 +322,32 @@ TEST(UncertaintyModels, DilutionWithAnExactStockLeavesItOut) {
     const std::vector<std::string> lines = BudgetLines(b, "C1", 2, ",");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "C0 est pris comme exact : son incertitude n'est pas comptée.");
+}
+
+TEST(UncertaintyTolerances, RefusesANegativeToleranceOrOneNotSmallerThanItsQuantity) {
+    struct Case {
+        const char* why;
+        double tolerance;
+        double quantity;
+        ToleranceRefusal refusal;
+    };
+    const Case cases[] = {
+        {"the flask's ±0,10 mL", 0.10, 100, ToleranceRefusal::None},
+        {"zero: exact", 0, 100, ToleranceRefusal::None},
+        {"negative", -0.10, 100, ToleranceRefusal::Negative},
+        {"as large as the flask", 100, 100, ToleranceRefusal::NotSmallerThanQuantity},
+        {"larger than the mass", 3, 2.5, ToleranceRefusal::NotSmallerThanQuantity},
+        {"u(C0)/C0 of 100 %", 100, 100, ToleranceRefusal::NotSmallerThanQuantity},
+        {"not a number", std::nan(""), 100, ToleranceRefusal::NotSmallerThanQuantity},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(CheckTolerance(c.tolerance, c.quantity), c.refusal);
+    }
+    EXPECT_EQ(ToleranceRefusalMessage(ToleranceRefusal::None), "");
+    EXPECT_EQ(ToleranceRefusalMessage(ToleranceRefusal::Negative), "une tolérance ne peut pas être négative");
+    EXPECT_EQ(ToleranceRefusalMessage(ToleranceRefusal::NotSmallerThanQuantity),
+              "la tolérance doit être plus petite que la grandeur mesurée");
 }
 
 TEST(UncertaintyModels, RefusesAZeroDatum) {
@@ -375,7 +411,8 @@ TEST(UncertaintyBudgetLines, SolutionWorkedExample) {
     const std::vector<std::string> expected = {
         "M = 249,6 g/mol est pris comme exact : son incertitude n'est pas comptée.",
         "la balance : m = 2,50 g ; ± 0,01 g ; u(m) = 0,01 / √3 = 0,0058 g ; u(m)/m = 0,23 % ; 94 % de u(c)²",
-        "la fiole jaugée : V = 100 mL ; ± 0,10 mL ; u(V) = 0,10 / √3 = 0,058 mL ; u(V)/V = 0,058 % ; 5,9 % de "
+        "la fiole jaugée : V = 100 mL ; ± 0,10 mL ; u(V) = 0,10 / √3 = 0,058 mL ; u(V)/V = 0,058 % ; 5,9 % "
+        "de "
         "u(c)²",
         "u(c)/c = √((u(m)/m)² + (u(V)/V)²) = 0,24 %",
         "u(c) = c × u(c)/c = 0,00024 mol/L",
@@ -386,10 +423,13 @@ TEST(UncertaintyBudgetLines, SolutionWorkedExample) {
 TEST(UncertaintyBudgetLines, DilutionWorkedExample) {
     const UncertaintyBudget b = PreparedByDilution(TenfoldDilution());
     const std::vector<std::string> expected = {
-        "la solution mère : C0 = 0,1 mol/L ; u(C0)/C0 = 0,24 % (donnée) ; u(C0) = 0,00024 mol/L ; 78 % de u(C1)²",
-        "la pipette jaugée : V0 = 10 mL ; ± 0,02 mL ; u(V0) = 0,02 / √3 = 0,012 mL ; u(V0)/V0 = 0,12 % ; 18 % de "
+        "la solution mère : C0 = 0,1 mol/L ; u(C0)/C0 = 0,24 % (donnée) ; u(C0) = 0,00024 mol/L ; 78 % de "
         "u(C1)²",
-        "la fiole jaugée : V1 = 100 mL ; ± 0,1 mL ; u(V1) = 0,1 / √3 = 0,058 mL ; u(V1)/V1 = 0,058 % ; 4,5 % de "
+        "la pipette jaugée : V0 = 10 mL ; ± 0,02 mL ; u(V0) = 0,02 / √3 = 0,012 mL ; u(V0)/V0 = 0,12 % ; 18 "
+        "% de "
+        "u(C1)²",
+        "la fiole jaugée : V1 = 100 mL ; ± 0,1 mL ; u(V1) = 0,1 / √3 = 0,058 mL ; u(V1)/V1 = 0,058 % ; 4,5 % "
+        "de "
         "u(C1)²",
         "u(C1)/C1 = √((u(C0)/C0)² + (u(V0)/V0)² + (u(V1)/V1)²) = 0,27 %",
         "u(C1) = C1 × u(C1)/C1 = 0,000027 mol/L",
@@ -454,6 +494,18 @@ TEST(UncertaintySimulation, DilutionGivesTheSameFiguresEverywhere) {
     EXPECT_EQ(lines[2], "la simulation donne u(C1) = 0,000027 mol/L, comme le calcul");
 }
 
+TEST(UncertaintySimulation, WritesTheHistogramEdgesToTheWidthsPlace) {
+    const Simulation s = SimulatePreparation(PreparedFromSolid(CopperSulfate()));
+    const std::vector<std::string> edges = HistogramEdgeTexts(s, ",");
+    ASSERT_EQ(edges.size(), 21u);
+    // Width (0,10066 - 0,099661) / 20 = 0,0000500 to 2 figures: six places.
+    EXPECT_EQ(edges.front(), "0,099661");
+    EXPECT_EQ(edges[1], "0,099711");
+    EXPECT_EQ(edges.back(), "0,100660");
+    for (std::size_t i = 1; i < edges.size(); ++i)
+        EXPECT_LT(edges[i - 1], edges[i]) << "edges written alike";
+}
+
 TEST(UncertaintySimulation, HistogramOfExactDataIsOneBin) {
     SolidPreparation d = CopperSulfate();
     d.balanceToleranceGrams = 0;
@@ -462,6 +514,10 @@ TEST(UncertaintySimulation, HistogramOfExactDataIsOneBin) {
     EXPECT_EQ(s.standardDeviation, 0);
     EXPECT_EQ(s.counts.front(), 1000);
     EXPECT_EQ(s.lowest, s.highest);
+    const std::vector<std::string> edges = HistogramEdgeTexts(s, ",");
+    ASSERT_EQ(edges.size(), 11u);
+    EXPECT_EQ(edges.front(), "0,100160256410256");
+    EXPECT_EQ(edges.back(), "0,100160256410256");
 }
 
 }  // namespace
