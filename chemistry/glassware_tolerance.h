@@ -1,10 +1,10 @@
 // The tolerance printed on a piece of volumetric glassware ("± 0,10 mL"),
 // from its kind, its nominal volume and its class, as the glass makers'
-// catalogues publish the tables of the ISO standards:
-//   - one-mark volumetric flasks ("fioles jaugées"): ISO 1042:1998, table 1;
-//   - one-mark pipettes ("pipettes jaugées"): ISO 648:2008, table 1;
-//   - burettes: ISO 385:2005, table 1;
-//   - graduated pipettes ("pipettes graduées"): ISO 835:2007, tables 1 and 2.
+// catalogues publish the maximum permissible errors of the ISO standards:
+//   - one-mark volumetric flasks ("fioles jaugées"): ISO 1042:1998;
+//   - one-mark pipettes ("pipettes jaugées"): ISO 648:2008;
+//   - burettes: ISO 385:2005;
+//   - graduated pipettes ("pipettes graduées"): ISO 835:2007.
 // Class A is the standards' own; class B is taken as twice class A, as every
 // class B of those tables is or nearly is (ISO 648 gives ±0,015 mL for a
 // 1 mL class B pipette, ISO 835 ±0,01 mL for a 1 mL class B graduated

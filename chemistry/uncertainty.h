@@ -30,7 +30,7 @@
 //    V0 in mL (as shown to p figures), V1 in L;
 //      u(C1)/C1 = √((u(C0)/C0)² + (u(V0)/V0)² + (u(V1)/V1)²).
 //    u(C0)/C0 is given as a relative uncertainty in %; when it is absent C0 is
-//    taken as exact, left out of the budget, and the notes say so.
+//    taken as exact, left out of the budget, and the budget's first line says so.
 //    C0 = 0,100 mol/L with u(C0)/C0 = 0,24 %, V0 = 10,0 mL (10 mL class A
 //    one-mark pipette ±0,020 mL), V1 = 0,1000 L (100 mL flask ±0,10 mL):
 //      u(V0)/V0 = 0,1155 %, u(V1)/V1 = 0,0577 %, u(C1)/C1 = 0,2725 %
@@ -276,9 +276,12 @@ UncertaintyBudget PreparedByDilution(const DilutionPreparation& data);
 // figures (as WriteWithUncertainty), its share to 2:
 //   "M = 249,6 g/mol est pris comme exact : son incertitude n'est pas comptée."
 // (the mass's text "2,50" and the flask's "0,10" set by the tool):
-//   "la balance : m = 2,50 g ; ± 0,01 g ; u(m) = 0,01 / √3 = 0,0058 g ; u(m)/m = 0,23 % ; 94 % de u(c)²"
-//   "la fiole jaugée : V = 100 mL ; ± 0,10 mL ; u(V) = 0,10 / √3 = 0,058 mL ; u(V)/V = 0,058 % ; 5,9 % de
-//   u(c)²" "u(c)/c = √((u(m)/m)² + (u(V)/V)²) = 0,24 %" "u(c) = c × u(c)/c = 0,00024 mol/L"
+//   "la balance : m = 2,50 g ; ± 0,01 g ; u(m) = 0,01 / √3 = 0,0058 g ;
+//     u(m)/m = 0,23 % ; 94 % de u(c)²"
+//   "la fiole jaugée : V = 100 mL ; ± 0,10 mL ; u(V) = 0,10 / √3 = 0,058 mL ;
+//     u(V)/V = 0,058 % ; 5,9 % de u(c)²"
+//   "u(c)/c = √((u(m)/m)² + (u(V)/V)²) = 0,24 %"
+//   "u(c) = c × u(c)/c = 0,00024 mol/L"
 // For a dilution with C0 exact: "C0 est pris comme exact : son incertitude
 // n'est pas comptée." first; with its u: "la solution mère : C0 = 0,100 mol/L ;
 // u(C0)/C0 = 0,24 % (donnée) ; u(C0) = 0,00024 mol/L ; 78 % de u(C1)²".
@@ -328,7 +331,7 @@ Simulation SimulatePreparation(const UncertaintyBudget& budget, int draws = kSim
 
 // The histogram's edges written by the rule: the bin width, read at 15
 // figures and rounded to 2 figures, gives the place each edge is written to
-// (a width of 4,99e-5 writes 0,099661, 0,099711, ...); when every draw is
+// (a width of 0,000049995 is 0,000050: 0,099661, 0,099711, ...); when every draw is
 // the same value, each edge is written at 15 figures.
 std::vector<std::string> HistogramEdgeTexts(const Simulation& simulation, std::string_view separator);
 
