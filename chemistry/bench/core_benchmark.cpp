@@ -1,7 +1,8 @@
 // The number rules and the molar mass on Extended, side by side with the old
-// path on the compiler's x87 long double, in one run. Prints Google
-// Benchmark's table, then each operation's time on Extended as a ratio of its
-// time on the hardware. Not a test: run it by hand,
+// path on the compiler's x87 long double, in one run, and the uncertainty's
+// simulation on Extended alone. Prints Google Benchmark's table, then each
+// compared operation's time on Extended as a ratio of its time on the
+// hardware. Not a test: run it by hand,
 //   build/chemistry/bench/core_benchmark
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "chemistry/element_table.h"
 #include "chemistry/molar_mass.h"
 #include "chemistry/number_text.h"
+#include "chemistry/uncertainty.h"
 
 namespace {
 
@@ -96,6 +98,16 @@ void MolarMassBenchmark(benchmark::State& state) {
 
 CORE_BENCHMARKS(Extended_);
 CORE_BENCHMARKS(LongDouble_);
+
+// The simulation of a prepared solution (the copper sulfate of the solution
+// tool), 100 000 draws, its histogram, mean and standard deviation: on
+// Extended only, so it stands in Google Benchmark's table and not in the ratios.
+void SimulationBenchmark(benchmark::State& state) {
+    const UncertaintyBudget budget = PreparedFromSolid({2.50, 249.6, 0.1000, 0.01, 0.10});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SimulatePreparation(budget));
+}
+BENCHMARK(SimulationBenchmark)->Name("SimulatePreparation/100000")->Unit(benchmark::kMillisecond);
 
 // Both paths must give the same texts, or the comparison means nothing.
 bool SameResults() {
