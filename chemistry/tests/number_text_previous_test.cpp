@@ -148,7 +148,8 @@ TEST(NumberTextAgainstPrevious, OtherParametersAndLongSeparators) {
                 ASSERT_EQ(FormatExponent(x, 18, w, separator), previous::FormatExponent(x, 18, w, separator))
                     << w;
             }
-            ASSERT_EQ(FormatDecimalFigures(x, 18, separator), previous::FormatDecimalFigures(x, 18, separator));
+            ASSERT_EQ(FormatDecimalFigures(x, 18, separator),
+                      previous::FormatDecimalFigures(x, 18, separator));
             ASSERT_EQ(FormatShortest(x, separator), previous::FormatShortest(x, separator));
         }
     }
