@@ -1,18 +1,19 @@
 #include "qtlayer/fusion_frames.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 namespace windows {
 namespace {
 
 // Fusion's picture of a group box's frame, and the space Fusion leaves
 // above it (as qfusionstyle.cpp has them).
-const QString kFramePicture = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+const QString kFramePicture =
+    QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
 constexpr int kGroupBoxTopMargin = 3;
 
 }  // namespace
@@ -36,11 +37,10 @@ void FusionFrames::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     // Fusion's own rule: below the title (or the check box) when there is
     // one, else just below the top.
     const auto* box = qobject_cast<const QGroupBox*>(widget);
-    const int topMargin =
-        box != nullptr && !box->isCheckable() && box->title().isEmpty()
-            ? kGroupBoxTopMargin
-            : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) +
-                  kGroupBoxTopMargin;
+    const int topMargin = box != nullptr && !box->isCheckable() && box->title().isEmpty()
+                              ? kGroupBoxTopMargin
+                              : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) +
+                                    kGroupBoxTopMargin;
     qDrawBorderPixmap(painter, option->rect.adjusted(0, topMargin, 0, 0), QMargins(6, 6, 6, 6), frame_);
 }
 
