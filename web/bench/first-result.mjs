@@ -12,7 +12,7 @@
 // the two medians is what the module and the scripts cost the first result;
 // the ratio of the times at which each page is ready, what they cost the page.
 // "VALIDER" is pressed as soon as the molar mass can be used (the toolkit page
-// sets up its other tools after it).
+// sets it up before its other tools).
 // Run by hand, after building (./run.sh web or test.sh):
 //   node web/bench/first-result.mjs
 import { readFile } from "node:fs/promises";
