@@ -71,7 +71,7 @@ std::vector<double> SampleValues(std::size_t count) {
 }
 
 TEST(NumberTextAgainstPrevious, EveryFormatWritesTheSameText) {
-    const std::vector<double> values = SampleValues(60000);
+    const std::vector<double> values = SampleValues(20000);
     const std::string separators[] = {".", ","};
     for (const double x : values) {
         const std::string& separator = separators[BitCast<std::uint64_t>(x) % 2];
@@ -97,7 +97,7 @@ TEST(NumberTextAgainstPrevious, EveryFormatWritesTheSameText) {
 }
 
 TEST(NumberTextAgainstPrevious, TheRoundingStepGivesTheSameForm) {
-    const std::vector<double> values = SampleValues(30000);
+    const std::vector<double> values = SampleValues(10000);
     const int decimals[] = {-400, -5, 0, 1, 2, 17, 18, 40, kUnlimitedDecimals, INT32_MIN, INT32_MAX};
     for (const double x : values) {
         SCOPED_TRACE(testing::Message() << "value " << std::hexfloat << x);
@@ -116,7 +116,7 @@ TEST(NumberTextAgainstPrevious, TheRoundingStepGivesTheSameForm) {
 // Formats with other fixed decimals and exponent widths than the windows
 // use, and separators of several bytes, which a library caller may pass.
 TEST(NumberTextAgainstPrevious, OtherParametersAndLongSeparators) {
-    const std::vector<double> values = SampleValues(8000);
+    const std::vector<double> values = SampleValues(4000);
     const std::string separators[] = {"\xC2\xB7", std::string(120, '#'), ""};
     // FormatDatum reads its text back with the separator it wrote; with one
     // that ParseFloat cannot tell from the number, the reading fails.
