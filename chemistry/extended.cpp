@@ -264,7 +264,64 @@ Extended Add(Extended a, Extended b, bool subtract) {
     return RoundPack(ua.negative, ua.exponent - 64, sum);
 }
 
+// A positive normalized finite operand as significand x 2^exponent.
+bool PositiveNormal(Extended x, int& exponent, std::uint64_t& significand) {
+    const std::uint16_t se = x.SignExponentBits();
+    const int e = se & kMaxExponent;
+    if ((se & kSignBit) != 0 || e == 0 || e == kMaxExponent || (x.SignificandBits() & kTopBit) == 0)
+        return false;
+    exponent = e - kBias - 63;
+    significand = x.SignificandBits();
+    return true;
+}
+
+// significand x 2^exponent (top bit set), with `rest` the bits below it as
+// RoundPack reads them, rounded to 64 bits and then to an integer. The value
+// lies in the normal range, or below it where its integer is 0 either way.
+bool RoundedWhole(std::uint64_t significand, std::uint64_t rest, int exponent, std::uint64_t& whole) {
+    if (rest > kTopBit || (rest == kTopBit && (significand & 1) != 0)) {
+        if (++significand == 0) {
+            significand = kTopBit;
+            ++exponent;
+        }
+    }
+    if (exponent > 0)
+        return false;
+    whole = exponent == 0 ? significand : RoundShift(significand, -exponent);
+    return true;
+}
+
+// The remainder r of a division by d, as far as rounding needs it: zero,
+// below, at or above one half.
+std::uint64_t RemainderRest(std::uint64_t r, std::uint64_t d) {
+    return r == 0 ? 0 : r == d - r ? kTopBit : r > d - r ? kTopBit | (kTopBit >> 1) : kTopBit >> 1;
+}
+
 }  // namespace
+
+bool MultiplyToWhole(Extended x, Extended y, std::uint64_t& whole) {
+    int ex = 0, ey = 0;
+    std::uint64_t mx = 0, my = 0;
+    if (!PositiveNormal(x, ex, mx) || !PositiveNormal(y, ey, my))
+        return false;
+    const U128 p = Multiply64(mx, my);
+    if ((p.hi & kTopBit) != 0)
+        return RoundedWhole(p.hi, p.lo, ex + ey + 64, whole);
+    return RoundedWhole((p.hi << 1) | (p.lo >> 63), p.lo << 1, ex + ey + 63, whole);
+}
+
+bool DivideToWhole(Extended x, Extended y, std::uint64_t& whole) {
+    int ex = 0, ey = 0;
+    std::uint64_t mx = 0, my = 0;
+    if (!PositiveNormal(x, ex, mx) || !PositiveNormal(y, ey, my))
+        return false;
+    // As operator/ does: the quotient placed to have exactly 64 bits.
+    const bool smaller = mx < my;
+    const int shift = smaller ? 64 : 63;
+    std::uint64_t r = 0;
+    const std::uint64_t q = Divide128(smaller ? mx : mx >> 1, smaller ? 0 : mx << 63, my, r);
+    return RoundedWhole(q, RemainderRest(r, my), ex - ey - shift, whole);
+}
 
 Extended operator+(Extended a, Extended b) {
     return Add(a, b, false);
@@ -314,11 +371,7 @@ Extended operator/(Extended a, Extended b) {
     std::uint64_t r = 0;
     const std::uint64_t q = Divide128(hi, lo, ub.significand, r);
     // The remainder, as far as rounding needs it: below, at or above one half.
-    const std::uint64_t rest = r == 0                    ? 0
-                               : r == ub.significand - r ? kTopBit
-                               : r > ub.significand - r  ? kTopBit | (kTopBit >> 1)
-                                                         : kTopBit >> 1;
-    return RoundPack(negative, ua.exponent - ub.exponent - shift - 64, {q, rest});
+    return RoundPack(negative, ua.exponent - ub.exponent - shift - 64, {q, RemainderRest(r, ub.significand)});
 }
 
 std::partial_ordering Extended::Compare(Extended a, Extended b) {

@@ -159,4 +159,13 @@ private:
     std::uint16_t signExponent_ = 0;
 };
 
+// (x * y) or (x / y) rounded to the format, then rounded to the nearest
+// integer, ties to even: the same two roundings as the operator followed by
+// RoundToIntegral, in one pass that does not pack the value in between. For
+// x and y positive, finite, not zero and normalized (every double and every
+// power of ten is); false, with `whole` left alone, for other operands or a
+// rounded value of 2^64 or more, which take the two steps one by one.
+bool MultiplyToWhole(Extended x, Extended y, std::uint64_t& whole);
+bool DivideToWhole(Extended x, Extended y, std::uint64_t& whole);
+
 }  // namespace chemistry

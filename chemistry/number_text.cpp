@@ -1,11 +1,14 @@
 #include "chemistry/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
+#include "chemistry/bit_cast.h"
 #include "chemistry/errors.h"
 
 namespace chemistry {
@@ -96,60 +99,267 @@ constexpr Extended kLargePowers[10] = {
     Extended::FromBits(0x7BCA, 0xAE3511626ED559F0),  // 1e4608
 };
 
-constexpr Extended kTenToThe17 = Extended(100000000000000000);
-constexpr Extended kTenToThe18 = Extended(1000000000000000000);
+constexpr std::uint64_t kTenToThe17 = 100000000000000000;
+constexpr std::uint64_t kTenToThe18 = 1000000000000000000;
+// 10^0 to 10^18.
+constexpr auto kPowersOfTen = [] {
+    std::array<std::uint64_t, kMostFigures + 1> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
 
-std::string PrecisionDigits(const DecimalForm& form, int count) {
-    // The first `count` digits of the form, "0" where it has none.
-    std::string digits = form.digits.substr(0, static_cast<std::size_t>(std::max(count, 0)));
-    digits.append(static_cast<std::size_t>(std::max(count, 0)) - digits.size(), '0');
-    return digits;
+// x * 10^k rounded to an integer, as ScaleByPowerOfTen(x, k).RoundToIntegral()
+// computes it, for a positive x (the rounded value lies below 10^19 here).
+// One factor (|k| below 32, the values from about 10^-14 to 10^49) is one
+// fused step; more factors are taken one by one.
+std::uint64_t ScaledWhole(Extended x, int k) {
+    std::uint64_t whole = 0;
+    if (k >= 0 && k < 32 && MultiplyToWhole(x, kSmallPowers[k], whole))
+        return whole;
+    if (k < 0 && k > -32 && DivideToWhole(x, kSmallPowers[-k], whole))
+        return whole;
+    const Extended s = ScaleByPowerOfTen(x, k).RoundToIntegral();
+    if (s.IsZero())
+        return 0;
+    // A whole number: significand x 2^(e - 63) with 0 <= e < 64.
+    const int e = (s.SignExponentBits() & 0x7FFF) - 16383;
+    return e >= 64 ? UINT64_MAX : s.SignificandBits() >> (63 - e);
 }
 
-// "E", the sign when the exponent is negative (or always, with `alwaysSign`),
-// and the exponent padded on the left with "0" to `width` digits.
-std::string ExponentText(int exponent, bool alwaysSign, int width) {
-    std::string text = "E";
-    if (exponent < 0) {
-        text += '-';
-    } else if (alwaysSign) {
-        text += '+';
+// A DecimalForm whose digits stay on the stack. Every byte after the form's
+// digits is "0" (the digits that the form lacks, as the texts write them),
+// so that a run of up to kRun digits from any of the first kRun positions is
+// copied whole, in one fixed-size copy.
+constexpr int kRun = 32;
+struct Figures {
+    char digits[2 * kRun];
+    int count = 0;  // 0: the zero form
+    int exponent = 0;
+    bool negative = false;
+
+    Figures() { std::memset(digits, '0', sizeof digits); }
+    std::string_view Digits() const { return {digits, static_cast<std::size_t>(count)}; }
+    // Keeps the first `kept` digits (at most the present ones) without their trailing zeros.
+    void Keep(int kept) {
+        // A fixed-size fill from `kept` (at most 18): the bytes after kMostFigures are "0" already.
+        std::memset(digits + kept, '0', kMostFigures);
+        count = kept;
+        while (count > 0 && digits[count - 1] == '0')
+            --count;
     }
-    std::string digits = std::to_string(exponent < 0 ? -static_cast<long>(exponent) : exponent);
-    if (static_cast<int>(digits.size()) < width) {
-        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
-    }
-    return text + digits;
+};
+
+// e with 2^e <= |value| < 2^(e+1), for a finite value other than zero.
+int BinaryExponent(double value) {
+    const auto bits = BitCast<std::uint64_t>(value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased != 0)
+        return biased - 1023;
+    // Subnormal: the fraction times 2^-1074.
+    return 63 - std::countl_zero(bits & ((std::uint64_t{1} << 52) - 1)) - 1074;
 }
+
+// ToDecimalForm's rounding (see number_text.h), into `form`, which comes
+// as constructed (the zero form); filled in place, as copying it whole
+// would cost more than the rounding.
+void RoundFigures(double value, int precision, int decimals, Figures& form) {
+    if (value == 0 || !std::isfinite(value))
+        return;
+    const Extended a = Extended(std::fabs(value));
+    // 2^e <= a < 2^(e+1); the exponent estimate is floor(e * 19728 / 65536) + 1.
+    const int e = BinaryExponent(value);
+    int n = ((e * 19728) >> 16) + 1;
+
+    std::uint64_t s = ScaledWhole(a, 18 - n);
+    if (s < kTenToThe17) {
+        // The estimate was one too high (possible for tiny values): start
+        // again one power lower so that the first digit is never "0".
+        --n;
+        s = ScaledWhole(a, 18 - n);
+    }
+    if (s >= kTenToThe18) {
+        // s / 10 in extended precision, rounded to an integer, ties to even:
+        // s / 10 lies below 2^60, so its rounding to 64 bits moves it by at
+        // most 1/32, which never carries a tenth across the half; the
+        // integer division gives the same whole number.
+        const std::uint64_t q = s / 10, r = s % 10;
+        s = q + ((r > 5 || (r == 5 && (q & 1) != 0)) ? 1 : 0);
+        ++n;
+        // Rounded up to 10^18 (s within 5 of 10^19): its 19 digits are "1"
+        // and zeros, which keep the same figures as the 18 of 10^17.
+        if (s == kTenToThe18)
+            s = kTenToThe17;
+    }
+    // In 64 bits: any int may come as decimals.
+    const std::int64_t places = std::int64_t{n} + decimals;
+    if (places < 0)
+        return;
+    const int k = static_cast<int>(std::min<std::int64_t>(places, FiguresInRange(precision)));
+    // The 18 digits D of s, padded on the left with "0": only the first k + 1
+    // (the digits kept and the first one dropped, which decides) when fewer
+    // than 18 are kept, as the leading digits of s / 10^(17 - k).
+    const int written = std::min(k + 1, kMostFigures);
+    const std::uint64_t head = written == kMostFigures ? s : s / kPowersOfTen[kMostFigures - written];
+    if (head >= kPowersOfTen[written - 1]) {
+        std::to_chars(form.digits, form.digits + written, head);
+    } else {
+        char d[kMostFigures];
+        const auto length = static_cast<int>(std::to_chars(d, d + sizeof d, head).ptr - d);
+        std::fill_n(form.digits, written - length, '0');
+        std::copy(d, d + length, form.digits + (written - length));
+    }
+
+    if (k >= kMostFigures) {
+        form.Keep(kMostFigures);
+    } else if (form.digits[k] >= '5') {
+        int i = k - 1;
+        while (i >= 0 && form.digits[i] == '9')
+            --i;
+        if (i < 0) {
+            form.digits[0] = '1';
+            form.Keep(1);
+            ++n;
+        } else {
+            ++form.digits[i];
+            form.Keep(i + 1);
+        }
+    } else {
+        form.Keep(k);
+    }
+    if (form.count == 0)
+        return;
+    form.exponent = n;
+    form.negative = value < 0;
+}
+
+// A text built in place on the stack, made a string once at the end. Runs of
+// digits and zeros go in fixed-size copies (the buffer keeps room for one
+// past its end); a text longer than the buffer (the many leading zeros of a
+// tiny value, a long separator passed by a caller) goes on in a string.
+class TextBuilder {
+public:
+    void Append(char c) {
+        if (Fits(1))
+            buffer_[size_++] = c;
+        else
+            Spill().push_back(c);
+    }
+    void Append(std::string_view text) {
+        if (Fits(text.size())) {
+            for (const char c : text)
+                buffer_[size_++] = c;
+        } else {
+            Spill().append(text);
+        }
+    }
+    void AppendZeros(int count) {
+        const auto n = static_cast<std::size_t>(std::max(count, 0));
+        if (n <= kRun && Fits(n)) {
+            std::memset(buffer_ + size_, '0', kRun);
+            size_ += n;
+        } else {
+            Spill().append(n, '0');
+        }
+    }
+    // Digits from..to-1 of the form, "0" where it has none.
+    void AppendDigits(const Figures& form, int from, int to) {
+        const auto n = static_cast<std::size_t>(std::max(to - from, 0));
+        if (from >= 0 && from <= kRun && n <= kRun && Fits(n)) {
+            std::memcpy(buffer_ + size_, form.digits + from, kRun);
+            size_ += n;
+            return;
+        }
+        for (int i = from; i < to; ++i)
+            Append(i < 2 * kRun ? form.digits[i] : '0');
+    }
+    // "E", the sign when the exponent is negative (or always, with
+    // `alwaysSign`), and the exponent padded on the left with "0" to `width`
+    // digits.
+    void AppendExponent(int exponent, bool alwaysSign, int width) {
+        Append('E');
+        if (exponent < 0)
+            Append('-');
+        else if (alwaysSign)
+            Append('+');
+        char digits[16];
+        const long magnitude = exponent < 0 ? -static_cast<long>(exponent) : exponent;
+        const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+        AppendZeros(width - static_cast<int>(end - digits));
+        Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    }
+    std::string Text() const { return spilled_ ? spill_ : std::string(buffer_, size_); }
+
+private:
+    static constexpr std::size_t kRoom = 128;
+
+    bool Fits(std::size_t n) const { return !spilled_ && size_ + n <= kRoom; }
+    std::string& Spill() {
+        if (!spilled_) {
+            spill_.assign(buffer_, size_);
+            spilled_ = true;
+        }
+        return spill_;
+    }
+
+    char buffer_[kRoom + kRun];
+    std::size_t size_ = 0;
+    std::string spill_;
+    bool spilled_ = false;
+};
 
 // Steps shared by FormatGeneral and the scientific fallback of FormatFixed.
-std::string GeneralText(const DecimalForm& form, int precision, std::string_view separator) {
-    std::string text = form.negative ? "-" : "";
-    const int n = form.exponent;
-    const std::string& digits = form.digits;
-    if (digits.empty()) {
+std::string GeneralText(const Figures& form, int precision, std::string_view separator) {
+    if (form.count == 0)
         return "0";
-    }
+    TextBuilder text;
+    if (form.negative)
+        text.Append('-');
+    const int n = form.exponent;
     if (n > precision || n < -3) {
-        text += digits[0];
-        if (digits.size() > 1) {
-            text += separator;
-            text += digits.substr(1);
+        text.Append(form.digits[0]);
+        if (form.count > 1) {
+            text.Append(separator);
+            text.AppendDigits(form, 1, form.count);
         }
-        return text + ExponentText(n - 1, false, 0);
-    }
-    if (n > 0) {
-        text += PrecisionDigits(form, n);
-        if (static_cast<int>(digits.size()) > n) {
-            text += separator;
-            text += digits.substr(static_cast<std::size_t>(n));
+        text.AppendExponent(n - 1, false, 0);
+    } else if (n > 0) {
+        text.AppendDigits(form, 0, n);
+        if (form.count > n) {
+            text.Append(separator);
+            text.AppendDigits(form, n, form.count);
         }
-        return text;
+    } else {
+        text.Append('0');
+        text.Append(separator);
+        text.AppendZeros(-n);
+        text.Append(form.Digits());
     }
-    text += '0';
-    text += separator;
-    text.append(static_cast<std::size_t>(-n), '0');
-    return text + digits;
+    return text.Text();
+}
+
+// FormatExponent's text of a form of p figures, w the width of the exponent.
+std::string ExponentText(const Figures& form, int p, int width, std::string_view separator) {
+    TextBuilder text;
+    if (form.negative)
+        text.Append('-');
+    text.Append(form.digits[0]);
+    text.Append(separator);
+    text.AppendDigits(form, 1, p);
+    // The zero form is written with exponent 0.
+    text.AppendExponent(form.count == 0 ? 0 : form.exponent - 1, true, std::max(width, 1));
+    return text.Text();
+}
+
+// FormatPattern's text ("#.E+") of a form of one figure.
+std::string PatternText(const Figures& form) {
+    TextBuilder text;
+    if (form.negative)
+        text.Append('-');
+    text.Append(form.digits[0]);
+    text.AppendExponent(form.count == 0 ? 0 : form.exponent - 1, true, 1);
+    return text.Text();
 }
 
 int LimitPrecision(int precision) {
@@ -237,63 +447,12 @@ Extended ScaleByPowerOfTen(Extended x, int n) {
 }
 
 DecimalForm ToDecimalForm(double value, int precision, int decimals) {
+    Figures figures;
+    RoundFigures(value, precision, decimals, figures);
     DecimalForm form;
-    if (value == 0 || !std::isfinite(value)) {
-        return form;
-    }
-    const Extended a = Extended(value).Abs();
-    // 2^e <= a < 2^(e+1); the exponent estimate is floor(e * 19728 / 65536) + 1.
-    const int e = std::ilogb(value);
-    int n = static_cast<int>(std::floor(static_cast<double>(e) * 19728.0 / 65536.0)) + 1;
-
-    Extended s = ScaleByPowerOfTen(a, 18 - n).RoundToIntegral();
-    if (s < kTenToThe17) {
-        // The estimate was one too high (possible for tiny values): start
-        // again one power lower so that the first digit is never "0".
-        --n;
-        s = ScaleByPowerOfTen(a, 18 - n).RoundToIntegral();
-    }
-    if (s >= kTenToThe18) {
-        s = (s / 10).RoundToIntegral();
-        ++n;
-    }
-    std::string d = std::to_string(s.RoundToInt64());
-    d.insert(0, 18 - std::min<std::size_t>(d.size(), 18), '0');
-
-    // In 64 bits: any int may come as decimals.
-    const std::int64_t places = std::int64_t{n} + decimals;
-    if (places < 0) {
-        return DecimalForm{};
-    }
-    const int k = static_cast<int>(std::min<std::int64_t>(places, FiguresInRange(precision)));
-    std::string digits;
-    if (k >= 18) {
-        digits = d;
-    } else if (d[static_cast<std::size_t>(k)] >= '5') {
-        digits = d.substr(0, static_cast<std::size_t>(k));
-        int i = k - 1;
-        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') {
-            digits.pop_back();
-            --i;
-        }
-        if (i < 0) {
-            digits = "1";
-            ++n;
-        } else {
-            ++digits[static_cast<std::size_t>(i)];
-        }
-    } else {
-        digits = d.substr(0, static_cast<std::size_t>(k));
-    }
-    while (!digits.empty() && digits.back() == '0') {
-        digits.pop_back();
-    }
-    if (digits.empty()) {
-        return DecimalForm{};
-    }
-    form.digits = digits;
-    form.exponent = n;
-    form.negative = value < 0;
+    form.digits.assign(figures.Digits());
+    form.exponent = figures.exponent;
+    form.negative = figures.negative;
     return form;
 }
 
@@ -307,7 +466,9 @@ std::string FormatGeneral(double value, int precision, int /*exponentDigits*/, s
     if (!std::isfinite(value))
         return NonFiniteText(value);
     const int p = LimitPrecision(precision);
-    return GeneralText(ToDecimalForm(value, p, kUnlimitedDecimals), p, separator);
+    Figures form;
+    RoundFigures(value, p, kUnlimitedDecimals, form);
+    return GeneralText(form, p, separator);
 }
 
 std::string FormatFixed(double value, int precision, int decimals) {
@@ -319,23 +480,29 @@ std::string FormatFixed(double value, int precision, int decimals, std::string_v
         return NonFiniteText(value);
     const int p = LimitPrecision(precision);
     const int d = decimals >= 0 && decimals <= 17 ? decimals : 18;
-    const DecimalForm form = ToDecimalForm(value, p, decimals);
+    Figures form;
+    RoundFigures(value, p, decimals, form);
     const int n = form.exponent;
     if (n > p) {
         return GeneralText(form, p, separator);
     }
-    std::string text = form.negative ? "-" : "";
-    text += n <= 0 ? std::string("0") : PrecisionDigits(form, n);
+    TextBuilder text;
+    if (form.negative)
+        text.Append('-');
+    if (n <= 0)
+        text.Append('0');
+    else
+        text.AppendDigits(form, 0, n);
     if (d > 0) {
-        std::string fraction(static_cast<std::size_t>(n < 0 ? std::min(-n, d) : 0), '0');
-        if (static_cast<int>(form.digits.size()) > std::max(n, 0)) {
-            fraction += form.digits.substr(static_cast<std::size_t>(std::max(n, 0)));
-        }
-        fraction.resize(static_cast<std::size_t>(d), '0');
-        text += separator;
-        text += fraction;
+        // Exactly d characters: the zeros after the point, the digits that
+        // follow, "0" for digits that the form lacks.
+        const int zeros = n < 0 ? std::min(-n, d) : 0;
+        const int from = std::max(n, 0);
+        text.Append(separator);
+        text.AppendZeros(zeros);
+        text.AppendDigits(form, from, from + d - zeros);
     }
-    return text;
+    return text.Text();
 }
 
 std::string FormatExponent(double value, int precision, int exponentDigits) {
@@ -347,23 +514,17 @@ std::string FormatExponent(double value, int precision, int exponentDigits, std:
         return NonFiniteText(value);
     const int p = LimitPrecision(precision);
     const int width = exponentDigits >= 0 && exponentDigits <= 3 ? exponentDigits : 0;
-    const DecimalForm form = ToDecimalForm(value, p, kUnlimitedDecimals);
-    const std::string digits = PrecisionDigits(form, p);
-    std::string text = form.negative ? "-" : "";
-    text += digits[0];
-    text += separator;
-    text += digits.substr(1);
-    // The zero form is written with exponent 0.
-    return text + ExponentText(form.digits.empty() ? 0 : form.exponent - 1, true, std::max(width, 1));
+    Figures form;
+    RoundFigures(value, p, kUnlimitedDecimals, form);
+    return ExponentText(form, p, width, separator);
 }
 
 std::string FormatPattern(double value, std::string_view /*pattern*/) {
     if (!std::isfinite(value))
         return NonFiniteText(value);
-    const DecimalForm form = ToDecimalForm(value, 1, kUnlimitedDecimals);
-    std::string text = form.negative ? "-" : "";
-    text += form.digits.empty() ? '0' : form.digits[0];
-    return text + ExponentText(form.digits.empty() ? 0 : form.exponent - 1, true, 1);
+    Figures form;
+    RoundFigures(value, 1, kUnlimitedDecimals, form);
+    return PatternText(form);
 }
 
 std::string FormatShortest(double value) {
@@ -380,14 +541,21 @@ std::string FormatDatum(double value) {
 
 std::string FormatDatum(double value, std::string_view separator) {
     std::string text = FormatShortest(value, separator);
-    if (!std::isfinite(value) || std::isfinite(ParseFloat(text, separator).ToDouble()))
+    if (!std::isfinite(value))
+        return text;
+    // Below 1.7976931348623E308 the 15 figures, rounded, stay below
+    // 1.79769313486231E308 and so read back within the range: no need to
+    // read them, as long as ParseFloat reads what was written (a separator
+    // made of none of the characters of a number).
+    const bool plainSeparator = separator.find_first_of("0123456789+-Ee ") == std::string_view::npos;
+    if ((std::fabs(value) < 1.7976931348623e308 && plainSeparator) ||
+        std::isfinite(ParseFloat(text, separator).ToDouble()))
         return text;
     // Rounded up past the largest 64-bit value: the first 15 of the 18 digits
     // instead, in the same scientific form (the value has 309 integer digits).
-    DecimalForm form = ToDecimalForm(value, 18, kUnlimitedDecimals);
-    form.digits.resize(std::min<std::size_t>(form.digits.size(), 15));
-    while (!form.digits.empty() && form.digits.back() == '0')
-        form.digits.pop_back();
+    Figures form;
+    RoundFigures(value, 18, kUnlimitedDecimals, form);
+    form.Keep(std::min(form.count, 15));
     return GeneralText(form, 15, separator);
 }
 
@@ -399,31 +567,35 @@ std::string FormatDecimalFigures(double value, int precision, std::string_view s
     if (!std::isfinite(value))
         return NonFiniteText(value);
     const int p = FiguresInRange(precision);
-    const DecimalForm form = ToDecimalForm(value, p, kUnlimitedDecimals);
+    // The same figures as FormatScientificFigures rounds: FormatExponent's
+    // for p of 2 and more, FormatPattern's one figure for p = 1.
+    Figures form;
+    RoundFigures(value, p, kUnlimitedDecimals, form);
     const int n = form.exponent;
     if (n > 6) {
         // 10^6 or more once rounded: the scientific boxes' text.
-        return FormatScientificFigures(value, p, separator);
+        return p == 1 ? PatternText(form) : ExponentText(form, p, 2, separator);
     }
     // The p figures, with the zeros that carry them; zero is "0" followed by
     // p - 1 zeros, the point after the first.
-    const std::string digits = PrecisionDigits(form, p);
-    const int integerDigits = form.digits.empty() ? 1 : n;
-    std::string text = form.negative ? "-" : "";
+    const int integerDigits = form.count == 0 ? 1 : n;
+    TextBuilder text;
+    if (form.negative)
+        text.Append('-');
     if (integerDigits >= p) {
-        text += digits;
-        text.append(static_cast<std::size_t>(integerDigits - p), '0');
+        text.AppendDigits(form, 0, p);
+        text.AppendZeros(integerDigits - p);
     } else if (integerDigits > 0) {
-        text += digits.substr(0, static_cast<std::size_t>(integerDigits));
-        text += separator;
-        text += digits.substr(static_cast<std::size_t>(integerDigits));
+        text.AppendDigits(form, 0, integerDigits);
+        text.Append(separator);
+        text.AppendDigits(form, integerDigits, p);
     } else {
-        text += '0';
-        text += separator;
-        text.append(static_cast<std::size_t>(-integerDigits), '0');
-        text += digits;
+        text.Append('0');
+        text.Append(separator);
+        text.AppendZeros(-integerDigits);
+        text.AppendDigits(form, 0, p);
     }
-    return text;
+    return text.Text();
 }
 
 std::string FormatScientificFigures(double value, int precision) {

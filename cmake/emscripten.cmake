@@ -8,12 +8,16 @@ set(VIALUNE_EMSCRIPTEN_ROOT /usr/share/emscripten CACHE PATH "Where emscripten i
 include(${VIALUNE_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 
 # Without these at compile and at link time everything builds but no catch
-# catches.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+# catches. WebAssembly's own exceptions (-fwasm-exceptions), not emscripten's
+# emulation through JavaScript (-fexceptions), which wraps every call that
+# may throw in a call out to JavaScript: a larger and slower module. Every
+# browser of today runs them (Chrome and Edge 95, Firefox 100, Safari 15.2
+# and later), and node 17 and later, which runs the tests.
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
 # -g0 at link time: the test programs keep the compiled code but not its
 # debug information, which made each .wasm some 13 times larger and slower
 # for node to load, once per test.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -g0")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -g0")
 
 # The native builds' hardening does not apply to WebAssembly: its call stack
 # is out of reach of the program's memory, and emscripten's libraries have no

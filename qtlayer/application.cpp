@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "qtlayer/form.h"
+#include "qtlayer/fusion_frames.h"
 #include "qtlayer/message_boxes.h"
 #include "qtlayer/regional_settings.h"
 #include "qtlayer/translations.h"
@@ -25,6 +26,7 @@ QString MessageOf(std::exception_ptr failure) {
 
 Application::Application(int& argc, char** argv, const QString& title) : QApplication(argc, argv) {
     setApplicationName(title);
+    UseFusionFrames(*this);     // group boxes framed without loading the image format plugins
     LoadQtTranslations(*this);  // Qt's own texts (context menus) in the user's language
     InstallFontFallbacks();
     ReadRegionalDecimalSeparator();

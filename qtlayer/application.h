@@ -9,7 +9,8 @@
 //   return app.Run();                                   // shows the main window, runs, 0
 //
 // On construction the application takes its title (the caption of the plain
-// message boxes and of the error display), loads Qt's own translations for
+// message boxes and of the error display), draws Fusion's group box frames
+// without the image format plugins (qtlayer/fusion_frames.h), loads Qt's own translations for
 // the user's locale (qtlayer/translations.h) and reads the decimal separator
 // from the user's regional settings; it reads it again whenever Qt announces
 // a locale change (QEvent::LocaleChange).

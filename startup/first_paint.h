@@ -18,8 +18,10 @@ namespace bench {
 class FirstPaint final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
+        // The first paint of any widget: a window wholly covered by opaque
+        // controls (Vialune's menu) gets no paint event of its own, only its
+        // controls do, all in the same pass.
+        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
             seen_ = true;
             // After the rest of this paint (the window's controls) is done.
             QTimer::singleShot(0, qApp, [] {

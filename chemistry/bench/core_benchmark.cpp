@@ -2,11 +2,16 @@
 // path on the compiler's x87 long double, in one run, and the uncertainty's
 // simulation on Extended alone. Prints Google Benchmark's table, then each
 // compared operation's time on Extended as a ratio of its time on the
-// hardware. Not a test: run it by hand,
+// hardware; then each formatting operation beside its previous computation
+// (chemistry/tests/previous_number_text.cpp) and beside std::to_chars asked
+// for the same figures, and ParseFloat beside std::from_chars and strtold
+// reading the same texts into a long double. Not a test: run it by hand,
 //   build/chemistry/bench/core_benchmark
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +20,7 @@
 #include "chemistry/element_table.h"
 #include "chemistry/molar_mass.h"
 #include "chemistry/number_text.h"
+#include "chemistry/tests/previous_number_text.h"
 #include "chemistry/uncertainty.h"
 
 namespace {
@@ -109,6 +115,73 @@ void SimulationBenchmark(benchmark::State& state) {
 }
 BENCHMARK(SimulationBenchmark)->Name("SimulatePreparation/100000")->Unit(benchmark::kMillisecond);
 
+// ---- Against the previous computation and the standard library ------------
+
+// std::to_chars asked for the same figures, into a buffer on the stack, then
+// made a string as the formatting operations return one ("to_chars"), and
+// the buffer alone ("to_chars bare").
+template <std::chars_format kFormat, int kPrecision>
+std::string ToChars(double x) {
+    char buffer[400];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, kFormat, kPrecision).ptr;
+    return std::string(buffer, end);
+}
+template <std::chars_format kFormat, int kPrecision>
+void ToCharsBareBenchmark(benchmark::State& state) {
+    char buffer[400];
+    for (auto _ : state) {
+        for (const double x : kValues) {
+            benchmark::DoNotOptimize(
+                std::to_chars(buffer, buffer + sizeof buffer, x, kFormat, kPrecision).ptr);
+            benchmark::ClobberMemory();
+        }
+    }
+}
+
+// Each operation with its counterparts: {present, previous, to_chars}.
+#define FORMAT_BENCHMARKS(Label, Present, Previous, Format, Precision)                                   \
+    BENCHMARK((FormatBenchmark<Extended_, [](double x) { return Present; }>))->Name(Label "/present");   \
+    BENCHMARK((FormatBenchmark<Extended_, [](double x) { return Previous; }>))->Name(Label "/previous"); \
+    BENCHMARK((FormatBenchmark<Extended_, &ToChars<std::chars_format::Format, Precision>>))              \
+        ->Name(Label "/to_chars");                                                                       \
+    BENCHMARK((ToCharsBareBenchmark<std::chars_format::Format, Precision>))->Name(Label "/to_chars bare")
+
+FORMAT_BENCHMARKS("FormatShortest(x)", FormatShortest(x, "."), previous::FormatShortest(x, "."), general, 15);
+FORMAT_BENCHMARKS("FormatGeneral(x,6,3)", FormatGeneral(x, 6, 3, "."), previous::FormatGeneral(x, 6, 3, "."),
+                  general, 6);
+FORMAT_BENCHMARKS("FormatGeneral(x,3,2)", FormatGeneral(x, 3, 2, "."), previous::FormatGeneral(x, 3, 2, "."),
+                  general, 3);
+FORMAT_BENCHMARKS("FormatFixed(x,6,1)", FormatFixed(x, 6, 1, "."), previous::FormatFixed(x, 6, 1, "."), fixed,
+                  1);
+FORMAT_BENCHMARKS("FormatExponent(x,4,2)", FormatExponent(x, 4, 2, "."),
+                  previous::FormatExponent(x, 4, 2, "."), scientific, 3);
+FORMAT_BENCHMARKS("FormatPattern(x,#.E+)", FormatPattern(x, "#.E+"), previous::FormatPattern(x, "#.E+"),
+                  scientific, 0);
+FORMAT_BENCHMARKS("FormatDecimalFigures(x,3)", FormatDecimalFigures(x, 3, "."),
+                  previous::FormatDecimalFigures(x, 3, "."), general, 3);
+FORMAT_BENCHMARKS("FormatScientificFigures(x,3)", FormatScientificFigures(x, 3, "."),
+                  previous::FormatScientificFigures(x, 3, "."), scientific, 2);
+FORMAT_BENCHMARKS("FormatDatum(x)", FormatDatum(x, "."), previous::FormatDatum(x, "."), general, 15);
+
+template <long double (*Read)(const char*)>
+void ReadBenchmark(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const char* text : kTexts)
+            benchmark::DoNotOptimize(Read(text));
+    }
+}
+long double FromChars(const char* text) {
+    long double value = 0;
+    std::from_chars(text, text + std::strlen(text), value);
+    return value;
+}
+long double StrToLd(const char* text) {
+    return std::strtold(text, nullptr);
+}
+BENCHMARK(ParseFloatBenchmark<Extended_>)->Name("ParseFloat/present");
+BENCHMARK(ReadBenchmark<&FromChars>)->Name("ParseFloat/from_chars<long double>");
+BENCHMARK(ReadBenchmark<&StrToLd>)->Name("ParseFloat/strtold");
+
 // Both paths must give the same texts, or the comparison means nothing.
 bool SameResults() {
     bool same = true;
@@ -119,6 +192,17 @@ bool SameResults() {
         same = same && Extended_::Shortest(x) == LongDouble_::Shortest(x) &&
                Extended_::General(x) == LongDouble_::General(x) &&
                Extended_::Exponent(x) == LongDouble_::Exponent(x);
+    }
+    for (const double x : kValues) {
+        same = same && FormatShortest(x, ".") == previous::FormatShortest(x, ".") &&
+               FormatGeneral(x, 6, 3, ".") == previous::FormatGeneral(x, 6, 3, ".") &&
+               FormatGeneral(x, 3, 2, ".") == previous::FormatGeneral(x, 3, 2, ".") &&
+               FormatFixed(x, 6, 1, ".") == previous::FormatFixed(x, 6, 1, ".") &&
+               FormatExponent(x, 4, 2, ".") == previous::FormatExponent(x, 4, 2, ".") &&
+               FormatPattern(x, "#.E+") == previous::FormatPattern(x, "#.E+") &&
+               FormatDecimalFigures(x, 3, ".") == previous::FormatDecimalFigures(x, 3, ".") &&
+               FormatScientificFigures(x, 3, ".") == previous::FormatScientificFigures(x, 3, ".") &&
+               FormatDatum(x, ".") == previous::FormatDatum(x, ".");
     }
     std::vector<std::string> mine, old;
     Extended_::MolarMass(CopperSulfatePentahydrate(), Discarding(mine));
@@ -153,7 +237,42 @@ public:
         }
     }
 
+    // present / previous / to_chars (string) / to_chars bare, and ParseFloat's readers.
+    void PrintStandardRatios() const {
+        std::printf("\n%-30s %9s %9s %9s %9s %12s %12s %12s\n", "operation", "present", "previous",
+                    "to_chars", "bare", "/previous", "/to_chars", "/bare");
+        for (const auto& [name, time] : times_) {
+            const std::size_t slash = name.find("/present");
+            if (slash == std::string::npos)
+                continue;
+            const std::string operation = name.substr(0, slash);
+            const double previous = Time(operation + "/previous");
+            const double toChars = Time(operation + "/to_chars");
+            const double bare = Time(operation + "/to_chars bare");
+            if (previous > 0 && toChars > 0 && bare > 0) {
+                std::printf("%-30s %6.0f ns %6.0f ns %6.0f ns %6.0f ns %11.2fx %11.2fx %11.2fx\n",
+                            operation.c_str(), time, previous, toChars, bare, time / previous, time / toChars,
+                            time / bare);
+            }
+        }
+        const double parse = Time("ParseFloat/present");
+        const double fromChars = Time("ParseFloat/from_chars<long double>");
+        const double strtold = Time("ParseFloat/strtold");
+        if (parse > 0 && fromChars > 0 && strtold > 0) {
+            std::printf(
+                "\n%-30s %6.0f ns; from_chars<long double> %6.0f ns (%.2fx); strtold %6.0f ns (%.2fx)\n",
+                "ParseFloat", parse, fromChars, parse / fromChars, strtold, parse / strtold);
+        }
+        std::printf("(each: the %zu values, or the %zu texts, of one iteration; processor time)\n",
+                    std::size(kValues), std::size(kTexts));
+    }
+
 private:
+    double Time(const std::string& name) const {
+        const auto found = times_.find(name);
+        return found == times_.end() ? 0 : found->second;
+    }
+
     std::map<std::string, double> times_;
 };
 
@@ -172,6 +291,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
+    reporter.PrintStandardRatios();
     benchmark::Shutdown();
     return 0;
 }

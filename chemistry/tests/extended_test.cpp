@@ -201,5 +201,67 @@ TEST(Extended, RoundingToIntegers) {
     EXPECT_TRUE(SameBits(Extended(kTop).RoundToIntegral(), Extended(kTop)));
 }
 
+// The fused step of the number rules' scaling: the same whole number as the
+// operator followed by RoundToIntegral, or false where that is 2^64 or more.
+TEST(Extended, MultiplyAndDivideToWholeRoundAsTheTwoSteps) {
+    const Extended two64 = Extended(kTop) * 2;
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    auto next = [&state] {  // splitmix64
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    };
+    int compared = 0;
+    for (int i = 0; i < 200000; ++i) {
+        // Significands with few or many bits set (ties and carries are met
+        // with few), exponents around the 2^64 limit, and far below it.
+        const std::uint64_t mx = kTop | (i % 4 == 0 ? next() & 0xFFFF000000000000u : next());
+        const std::uint64_t my = kTop | (i % 3 == 0 ? next() & 0xFF80000000000000u : next());
+        const int ex = static_cast<int>(next() % 80) - 20;
+        const int ey = static_cast<int>(next() % 80) - 20;
+        const Extended x = Bits(static_cast<std::uint16_t>(0x3FFF + ex), mx);
+        const Extended y = Bits(static_cast<std::uint16_t>(0x3FFF + ey), my);
+        const Extended y2 = Bits(static_cast<std::uint16_t>(0x3FFF + ey - ex), my);
+        for (const bool divide : {false, true}) {
+            const Extended b = divide ? y2 : y;
+            const Extended expected = (divide ? x / b : x * b).RoundToIntegral();
+            std::uint64_t whole = 12345;
+            const bool fused = divide ? DivideToWhole(x, b, whole) : MultiplyToWhole(x, b, whole);
+            if (expected >= two64) {
+                ASSERT_FALSE(fused) << ::testing::PrintToString(x) << (divide ? " / " : " * ")
+                                    << ::testing::PrintToString(b);
+                ASSERT_EQ(whole, 12345u);
+            } else {
+                ASSERT_TRUE(fused) << ::testing::PrintToString(x) << (divide ? " / " : " * ")
+                                   << ::testing::PrintToString(b);
+                ASSERT_EQ(Extended(whole), expected)
+                    << ::testing::PrintToString(x) << (divide ? " / " : " * ") << ::testing::PrintToString(b);
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 100000);
+
+    std::uint64_t whole = 0;
+    EXPECT_TRUE(MultiplyToWhole(2.5, 1.0, whole));  // a tie goes to even
+    EXPECT_EQ(whole, 2u);
+    EXPECT_TRUE(DivideToWhole(7.0, 2.0, whole));
+    EXPECT_EQ(whole, 4u);
+    EXPECT_TRUE(MultiplyToWhole(Bits(0x403D, ~std::uint64_t{0}), 1.0, whole));  // 2^63 - 1/2: to 2^63
+    EXPECT_EQ(whole, kTop);
+    EXPECT_TRUE(MultiplyToWhole(Bits(0x0001, kTop), 0.5, whole));  // below the normal range: 0
+    EXPECT_EQ(whole, 0u);
+    whole = 7;
+    for (const Extended refused :
+         {Extended(-2.0), Extended(0.0), Extended::Infinity(), Extended::DefaultNaN(), kSmallestSubnormal,
+          Bits(0x4000, 0x4000000000000000)}) {
+        EXPECT_FALSE(MultiplyToWhole(refused, 1.0, whole)) << ::testing::PrintToString(refused);
+        EXPECT_FALSE(DivideToWhole(1.0, refused, whole)) << ::testing::PrintToString(refused);
+    }
+    EXPECT_FALSE(MultiplyToWhole(Extended(kTop), 2.0, whole));  // 2^64
+    EXPECT_EQ(whole, 7u);
+}
+
 }  // namespace
 }  // namespace chemistry

@@ -3,7 +3,7 @@
 // in the background whenever the network answers; a new version of this file
 // (a new CACHE name) replaces the whole copy.
 "use strict";
-const CACHE = "vialune-web-5";
+const CACHE = "vialune-web-6";
 const FILES = [
   "./",
   "index.html",

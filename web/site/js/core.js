@@ -30,11 +30,21 @@
     return { wasmBinary: bytes };
   }
 
+  // The module is asked for as soon as this script runs, before the page's
+  // other scripts and DOMContentLoaded, so that the browser compiles it while
+  // they load. The marks let web/bench/first-result.mjs tell where the time goes.
+  performance.mark("chemistry-core-start");
+  const loading = moduleOptions()
+    .then((options) => window.createChemistryModule(options))
+    .then((core) => {
+      performance.mark("chemistry-core-ready");
+      return core;
+    });
+  // Waited for by loadCore, which reports a failure; not left unhandled meanwhile.
+  loading.catch(() => {});
+
   pages.loadCore = async function () {
-    // The marks let web/bench/first-result.mjs tell where the time goes.
-    performance.mark("chemistry-core-start");
-    const core = await window.createChemistryModule(await moduleOptions());
-    performance.mark("chemistry-core-ready");
+    const core = await loading;
     core.setDecimalSeparator(separatorOf(navigator.language));
     // A change of the browser's language is read again, as the desktop reads
     // its regional settings again (which also undoes a "." set by "vérifier ").
