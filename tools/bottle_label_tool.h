@@ -17,7 +17,8 @@
 //   tool.Use()        -> C0 "12.0630136986301", the reasoning, the label
 //
 // A refusal shows its message naming the datum ("w : ..."), then the focus
-// goes into that datum's box. A datum edited, or a new Open, forgets the
+// goes into that datum's box; a refusal or a failure first empties the
+// results and disables "use". A datum edited, or a new Open, forgets the
 // results: they are emptied and "use" disabled.
 #pragma once
 

@@ -228,6 +228,7 @@ const std::vector<Field>& DilutionTool::Fields() {
          .accessibleName = "aide : détail des calculs",
          .text = Joined(HelpText())},
         {.id = kPrint, .label = "imprimer la fiche"},
+        SolutionNameField(),
     };
     return fields;
 }
@@ -319,7 +320,13 @@ Outcome DilutionTool::Validate(const Values& typed) {
     DilutionCalculation done;
     done.results.assign(ResultBoxes().size(), "");
     std::vector<std::string> conversionLines;
+    const std::string name = SolutionName(typed);
     const auto appendLine = [&](const std::string& line) {
+        // The name, when given, comes first.
+        if (done.lines.empty() && !name.empty()) {
+            delivered.Append(kMemo, SolutionNameLine(name));
+            done.lines.push_back(SolutionNameLine(name));
+        }
         delivered.Append(kMemo, line);
         done.lines.push_back(line);
     };
@@ -370,14 +377,14 @@ Outcome DilutionTool::Validate(const Values& typed) {
                 refusedBox = BoxOf(refused);
             }
         } catch (...) {
-            EmptyResults(shown);
+            Forget(shown);
             throw;
         }
     });
     if (!ran)
         return shown;
     if (!message.empty()) {
-        EmptyResults(shown);
+        Forget(shown);
         shown.Message(MessageKind::Plain, message);
         shown.Focus(refusedBox);
         return shown;
@@ -407,6 +414,7 @@ Outcome DilutionTool::Validate(const Values& typed) {
                             .molarMass = done.molarMass,
                             .label = done.label ? &*done.label : nullptr},
                            done.p, results, done.lines, program_);
+    sheet_->name = name;
     last_ = std::move(done);
     shown.Enable(kPrint, true);
     return shown;
@@ -437,6 +445,27 @@ Outcome DilutionTool::Reset() {
         shown.Text(*box, "");
     EmptyResults(shown);
     shown.Replace(kMemo, ResetText());
+    // A new dilution: its name too is to be typed.
+    shown.Text(kSolutionNameId, "");
+    prefilledName_.clear();
+    return shown;
+}
+
+void DilutionTool::Forget(Outcome& shown) {
+    EmptyResults(shown);
+    last_.reset();
+    sheet_.reset();
+    shown.Enable(kPrint, false);
+}
+
+Outcome DilutionTool::MolarMassFrom(const std::string& formula, const Values& typed) {
+    Outcome shown;
+    const std::string name = ValueOf(typed, kSolutionNameId);
+    // A name typed by hand stays; one the tool put in follows the formula.
+    if (formula.empty() || !(Trimmed(name).empty() || name == prefilledName_))
+        return shown;
+    prefilledName_ = formula;
+    shown.Text(kSolutionNameId, formula);
     return shown;
 }
 

@@ -27,14 +27,21 @@
 // of the conversion or of the dilution, empties the five results, names its
 // datum in a plain message ("C1 : ...") and puts the focus into that datum's
 // box; a failure (an unreadable datum, "Floating point overflow") empties
-// them before the error display. The last calculation that succeeded stays
-// for the sheet.
+// them before the error display. Either way the last calculation and its
+// sheet are dropped ("print" disabled): nothing printed stands beside data
+// it was not computed from.
+//
+// The optional "name" ("nom de la solution", tools/sheet.h) is the sheet's
+// first line and the transcript's; "calculer M" prefills it with the
+// formula the molar-mass tool computed (MolarMassFrom), unless a name was
+// typed by hand. The reset empties it.
 //
 // While C0's box holds, in mol/L, the C0 a bottle's label handed over, the
 // dilution knows where it came from (a concentrated label gets the steps of a
 // concentrated stock) and the sheet carries the label's data and reasoning;
 // an edit of C0, a change of its unit or the reset forgets it. The sheet of
-// the last calculation (tools/dilution_sheet.h) stays until the reset.
+// the last calculation (tools/dilution_sheet.h) stays until a refusal, a
+// failure or the reset.
 #pragma once
 
 #include <optional>
@@ -98,7 +105,7 @@ public:
     // "compute-molar-mass", "figures" (p's group), "check", "p", "validate",
     // "results" and the four boxes of V0 "l-sci", "ml-sci", "l-dec",
     // "ml-dec", "factor-group", "factor", "memo" (its text: the help),
-    // "series", "print".
+    // "series", "print", "name".
     static const std::vector<Field>& Fields();
     // The help memo's lines when the tool opens, with a worked example.
     static const std::vector<std::string>& HelpText();
@@ -130,14 +137,23 @@ public:
     // The label's calculation while C0 still is the one it handed over.
     const chemistry::StockFromLabel* StockLabel() const;
 
+    // M brought back by "calculer M" from the molar-mass tool, whose formula
+    // (MolarMassTool::FormulaText) names the solution: it goes into "name"
+    // when that is empty or still holds the formula put there before.
+    Outcome MolarMassFrom(const std::string& formula, const Values& typed);
+
     const std::optional<DilutionCalculation>& LastCalculation() const { return last_; }
-    // The sheet of the last calculation since the last reset, if any: the
+    // The sheet of the last calculation, if no refusal, failure or reset came after it: the
     // data as typed (a g/L with its value in mol/L, a C0 from a label with
     // the label's data and reasoning), p, the results and the transcript.
     const std::optional<Sheet>& LastSheet() const { return sheet_; }
 
 private:
+    // A refusal or a failure: the results emptied, no calculation, no sheet.
+    void Forget(Outcome& shown);
+
     std::string program_;
+    std::string prefilledName_;
     chemistry::ConcentrationUnit stockUnit_ = chemistry::ConcentrationUnit::MolePerLitre;
     chemistry::ConcentrationUnit targetUnit_ = chemistry::ConcentrationUnit::MolePerLitre;
     std::optional<chemistry::StockFromLabel> label_;

@@ -131,10 +131,13 @@ TEST(BottleLabelToolRefusal, NamesItsDatumGivesItTheFocusAndHandsNothingOver) {
         ScopedSeparator scoped(".");
         BottleLabelTool tool;
         tool.Open(3);
+        // The results of the label before go first, also when the data were not edited.
+        ASSERT_FALSE(tool.Compute(Label("37", "1.19", "36.5")).failed());
         const Outcome shown = tool.Compute(c.typed);
-        const std::vector<Effect> expected = {
-            MessageBox{MessageKind::Plain, "", chemistry::RefusalMessage(c.refusal, c.datum)},
-            FocusBox{c.box}};
+        std::vector<Effect> expected = Forgotten();
+        expected.insert(expected.end(),
+                        {MessageBox{MessageKind::Plain, "", chemistry::RefusalMessage(c.refusal, c.datum)},
+                         FocusBox{c.box}});
         EXPECT_EQ(shown.effects(), expected);
         EXPECT_FALSE(tool.Use());
     }
@@ -147,10 +150,12 @@ TEST(BottleLabelToolFailure, AnUnreadableDatumEndsInTheErrorDisplay) {
     ScopedSeparator scoped(".");
     BottleLabelTool tool;
     tool.Open(3);
+    ASSERT_FALSE(tool.Compute(Label("37", "1.19", "36.5")).failed());
     const Outcome shown = tool.Compute(Label("37", "abc", "36.5"));
     EXPECT_TRUE(shown.failed());
-    EXPECT_EQ(shown.effects(), (std::vector<Effect>{MessageBox{
-                                   MessageKind::Error, "", "'abc' is not a valid floating point value."}}));
+    std::vector<Effect> expected = Forgotten();
+    expected.emplace_back(MessageBox{MessageKind::Error, "", "'abc' is not a valid floating point value."});
+    EXPECT_EQ(shown.effects(), expected);
     EXPECT_FALSE(tool.Use());
 }
 
