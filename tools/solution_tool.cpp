@@ -320,6 +320,10 @@ Sheet SolutionSheet(const std::string& volume, const std::string& concentration,
          {{label, m, results.kilogramDecimal, Unit::Kilogram}, {label, m, results.gramDecimal, Unit::Gram}}},
     };
     sheet.transcript = lines;
+    // With the bench and a name the transcript is as long as a dilution's
+    // longest: in the smaller type and with the shorter box for the notes,
+    // so that the sheet stays on one page.
+    sheet.crowded = lines.size() + sheet.data.size() > kSolutionLinesOnAPage;
     return sheet;
 }
 

@@ -26,6 +26,7 @@
 // (chemistry::SolutionBenchLines). The reset empties it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -84,7 +85,9 @@ struct SoluteMassTexts {
 };
 
 // The solution sheet: the data as typed, p, the results as the boxes show
-// them and the transcript of the press.
+// them and the transcript of the press, crowded (tools::Sheet) when the
+// transcript and the data hold more than kSolutionLinesOnAPage lines.
+inline constexpr std::size_t kSolutionLinesOnAPage = 36;
 Sheet SolutionSheet(const std::string& volume, const std::string& concentration, const std::string& molarMass,
                     int p, const SoluteMassTexts& results, const chemistry::Transcript& lines,
                     std::string program);

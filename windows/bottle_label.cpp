@@ -26,14 +26,16 @@ const windows::FieldTexts& Texts() {
 
 }  // namespace
 
-void BringBackMolarMass(const windows::FormLink& molarMassWindow, QLineEdit* molarMass) {
+QString BringBackMolarMass(const windows::FormLink& molarMassWindow, QLineEdit* molarMass) {
     windows::Form* window = molarMassWindow.get();
     if (!window)
-        return;
+        return {};
     window->ShowModal();
     const auto* total = window->findChild<QLineEdit*>(kMolarMassTotal);
-    if (total && tools::BottleLabelTool::IsMolarMass(total->text().toStdString()))
-        molarMass->setText(total->text());
+    if (!total || !tools::BottleLabelTool::IsMolarMass(total->text().toStdString()))
+        return {};
+    molarMass->setText(total->text());
+    return window->property("formulaText").toString();
 }
 
 FormDesign BottleLabelDialog::Design() {

@@ -103,6 +103,8 @@ public:
     windows::TSpinEdit* SpinEdit3;  // p
     QPushButton* Button1;
     QPushButton* Button24;  // "imprimer la fiche"
+    QLabel* solutionNameLabel;
+    QLineEdit* solutionName;  // "nom de la solution", optional: the sheet's first line
 
 private:
     // The boxes as typed, p as the spin edit reads it (it then shows it).

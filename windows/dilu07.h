@@ -132,8 +132,10 @@ public:
     QPushButton* Button64;
     QPushButton* Button63;
     QPushButton* Button62;
-    QPushButton* Button67;          // "préparer une gamme de solutions"
-    QPushButton* Button68;          // "imprimer la fiche"
+    QPushButton* Button67;  // "préparer une gamme de solutions"
+    QPushButton* Button68;  // "imprimer la fiche"
+    QLabel* solutionNameLabel;
+    QLineEdit* solutionName;        // "nom de la solution", optional; "calculer M" prefills it
     QComboBox* stockUnit;           // C0 in mol/L or g/L
     QPushButton* bottleLabel;       // "à partir de l'étiquette du flacon"
     QComboBox* dilutedUnit;         // C1 in mol/L or g/L

@@ -58,6 +58,9 @@ struct MolarMassOptions {
 
 class TForm1 : public windows::Form {
     Q_OBJECT
+    // The formula of the last calculation (tools::MolarMassTool::FormulaText),
+    // for a window that brings the total back to name its solution.
+    Q_PROPERTY(QString formulaText READ formulaText)
 
 public:
     explicit TForm1(const MolarMassOptions& options = MolarMassOptions());
@@ -79,6 +82,7 @@ public:
 
     // The sheet of the last calculation since the last reset, if any.
     std::optional<tools::Sheet> lastSheet() const;
+    QString formulaText() const { return QString::fromStdString(tool_.FormulaText()); }
 
     QLabel* Label2;
     QLabel* Label3;
