@@ -50,7 +50,7 @@ FormDesign TForm2::Design() {
     d.name = QStringLiteral("Form2");
     d.caption = Texts().Label("title");
     // Wider than its 798 pixels of design: the name of the solution at the right of the data.
-    d.clientSize = {870, 585};
+    d.clientSize = {900, 585};
     d.maximized = true;
     // In creation order; the data boxes are tabbed from the molar mass up to the volume.
     d.controls = {
@@ -196,11 +196,11 @@ FormDesign TForm2::Design() {
          .tabOrder = 12},
         // Added in the free space at the right of the data and their units.
         {.name = "solutionNameLabel",
-         .bounds = {632, 100, 224, 24},
+         .bounds = {664, 92, 224, 24},
          .text = Texts().Label("name"),
          .font = Font(19)},
         {.name = "solutionName",
-         .bounds = {632, 126, 224, 32},
+         .bounds = {664, 118, 224, 32},
          .hint = Texts().Hint("name"),
          .font = Font(19),
          .tabOrder = 13,

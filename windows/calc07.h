@@ -17,7 +17,10 @@
 // returns (windows::ToolFace): results, the help memo's
 // lines, the message boxes in their order, p, and the error display for an
 // unreadable datum or "Floating point overflow". A negative datum is refused
-// before calculating.
+// before calculating. A refusal or a failure empties the four results and
+// leaves nothing to print before its message shows. The box "nom de la
+// solution", added at the right of the data, names what to prepare on the
+// sheet's first line and in the transcript.
 #pragma once
 
 #include <QStringList>
