@@ -361,6 +361,11 @@ std::string MolarMassEdited(tools::MolarMassTool& tool, const std::string& box) 
     return tools::ToJson(tool.Edited(box));
 }
 
+// The formula of the last calculation, to name a solution whose M comes from it.
+std::string MolarMassFormulaText(const tools::MolarMassTool& tool) {
+    return tool.FormulaText();
+}
+
 // ---- The calibration curve ---------------------------------------------------------
 
 std::string CalibrationFields() {
@@ -505,6 +510,10 @@ public:
         return tools::ToJson(tool_.HandOver(*label.tool().Use()));
     }
     void Edited(const std::string& box, const std::string& text) { tool_.Edited(box, text); }
+    // "calculer M" brought a total back: its formula may name the solution.
+    std::string MolarMassFrom(const std::string& formula, const val& typed) {
+        return tools::ToJson(tool_.MolarMassFrom(formula, ValuesOf(typed)));
+    }
     std::string LastSheetHtml() const { return ::LastSheetHtml(tool_); }
 
 private:
@@ -543,6 +552,7 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("fill", &MolarMassFill)
         .function("reset", &MolarMassReset)
         .function("edited", &MolarMassEdited)
+        .function("formulaText", &MolarMassFormulaText)
         .function("lastSheetHtml", &LastSheetHtml<tools::MolarMassTool>);
 
     // The calibration curve: its fields, the outcome of each press as JSON,
@@ -592,5 +602,6 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("nameOf", &DilutionTool::NameOf)
         .function("handOver", &DilutionTool::HandOver)
         .function("edited", &DilutionTool::Edited)
+        .function("molarMassFrom", &DilutionTool::MolarMassFrom)
         .function("lastSheetHtml", &DilutionTool::LastSheetHtml);
 }

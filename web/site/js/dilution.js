@@ -79,7 +79,10 @@
     pages.setUpSheet(byId("print"), () => tool.lastSheetHtml());
     pages.onClick(byId("check"), () => show(tool.check(typed())));
     pages.onClick(byId("reset"), () => show(tool.reset()));
-    pages.onClick(byId("compute-molar-mass"), () => pages.askMolarMass(byId("molar-mass")));
+    // The total comes back into M, and its formula names the solution unless a name was typed.
+    pages.onClick(byId("compute-molar-mass"), () =>
+      pages.askMolarMass(byId("molar-mass"), (formula) => show(tool.molarMassFrom(formula, typed()))),
+    );
     show(tool.showUnits());
 
     return {
