@@ -122,6 +122,8 @@ Outcome BottleLabelTool::Open(int p) {
 }
 
 Outcome BottleLabelTool::Edited(std::string_view box) {
+    if (box == kMolarMass)
+        formula_.clear();
     if (box == kMassPercent || box == kDensity || box == kMolarMass)
         return Forget();
     return {};
@@ -159,7 +161,8 @@ Outcome BottleLabelTool::Compute(const Values& typed) {
     shown.Replace(kReasoning, stock.lines);
     // A concentrated label's reasoning ends on the safety line, shown apart too.
     shown.Text(kSafety, stock.concentrated && !stock.lines.empty() ? stock.lines.back() : "");
-    result_ = StockHandOver{.concentration = stock.concentrationText, .lines = stock.lines, .stock = stock};
+    result_ = StockHandOver{
+        .concentration = stock.concentrationText, .lines = stock.lines, .stock = stock, .formula = formula_};
     shown.Enable(kUse, true);
     return shown;
 }

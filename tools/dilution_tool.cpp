@@ -277,7 +277,7 @@ Outcome DilutionTool::SetUnit(std::string_view choice, ConcentrationUnit unit) {
     return ShowUnits();
 }
 
-Outcome DilutionTool::HandOver(const StockHandOver& label) {
+Outcome DilutionTool::HandOver(const StockHandOver& label, const Values& typed) {
     // C0 comes in mol/L, with all its figures.
     stockUnit_ = ConcentrationUnit::MolePerLitre;
     label_ = label.stock;
@@ -286,6 +286,7 @@ Outcome DilutionTool::HandOver(const StockHandOver& label) {
     shown.Text(kStock, label.concentration);
     for (const std::string& line : label.lines)
         shown.Append(kMemo, line);
+    Then(shown, MolarMassFrom(label.formula, typed));
     return shown;
 }
 

@@ -63,6 +63,9 @@ struct StockHandOver {
     std::string concentration;        // C0 in mol/L to 15 figures (unrounded), for C0's box
     std::vector<std::string> lines;   // the reasoning, for the dilution's memo
     chemistry::StockFromLabel stock;  // the whole calculation: the label's data, whether concentrated
+    // The formula whose molar mass "calculer M" brought into the label's M,
+    // if M was not edited since: it names the dilution's solution.
+    std::string formula{};
 };
 
 // The texts of a concentration unit beside its box.
@@ -129,8 +132,9 @@ public:
     std::string NameOf(std::string_view id) const;
 
     // "utiliser" of the bottle's label: C0 into its box in mol/L, the
-    // reasoning to the memo.
-    Outcome HandOver(const StockHandOver& label);
+    // reasoning to the memo; the label's formula, if any, names the solution
+    // as MolarMassFrom does, `typed` giving the name as it stands.
+    Outcome HandOver(const StockHandOver& label, const Values& typed = {});
     // The text of a box changed (typed, or set by the face): C0 no longer the
     // label's forgets the label.
     void Edited(std::string_view box, const std::string& text);

@@ -481,6 +481,7 @@ public:
         return tools::ToJson(tool_.Compute(ValuesOf(typed, tools::BottleLabelTool::Fields())));
     }
     std::string Edited(const std::string& box) { return tools::ToJson(tool_.Edited(box)); }
+    void MolarMassFrom(const std::string& formula) { tool_.MolarMassFrom(formula); }
     bool CanUse() const { return tool_.Use().has_value(); }
     const tools::BottleLabelTool& tool() const { return tool_; }
 
@@ -503,11 +504,12 @@ public:
     }
     std::string ShowUnits() const { return tools::ToJson(tool_.ShowUnits()); }
     std::string NameOf(const std::string& id) const { return tool_.NameOf(id); }
-    // "utiliser" of `label`: nothing while it has no result.
-    std::string HandOver(const BottleLabelTool& label) {
+    // "utiliser" of `label`: nothing while it has no result; `typed`, the
+    // dilution's boxes, gives the name of the solution as it stands.
+    std::string HandOver(const BottleLabelTool& label, const val& typed) {
         if (!label.tool().Use())
             return tools::ToJson(tools::Outcome{});
-        return tools::ToJson(tool_.HandOver(*label.tool().Use()));
+        return tools::ToJson(tool_.HandOver(*label.tool().Use(), ValuesOf(typed)));
     }
     void Edited(const std::string& box, const std::string& text) { tool_.Edited(box, text); }
     // "calculer M" brought a total back: its formula may name the solution.
@@ -591,6 +593,7 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("open", &BottleLabelTool::Open)
         .function("compute", &BottleLabelTool::Compute)
         .function("edited", &BottleLabelTool::Edited)
+        .function("molarMassFrom", &BottleLabelTool::MolarMassFrom)
         .function("canUse", &BottleLabelTool::CanUse);
     emscripten::class_<DilutionTool>("DilutionTool")
         .constructor<std::string>()

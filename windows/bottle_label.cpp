@@ -253,7 +253,10 @@ std::optional<BottleLabelResult> BottleLabelDialog::Ask(int p) {
 }
 
 void BottleLabelDialog::OnComputeMolarMass() {
-    BringBackMolarMass(molarMassWindow_, molarMass);
+    // The total's edit of M forgot the formula before: this one is the total's.
+    const QString formula = BringBackMolarMass(molarMassWindow_, molarMass);
+    if (!formula.isEmpty())
+        tool_.MolarMassFrom(formula.toStdString());
 }
 
 void BottleLabelDialog::OnCompute() {

@@ -413,7 +413,7 @@ void TForm6::OnBottleLabel() {
     const auto result = dialog->Ask(SpinEdit6->CommitValue());
     if (!result)
         return;
-    Show(tool_.HandOver(result->handOver));
+    Show(tool_.HandOver(result->handOver, Typed()));
     // Its first figures in sight, not the last of fifteen.
     Edit61->setCursorPosition(0);
 }

@@ -159,6 +159,24 @@ TEST(BottleLabelToolFailure, AnUnreadableDatumEndsInTheErrorDisplay) {
     EXPECT_FALSE(tool.Use());
 }
 
+// The formula of an M brought back by "calculer M" goes with C0, until M is edited.
+TEST(BottleLabelToolFormula, TheFormulaOfMGoesWithC0UntilMIsEdited) {
+    ScopedSeparator scoped(".");
+    BottleLabelTool tool;
+    tool.Open(3);
+    tool.Edited("molar-mass");  // the total written into M
+    tool.MolarMassFrom("HCl");
+    ASSERT_FALSE(tool.Compute(Label("37", "1.19", "36.5")).failed());
+    ASSERT_TRUE(tool.Use());
+    EXPECT_EQ(tool.Use()->formula, "HCl");
+    tool.Edited("density");  // another datum: the formula stays
+    ASSERT_FALSE(tool.Compute(Label("37", "1.18", "36.5")).failed());
+    EXPECT_EQ(tool.Use()->formula, "HCl");
+    tool.Edited("molar-mass");  // M typed by hand
+    ASSERT_FALSE(tool.Compute(Label("37", "1.18", "36.46")).failed());
+    EXPECT_EQ(tool.Use()->formula, "");
+}
+
 TEST(BottleLabelToolForget, AnEditedDatumOrANewOpeningForgetsTheResults) {
     ScopedSeparator scoped(".");
     for (const char* datum : {"mass-percent", "density", "molar-mass"}) {

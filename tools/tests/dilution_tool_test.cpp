@@ -523,6 +523,26 @@ TEST(DilutionToolName, TheFormulaOfCalculerMPrefillsTheNameOnlyWhereNoneWasTyped
     EXPECT_TRUE(tool.MolarMassFrom("KCl", named("NaCl")).effects().empty());
 }
 
+// The label's M from "calculer M" names the solution as the dilution's own does.
+TEST(DilutionToolName, TheLabelsFormulaNamesTheSolutionOnItsHandOver) {
+    ScopedSeparator scoped(".");
+    BottleLabelTool label;
+    label.Open(3);
+    label.MolarMassFrom("HCl");
+    ASSERT_FALSE(
+        label.Compute({{"mass-percent", "37"}, {"density", "1.19"}, {"molar-mass", "36.5"}}).failed());
+    ASSERT_TRUE(label.Use());
+    for (const auto& [typed, named] :
+         std::vector<std::pair<std::string, bool>>{{"", true}, {"acide", false}}) {
+        SCOPED_TRACE(typed);
+        DilutionTool tool;
+        const Outcome shown = tool.HandOver(*label.Use(), {{"name", typed}});
+        const bool hasName = std::find(shown.effects().begin(), shown.effects().end(),
+                                       Effect(Box("name", "HCl"))) != shown.effects().end();
+        EXPECT_EQ(hasName, named);
+    }
+}
+
 // ---- The bottle's label hands C0 over ----------------------------------------------
 
 // Hydrochloric acid, 37 %, d = 1.19, M = 36.5: C0 = 12.0630136986301 mol/L,

@@ -327,7 +327,7 @@ test("the dilution tool and the bottle's label: units by their item, C0 handed o
   assert.equal(label.canUse(), false);
   label.compute({ "mass-percent": "37", density: "1.19", "molar-mass": "36.5" });
   assert.equal(label.canUse(), true);
-  const handed = JSON.parse(dilution.handOver(label)).effects;
+  const handed = JSON.parse(dilution.handOver(label, {})).effects;
   assert.ok(handed.some((effect) => effect.effect === "text" && effect.box === "stock-unit" && effect.text === "mol/L"));
   assert.ok(handed.some((effect) => effect.effect === "text" && effect.box === "stock" && effect.text === "12.0630136986301"));
 

@@ -55,6 +55,8 @@ describe("molar mass", () => {
         " calcul partiel de  M {O}  X 5=80",
       ]);
       assert.ok(memo.includes(`on trouve M =${total} g/mol`), memo.join("\n"));
+      // The live region is told a moment after the result shows (pages.announce): wait for it.
+      await page.waitForFunction((t) => document.getElementById("mm-live").textContent.endsWith(`${t} g/mol`), total);
       assert.match(await page.textContent("#mm-live"), new RegExp(`${total} g/mol$`));
       await context.close();
     }
@@ -457,6 +459,13 @@ describe("dilution", () => {
     await page.click("#mm-fill");
     await page.waitForFunction(() => document.getElementById("bl-molar-mass").value === "36.5");
     await page.waitForFunction(() => document.activeElement?.id === "bl-molar-mass");
+    // The formula goes with C0 and names the dilution's solution.
+    await page.fill("#bl-mass-percent", "37");
+    await page.click("#bl-compute");
+    await page.waitForFunction(() => !document.getElementById("bl-use").disabled);
+    await page.click("#bl-use");
+    await page.waitForFunction(() => document.getElementById("di-stock").value === "12.0630136986301");
+    assert.equal(await value(page, "#di-name"), "HCl");
     await context.close();
   });
 

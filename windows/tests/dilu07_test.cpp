@@ -773,6 +773,30 @@ private slots:
     // C0 = 0.37 x 1.19 x 1000 / 36.5 = 12.0630136986301 mol/L, with all its
     // figures (12.1 to 3 figures is for the eye only),
     // V0 = 0.100 x 0.1000 / 12.063... = 8.29E-04 L = 0.829 mL, F = 12.06 / 0.100 = 121.
+    // The label's "calculer M" names the dilution's solution on "utiliser".
+    void the_labels_formula_names_the_solution() {
+        BottleLabelDialog dialog;
+        TForm1 molarMassWindow;
+        dialog.setMolarMassWindow(&molarMassWindow);
+        Form().setBottleLabelDialog(windows::Deferred<BottleLabelDialog>([&dialog] { return &dialog; }));
+        WhenModalShown([&dialog, &molarMassWindow](QWidget*) {
+            dialog.massPercent->setText("37");
+            dialog.density->setText("1.19");
+            WhenModalShown([&molarMassWindow](QWidget*) {
+                molarMassWindow.Edit13->setText("HCl");
+                QTest::mouseClick(molarMassWindow.Button5, Qt::LeftButton);
+                QTest::mouseClick(molarMassWindow.Button3, Qt::LeftButton);
+            });
+            QTest::mouseClick(dialog.computeMolarMass, Qt::LeftButton);
+            QTest::mouseClick(dialog.compute, Qt::LeftButton);
+            QTest::mouseClick(dialog.use, Qt::LeftButton);
+        });
+        Click(Form().bottleLabel);
+        QVERIFY(dialog.isHidden());
+        QCOMPARE(Form().Edit61->text(), QStringLiteral("12.0630136986301"));
+        QCOMPARE(Form().solutionName->text(), QStringLiteral("HCl"));
+    }
+
     void utiliser_fills_c0_and_the_memo_and_valider_gives_the_volume_of_acid_to_pipette() {
         BottleLabelDialog dialog;
         Form().setBottleLabelDialog(windows::Deferred<BottleLabelDialog>([&dialog] { return &dialog; }));

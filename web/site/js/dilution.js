@@ -90,7 +90,7 @@
       figures: () => pages.commitSpin(p),
       // "utiliser" of the bottle's label: C0 into its box, the reasoning into the memo.
       async handOver(label) {
-        await show(tool.handOver(label));
+        await show(tool.handOver(label, typed()));
         const stock = byId("stock");
         stock.focus();
         // Its first figures in sight, not the last of fifteen.
