@@ -77,7 +77,7 @@ public:
     // none before a calculation, after a refusal, a failure or the reset.
     std::vector<std::string> Concentrations() const;
 
-    // The sheet of the last series computed since the last reset, if any.
+    // The sheet of the last series computed, if no refusal, failure or reset came after it.
     const std::optional<Sheet>& LastSheet() const { return sheet_; }
 
 private:
