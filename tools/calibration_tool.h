@@ -95,7 +95,7 @@ public:
 
     // The figure of the last curve drawn, until a refusal, a failure or the reset.
     const std::optional<CalibrationPlot>& Plot() const { return plot_; }
-    // The sheet of the last curve drawn since the last reset, if any.
+    // The sheet of the last curve drawn if no refusal, failure or reset came after it.
     const std::optional<Sheet>& LastSheet() const { return sheet_; }
 
     // The text alternative of that figure, for a screen reader: the line,

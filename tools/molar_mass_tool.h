@@ -62,7 +62,7 @@ public:
     // A box's text changed, typed or set: its mark, if any, goes.
     Outcome Edited(std::string_view box);
 
-    // The sheet of the last calculation since the last reset, if any.
+    // The sheet of the last calculation if no refusal, failure or reset came after it.
     const std::optional<Sheet>& LastSheet() const { return sheet_; }
     // The formula of the last calculation, for the name of a solution: as
     // typed in "formula" ("CuSO4·5H2O") while the slots hold what it gave,

@@ -66,7 +66,7 @@ public:
     Outcome Check(const Values& typed);                                 // "vérifier "
     Outcome Reset();  // "préparation d'une nouvelle solution"
 
-    // The sheet of the last calculation since the last reset, if any.
+    // The sheet of the last calculation if no refusal, failure or reset came after it.
     const std::optional<Sheet>& LastSheet() const { return sheet_; }
 
 private:
