@@ -232,14 +232,14 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
         line("3. prélever V0 = " + v0Ml +
              " de solution mère et les verser lentement dans l'eau de la fiole;");
         line(kLetCool);
-        line("5" + kCompleteToTheMark);
-        line("6" + kCloseAndMix);
+        line(CompleteToTheMarkStep(5));
+        line(CloseAndMixStep(6));
     } else {
         line(kFirstStep);
         line("2. prélever V0 = " + v0Ml +
              " de solution mère et les verser dans la fiole jaugée de V1 = " + v1Ml + ";");
-        line("3" + kCompleteToTheMark);
-        line("4" + kCloseAndMix);
+        line(CompleteToTheMarkStep(3));
+        line(CloseAndMixStep(4));
     }
     line(kRule);
     line("verrerie à utiliser:");
@@ -254,12 +254,7 @@ DilutionRefusal ComputeDilution(const std::string& stockConcentrationText,
                  " avec une pipette jaugée de " + Millilitres(change->pipetteMl) + ".");
         }
     }
-    if (IsStandard(V1ml, kStandardFlasksMl)) {
-        line("pour préparer V1 = " + v1Ml + " : une fiole jaugée de " + v1Ml + ".");
-    } else {
-        line("aucune fiole jaugée standard ne contient V1 = " + v1Ml +
-             " : choisissez si possible 25, 50, 100, 200, 250, 500 ou 1000 mL.");
-    }
+    line(FlaskLine("V1", V1mlExact));
     return DilutionRefusal::None;
 }
 
@@ -289,6 +284,22 @@ const std::string& RefusalMessage(DilutionRefusal refusal) {
             return kTooSmall;
     }
     return kNoMessage;
+}
+
+std::string CompleteToTheMarkStep(int number) {
+    return FormatInteger(number) + kCompleteToTheMark;
+}
+
+std::string CloseAndMixStep(int number) {
+    return FormatInteger(number) + kCloseAndMix;
+}
+
+std::string FlaskLine(const std::string& symbol, double volumeMl) {
+    const std::string volume = FormatShortest(volumeMl) + " mL";
+    if (IsStandard(ToFifteenFigures(volumeMl), kStandardFlasksMl))
+        return "pour préparer " + symbol + " = " + volume + " : une fiole jaugée de " + volume + ".";
+    return "aucune fiole jaugée standard ne contient " + symbol + " = " + volume +
+           " : choisissez si possible 25, 50, 100, 200, 250, 500 ou 1000 mL.";
 }
 
 }  // namespace chemistry

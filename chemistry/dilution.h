@@ -129,4 +129,17 @@ const std::string& RefusalMessage(DilutionRefusal refusal);
 // (NamedRefusal).
 std::string RefusalMessage(DilutionRefusal refusal, DilutionDatum datum);
 
+// The bench's texts that every preparation in a volumetric flask shares, the
+// dilution's and the solution's (chemistry/solution.h), numbered:
+//   CompleteToTheMarkStep(3) -> "3. compléter avec de l'eau distillée jusqu'au trait de jauge;"
+//   CloseAndMixStep(4)       -> "4. boucher et retourner plusieurs fois la fiole pour homogénéiser la
+//   solution."
+std::string CompleteToTheMarkStep(int number);
+std::string CloseAndMixStep(int number);
+// The flask for a volume of `volumeMl` mL (written to 15 figures, a standard
+// one when it is one to 15 figures), named by its symbol:
+//   "pour préparer V1 = 100 mL : une fiole jaugée de 100 mL."
+//   "aucune fiole jaugée standard ne contient V1 = 300 mL : choisissez si possible 25, 50, ..."
+std::string FlaskLine(const std::string& symbol, double volumeMl);
+
 }  // namespace chemistry

@@ -1,5 +1,8 @@
 #include "chemistry/solution.h"
 
+#include "chemistry/dilution.h"
+#include "chemistry/errors.h"
+#include "chemistry/extended.h"
 #include "chemistry/number_text.h"
 
 namespace chemistry {
@@ -79,6 +82,41 @@ void ComputeSoluteMass(const std::string& volumeText, const std::string& concent
     }
     output.appendLine("ou m =" + gramDecimalShown + " g en notation décimale");
     output.appendLine("vous pouvez utiliser la calculatrice de windows pour vérifier les calculs");
+}
+
+std::vector<std::string> SolutionBenchLines(const std::string& volumeText, const std::string& gramText) {
+    double Vml = 0;
+    double m = 0;
+    try {
+        Vml = StoreDouble(Extended(ReadQuantity(volumeText)) * 1000);
+        m = ReadQuantity(gramText);
+    } catch (const ChemistryError&) {
+        return {};
+    }
+    if (!(Vml > 0) || !(m > 0))
+        return {};
+    const std::string mass = "m = " + gramText + " g";
+    const std::string flask = "la fiole jaugée de V = " + FormatShortest(Vml) + " mL";
+    return {
+        kRule,
+        "au laboratoire:",
+        "1. poser une coupelle de pesée propre et sèche sur la balance et faire la tare;",
+        "2. peser " + mass + " de soluté solide dans la coupelle;",
+        "3. verser le solide dans " + flask + " à l'aide d'un entonnoir;",
+        "4. rincer la coupelle et l'entonnoir avec de l'eau distillée, en recueillant l'eau de rinçage dans "
+        "la fiole;",
+        "5. ajouter de l'eau distillée jusqu'aux trois quarts environ de la fiole, puis agiter pour "
+        "dissoudre "
+        "tout le solide;",
+        CompleteToTheMarkStep(6),
+        CloseAndMixStep(7),
+        kRule,
+        "verrerie à utiliser:",
+        "pour peser " + mass +
+            " : une balance, une coupelle de pesée et une spatule; un entonnoir pour "
+            "verser le solide dans la fiole.",
+        FlaskLine("V", Vml),
+    };
 }
 
 }  // namespace chemistry

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace chemistry {
 
@@ -54,5 +55,18 @@ struct SoluteMassOutput {
 // range while m fits throws EOverflow after the results and lines 1 to 7.
 void ComputeSoluteMass(const std::string& volumeText, const std::string& concentrationText,
                        const std::string& molarMassText, int p, const SoluteMassOutput& output);
+
+// The steps at the bench and the glassware for the mass just computed, as
+// the dilution writes its own (chemistry/dilution.h), for the lines after
+// the transcript's 21: a rule, "au laboratoire:" and seven steps (the
+// weighing boat tared on the balance, m weighed, poured through a funnel
+// into the volumetric flask of V, boat and funnel rinsed into the flask,
+// dissolved in about three quarters of the volume, completed to the mark,
+// stoppered and mixed), a rule, "verrerie à utiliser:", the weighing and the
+// flask (FlaskLine). `gramText` is the mass in g as its box shows it (the
+// gram decimal text), quoted as it is; V is read from the volume text with
+// the separator in force, in mL to 15 figures. Nothing when there is nothing
+// to weigh: V or m zero or less, or a text that does not read.
+std::vector<std::string> SolutionBenchLines(const std::string& volumeText, const std::string& gramText);
 
 }  // namespace chemistry

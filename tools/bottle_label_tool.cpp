@@ -122,24 +122,34 @@ Outcome BottleLabelTool::Open(int p) {
 }
 
 Outcome BottleLabelTool::Edited(std::string_view box) {
+    if (box == kMolarMass)
+        formula_.clear();
     if (box == kMassPercent || box == kDensity || box == kMolarMass)
         return Forget();
     return {};
 }
 
 Outcome BottleLabelTool::Compute(const Values& typed) {
-    // An unreadable datum or an overflow ends in the error display; nothing
-    // has been shown then.
+    // An unreadable datum or an overflow ends in the error display. Either
+    // way, as for a refusal, the results of data typed before are emptied
+    // first and "utiliser" disabled.
     Outcome shown;
     chemistry::StockFromLabel stock;
     chemistry::LabelDatum refused = chemistry::LabelDatum::MassPercent;
     chemistry::ConcentrationRefusal refusal = chemistry::ConcentrationRefusal::None;
     if (!shown.Run([&] {
-            refusal = chemistry::ComputeStockFromLabel(ValueOf(typed, kMassPercent), ValueOf(typed, kDensity),
-                                                       ValueOf(typed, kMolarMass), p_, stock, &refused);
+            try {
+                refusal =
+                    chemistry::ComputeStockFromLabel(ValueOf(typed, kMassPercent), ValueOf(typed, kDensity),
+                                                     ValueOf(typed, kMolarMass), p_, stock, &refused);
+            } catch (...) {
+                Then(shown, Forget());
+                throw;
+            }
         }))
         return shown;
     if (refusal != chemistry::ConcentrationRefusal::None) {
+        Then(shown, Forget());
         shown.Message(MessageKind::Plain, chemistry::RefusalMessage(refusal, refused));
         shown.Focus(BoxOf(refused));
         return shown;
@@ -151,7 +161,8 @@ Outcome BottleLabelTool::Compute(const Values& typed) {
     shown.Replace(kReasoning, stock.lines);
     // A concentrated label's reasoning ends on the safety line, shown apart too.
     shown.Text(kSafety, stock.concentrated && !stock.lines.empty() ? stock.lines.back() : "");
-    result_ = StockHandOver{.concentration = stock.concentrationText, .lines = stock.lines, .stock = stock};
+    result_ = StockHandOver{
+        .concentration = stock.concentrationText, .lines = stock.lines, .stock = stock, .formula = formula_};
     shown.Enable(kUse, true);
     return shown;
 }

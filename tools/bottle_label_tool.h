@@ -17,7 +17,8 @@
 //   tool.Use()        -> C0 "12.0630136986301", the reasoning, the label
 //
 // A refusal shows its message naming the datum ("w : ..."), then the focus
-// goes into that datum's box. A datum edited, or a new Open, forgets the
+// goes into that datum's box; a refusal or a failure first empties the
+// results and disables "use". A datum edited, or a new Open, forgets the
 // results: they are emptied and "use" disabled.
 #pragma once
 
@@ -50,8 +51,13 @@ public:
     // The tool shown for a dilution whose p is `p` (1 to 10).
     Outcome Open(int p);
     Outcome Compute(const Values& typed);  // "calculer C0 et Cm0"
-    // A datum's text changed: the results no longer match it.
+    // A datum's text changed: the results no longer match it (an edit of M
+    // also forgets the formula it came from).
     Outcome Edited(std::string_view box);
+    // "calculer M" brought a total into M: the formula it was computed from
+    // (MolarMassTool::FormulaText), handed over with C0 to name the
+    // dilution's solution.
+    void MolarMassFrom(const std::string& formula) { formula_ = formula; }
 
     // What "utiliser" hands over; nothing while no result matches the data.
     const std::optional<StockHandOver>& Use() const { return result_; }
@@ -61,6 +67,7 @@ private:
     Outcome Forget();
 
     int p_ = 2;
+    std::string formula_;
     std::optional<StockHandOver> result_;
 };
 

@@ -152,6 +152,7 @@ std::vector<Field> MakeFields() {
          .accessibleName = "aide : détail des calculs",
          .text = Joined(CalibrationTool::HelpText())},
         {.id = kPrint, .label = "imprimer la fiche"},
+        SolutionNameField(),
     };
     fields.insert(fields.end(), rest.begin(), rest.end());
     return fields;
@@ -270,7 +271,13 @@ Outcome CalibrationTool::Draw(const Values& typed) {
 
     const int p = FiguresOf(typed);
     const chemistry::CalibrationData data = CalibrationDataOf(typed);
+    // A refusal or a failure: no sheet of another curve to print.
+    const auto forget = [&] {
+        sheet_.reset();
+        shown.Enable(kPrint, false);
+    };
     const auto refuse = [&](const std::string& box, bool named, const std::string& message) {
+        forget();
         if (named) {
             shown.Mark(box, message);
             marked_.push_back(box);
@@ -285,12 +292,16 @@ Outcome CalibrationTool::Draw(const Values& typed) {
 
     chemistry::CalibrationResult result;
     CalibrationPlot plot;
-    // A datum or a result beyond the 64-bit range ends in the error display;
-    // the sheet stays that of the last curve drawn.
+    // A datum or a result beyond the 64-bit range ends in the error display.
     if (!shown.Run([&] {
-            result = chemistry::ComputeCalibration(data, p);
-            if (result.refusal.reason == chemistry::CalibrationRefusalReason::None)
-                plot = DescribeCalibrationPlot(data, result);
+            try {
+                result = chemistry::ComputeCalibration(data, p);
+                if (result.refusal.reason == chemistry::CalibrationRefusalReason::None)
+                    plot = DescribeCalibrationPlot(data, result);
+            } catch (...) {
+                forget();
+                throw;
+            }
         }))
         return shown;
     if (result.refusal.reason != chemistry::CalibrationRefusalReason::None) {
@@ -306,9 +317,15 @@ Outcome CalibrationTool::Draw(const Values& typed) {
     for (const chemistry::CalibrationCaution& caution : result.cautions)
         cautions.push_back(caution.line);
     shown.Text(kCautions, Joined(cautions));
+    const std::string name = SolutionName(typed);
+    if (!name.empty())
+        shown.Append(kMemo, SolutionNameLine(name));
     for (const std::string& line : result.transcript)
         shown.Append(kMemo, line);
     sheet_ = CalibrationSheet(data, p, result, plot, program_);
+    sheet_->name = name;
+    if (!name.empty())
+        sheet_->transcript.insert(sheet_->transcript.begin(), SolutionNameLine(name));
     plot_ = std::move(plot);
     plotText_ = tools::PlotText(data, result);
     shown.Enable(kPrint, true);
@@ -332,6 +349,8 @@ Outcome CalibrationTool::Reset() {
     for (const std::string& box : ResultBoxes())
         shown.Text(box, "");
     shown.Replace(kMemo, ResetText());
+    // A new curve: the name of its solution too is to be typed.
+    shown.Text(kSolutionNameId, "");
     return shown;
 }
 

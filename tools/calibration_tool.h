@@ -29,9 +29,11 @@
 //
 // "tracer la courbe" empties the results and the cautions first. A refusal
 // of the core (chemistry/calibration.h) is said in a plain message box, the
-// box it is about marked and then focused, its text selected; the plot is
-// gone and the sheet stays that of the last curve drawn. A datum beyond the
-// 64-bit range ends in the error display. A caution is no refusal: the curve
+// box it is about marked and then focused, its text selected; the plot and
+// the sheet are gone ("print" disabled). A datum beyond the 64-bit range
+// ends in the error display, the sheet gone first too. The optional "name"
+// ("nom de la solution", tools/sheet.h) is the sheet's first line and the
+// transcript's; the reset empties it. A caution is no refusal: the curve
 // is drawn, the caution is shown beside the result and closes the transcript.
 #pragma once
 
@@ -63,8 +65,8 @@ public:
     // "measure-name", "measure-unit", "unknown" with "unknown-unit", "p",
     // "affine", the button "draw", the results "equation", "r2", "result"
     // with "result-unit", "cautions", the group "results", "plot" (the
-    // figure's name), "memo" (its text: the help), "reset", "print", and the
-    // tool's "title".
+    // figure's name), "memo" (its text: the help), "reset", "print", the
+    // tool's "title" and the solution's "name".
     static const std::vector<Field>& Fields();
     // The units offered for the concentrations, in the order of
     // chemistry::CalibrationUnit: "mol/L", "mmol/L", "µmol/L", "g/L", "mg/L"
@@ -96,7 +98,7 @@ public:
 
     // The figure of the last curve drawn, until a refusal, a failure or the reset.
     const std::optional<CalibrationPlot>& Plot() const { return plot_; }
-    // The sheet of the last curve drawn since the last reset, if any.
+    // The sheet of the last curve drawn if no refusal, failure or reset came after it.
     const std::optional<Sheet>& LastSheet() const { return sheet_; }
 
     // The text alternative of that figure, for a screen reader: the line,

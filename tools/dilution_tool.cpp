@@ -228,6 +228,7 @@ const std::vector<Field>& DilutionTool::Fields() {
          .accessibleName = "aide : détail des calculs",
          .text = Joined(HelpText())},
         {.id = kPrint, .label = "imprimer la fiche"},
+        SolutionNameField(),
     };
     return fields;
 }
@@ -276,7 +277,7 @@ Outcome DilutionTool::SetUnit(std::string_view choice, ConcentrationUnit unit) {
     return ShowUnits();
 }
 
-Outcome DilutionTool::HandOver(const StockHandOver& label) {
+Outcome DilutionTool::HandOver(const StockHandOver& label, const Values& typed) {
     // C0 comes in mol/L, with all its figures.
     stockUnit_ = ConcentrationUnit::MolePerLitre;
     label_ = label.stock;
@@ -285,6 +286,7 @@ Outcome DilutionTool::HandOver(const StockHandOver& label) {
     shown.Text(kStock, label.concentration);
     for (const std::string& line : label.lines)
         shown.Append(kMemo, line);
+    Then(shown, MolarMassFrom(label.formula, typed));
     return shown;
 }
 
@@ -319,7 +321,13 @@ Outcome DilutionTool::Validate(const Values& typed) {
     DilutionCalculation done;
     done.results.assign(ResultBoxes().size(), "");
     std::vector<std::string> conversionLines;
+    const std::string name = SolutionName(typed);
     const auto appendLine = [&](const std::string& line) {
+        // The name, when given, comes first.
+        if (done.lines.empty() && !name.empty()) {
+            delivered.Append(kMemo, SolutionNameLine(name));
+            done.lines.push_back(SolutionNameLine(name));
+        }
         delivered.Append(kMemo, line);
         done.lines.push_back(line);
     };
@@ -370,14 +378,14 @@ Outcome DilutionTool::Validate(const Values& typed) {
                 refusedBox = BoxOf(refused);
             }
         } catch (...) {
-            EmptyResults(shown);
+            Forget(shown);
             throw;
         }
     });
     if (!ran)
         return shown;
     if (!message.empty()) {
-        EmptyResults(shown);
+        Forget(shown);
         shown.Message(MessageKind::Plain, message);
         shown.Focus(refusedBox);
         return shown;
@@ -407,6 +415,7 @@ Outcome DilutionTool::Validate(const Values& typed) {
                             .molarMass = done.molarMass,
                             .label = done.label ? &*done.label : nullptr},
                            done.p, results, done.lines, program_);
+    sheet_->name = name;
     last_ = std::move(done);
     shown.Enable(kPrint, true);
     return shown;
@@ -437,6 +446,27 @@ Outcome DilutionTool::Reset() {
         shown.Text(*box, "");
     EmptyResults(shown);
     shown.Replace(kMemo, ResetText());
+    // A new dilution: its name too is to be typed.
+    shown.Text(kSolutionNameId, "");
+    prefilledName_.clear();
+    return shown;
+}
+
+void DilutionTool::Forget(Outcome& shown) {
+    EmptyResults(shown);
+    last_.reset();
+    sheet_.reset();
+    shown.Enable(kPrint, false);
+}
+
+Outcome DilutionTool::MolarMassFrom(const std::string& formula, const Values& typed) {
+    Outcome shown;
+    const std::string name = ValueOf(typed, kSolutionNameId);
+    // A name typed by hand stays; one the tool put in follows the formula.
+    if (formula.empty() || !(Trimmed(name).empty() || name == prefilledName_))
+        return shown;
+    prefilledName_ = formula;
+    shown.Text(kSolutionNameId, formula);
     return shown;
 }
 

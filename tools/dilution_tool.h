@@ -27,14 +27,21 @@
 // of the conversion or of the dilution, empties the five results, names its
 // datum in a plain message ("C1 : ...") and puts the focus into that datum's
 // box; a failure (an unreadable datum, "Floating point overflow") empties
-// them before the error display. The last calculation that succeeded stays
-// for the sheet.
+// them before the error display. Either way the last calculation and its
+// sheet are dropped ("print" disabled): nothing printed stands beside data
+// it was not computed from.
+//
+// The optional "name" ("nom de la solution", tools/sheet.h) is the sheet's
+// first line and the transcript's; "calculer M" prefills it with the
+// formula the molar-mass tool computed (MolarMassFrom), unless a name was
+// typed by hand. The reset empties it.
 //
 // While C0's box holds, in mol/L, the C0 a bottle's label handed over, the
 // dilution knows where it came from (a concentrated label gets the steps of a
 // concentrated stock) and the sheet carries the label's data and reasoning;
 // an edit of C0, a change of its unit or the reset forgets it. The sheet of
-// the last calculation (tools/dilution_sheet.h) stays until the reset.
+// the last calculation (tools/dilution_sheet.h) stays until a refusal, a
+// failure or the reset.
 #pragma once
 
 #include <optional>
@@ -56,6 +63,9 @@ struct StockHandOver {
     std::string concentration;        // C0 in mol/L to 15 figures (unrounded), for C0's box
     std::vector<std::string> lines;   // the reasoning, for the dilution's memo
     chemistry::StockFromLabel stock;  // the whole calculation: the label's data, whether concentrated
+    // The formula whose molar mass "calculer M" brought into the label's M,
+    // if M was not edited since: it names the dilution's solution.
+    std::string formula{};
 };
 
 // The texts of a concentration unit beside its box.
@@ -98,7 +108,7 @@ public:
     // "compute-molar-mass", "figures" (p's group), "check", "p", "validate",
     // "results" and the four boxes of V0 "l-sci", "ml-sci", "l-dec",
     // "ml-dec", "factor-group", "factor", "memo" (its text: the help),
-    // "series", "print".
+    // "series", "print", "name".
     static const std::vector<Field>& Fields();
     // The help memo's lines when the tool opens, with a worked example.
     static const std::vector<std::string>& HelpText();
@@ -122,22 +132,32 @@ public:
     std::string NameOf(std::string_view id) const;
 
     // "utiliser" of the bottle's label: C0 into its box in mol/L, the
-    // reasoning to the memo.
-    Outcome HandOver(const StockHandOver& label);
+    // reasoning to the memo; the label's formula, if any, names the solution
+    // as MolarMassFrom does, `typed` giving the name as it stands.
+    Outcome HandOver(const StockHandOver& label, const Values& typed = {});
     // The text of a box changed (typed, or set by the face): C0 no longer the
     // label's forgets the label.
     void Edited(std::string_view box, const std::string& text);
     // The label's calculation while C0 still is the one it handed over.
     const chemistry::StockFromLabel* StockLabel() const;
 
+    // M brought back by "calculer M" from the molar-mass tool, whose formula
+    // (MolarMassTool::FormulaText) names the solution: it goes into "name"
+    // when that is empty or still holds the formula put there before.
+    Outcome MolarMassFrom(const std::string& formula, const Values& typed);
+
     const std::optional<DilutionCalculation>& LastCalculation() const { return last_; }
-    // The sheet of the last calculation since the last reset, if any: the
+    // The sheet of the last calculation, if no refusal, failure or reset came after it: the
     // data as typed (a g/L with its value in mol/L, a C0 from a label with
     // the label's data and reasoning), p, the results and the transcript.
     const std::optional<Sheet>& LastSheet() const { return sheet_; }
 
 private:
+    // A refusal or a failure: the results emptied, no calculation, no sheet.
+    void Forget(Outcome& shown);
+
     std::string program_;
+    std::string prefilledName_;
     chemistry::ConcentrationUnit stockUnit_ = chemistry::ConcentrationUnit::MolePerLitre;
     chemistry::ConcentrationUnit targetUnit_ = chemistry::ConcentrationUnit::MolePerLitre;
     std::optional<chemistry::StockFromLabel> label_;

@@ -96,8 +96,16 @@ void MolarMassTool::Calculate(const Values& typed, chemistry::Transcript lines, 
             },
     };
     // A refused count fails before any slot is left out: nothing to mark
-    // then, and the sheet stays that of the calculation before.
-    if (!shown.Run([&] { chemistry::CalculateMolarMass(formula, output); }))
+    // then. No total stands beside the formula it was not computed from,
+    // and there is no sheet to print.
+    if (!shown.Run([&] {
+            try {
+                chemistry::CalculateMolarMass(formula, output);
+            } catch (...) {
+                Forget(shown);
+                throw;
+            }
+        }))
         return;
     for (std::size_t k = 0; k < 5; ++k) {
         const std::string box(kSymbols[k]);
@@ -110,7 +118,28 @@ void MolarMassTool::Calculate(const Values& typed, chemistry::Transcript lines, 
         }
     }
     sheet_ = MolarMassSheet(formula, total, lines, program_, typed_ ? &*typed_ : nullptr);
+    // The formula as typed in its box while the slots hold what it gave;
+    // else the slots, written in one line.
+    if (typed_ && SameSlots(typed_->formula, formula)) {
+        formulaText_ = typedText_;
+    } else {
+        formulaText_.clear();
+        for (const chemistry::FormulaPiece& piece : SlotsFormula(formula))
+            formulaText_ += piece.text;
+        bool anySlot = false;
+        for (const std::string& symbol : formula.symbols)
+            anySlot = anySlot || !Trimmed(symbol).empty();
+        if (!anySlot)
+            formulaText_.clear();
+    }
     shown.Enable(kPrint, true);
+}
+
+void MolarMassTool::Forget(Outcome& shown) {
+    shown.Text(kResult, "");
+    sheet_.reset();
+    formulaText_.clear();
+    shown.Enable(kPrint, false);
 }
 
 Outcome MolarMassTool::Fill(const Values& typed) {
@@ -119,6 +148,7 @@ Outcome MolarMassTool::Fill(const Values& typed) {
     const std::string text = ValueOf(typed, kFormula);
     chemistry::FormulaReading reading = chemistry::ReadFormulaText(text);
     if (!reading.accepted()) {
+        Forget(shown);
         shown.Message(MessageKind::Plain, reading.refusal);
         return shown;
     }
@@ -143,6 +173,7 @@ Outcome MolarMassTool::Fill(const Values& typed) {
     const std::string entered = "formule entrée : " + Trimmed(text);
     shown.Append(kMemo, entered);
     typed_ = std::move(reading);
+    typedText_ = Trimmed(text);
     Calculate(filled, {entered}, shown);
     return shown;
 }
@@ -165,7 +196,9 @@ Outcome MolarMassTool::Reset() {
         marked_[k] = false;
     }
     typed_.reset();
+    typedText_.clear();
     sheet_.reset();
+    formulaText_.clear();
     shown.Enable(kPrint, false);
     return shown;
 }

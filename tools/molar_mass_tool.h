@@ -15,10 +15,11 @@
 //
 // VALIDER leaves out, without a message, a slot whose symbol the table does
 // not know ("na", "Xy") and marks that element box with
-// chemistry::UnknownSymbolMark. A refused count ends in the error display
-// before anything is shown, and the sheet stays that of the calculation before.
-// A formula the slots cannot hold is refused in a plain message box and
-// changes nothing.
+// chemistry::UnknownSymbolMark. A refused count ends in the error display,
+// and a formula the slots cannot hold is refused in a plain message box;
+// either way the total is emptied and the sheet dropped ("print" disabled)
+// first, so that no molar mass stands beside a formula it was not computed
+// from; nothing else changes.
 //
 // The sheet writes the formula from the slots (CuSO₄(H₂O)₅), or, when the
 // slots still hold what a formula typed as a hydrate gave, as it was typed
@@ -61,17 +62,27 @@ public:
     // A box's text changed, typed or set: its mark, if any, goes.
     Outcome Edited(std::string_view box);
 
-    // The sheet of the last calculation since the last reset, if any.
+    // The sheet of the last calculation if no refusal, failure or reset came after it.
     const std::optional<Sheet>& LastSheet() const { return sheet_; }
+    // The formula of the last calculation, for the name of a solution: as
+    // typed in "formula" ("CuSO4·5H2O") while the slots hold what it gave,
+    // else the slots in one line ("CuSO4(H2O)5"); empty before a
+    // calculation, after a refusal or a failure, for empty slots, and after
+    // the reset.
+    const std::string& FormulaText() const { return formulaText_; }
 
 private:
     void Calculate(const Values& typed, chemistry::Transcript lines, Outcome& shown);
+    // No total, no sheet, no formula: a refusal or a failure.
+    void Forget(Outcome& shown);
 
     std::string program_;
     std::array<bool, 5> marked_{};
     // The last formula typed and read into the slots, since the last reset.
     std::optional<chemistry::FormulaReading> typed_;
+    std::string typedText_;  // that formula as typed, trimmed
     std::optional<Sheet> sheet_;
+    std::string formulaText_;
 };
 
 // The molar-mass sheet: the slots as typed, the total as the result box

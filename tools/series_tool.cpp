@@ -230,6 +230,7 @@ const std::vector<Field>& SeriesTool::Fields() {
          .text = Joined(HelpText())},
         {.id = kPrint, .label = "imprimer la fiche"},
         {.id = kCalibrate, .label = "exploiter la gamme : courbe d'étalonnage"},
+        SolutionNameField(),
     };
     return fields;
 }
@@ -260,8 +261,15 @@ Outcome SeriesTool::Validate(const Values& typed) {
         .highestConcentration = ValueOf(typed, kHighest),
     };
     const int p = FiguresOf(typed);
+    const std::string name = SolutionName(typed);
+    // A refusal or a failure: no sheet of another series to print.
+    const auto forget = [&] {
+        sheet_.reset();
+        shown.Enable(kPrint, false);
+    };
 
-    // The sheet keeps the standards, the stock and the lines of this press.
+    // The sheet keeps the standards, the stock and the lines of this press;
+    // the name, when given, comes before the first line.
     std::vector<chemistry::SeriesStandard> standards;
     std::string used;
     std::string needed;
@@ -285,14 +293,17 @@ Outcome SeriesTool::Validate(const Values& typed) {
             },
         .appendLine =
             [&](const std::string& line) {
+                if (lines.empty() && !name.empty()) {
+                    shown.Append(kMemo, SolutionNameLine(name));
+                    lines.push_back(SolutionNameLine(name));
+                }
                 shown.Append(kMemo, line);
                 lines.push_back(line);
             },
     };
     // A refusal names its datum; a failure (an unreadable datum, an
-    // overflow) reaches the error display. Either way the datum's box takes
-    // the focus first, for the user to correct it, and the sheet stays that
-    // of the last series computed.
+    // overflow) reaches the error display. Either way the sheet is dropped
+    // and the datum's box takes the focus first, for the user to correct it.
     chemistry::SeriesDatum datum = chemistry::SeriesDatum::None;
     chemistry::SeriesRefusal refusal = chemistry::SeriesRefusal::None;
     const auto focusDatum = [&] {
@@ -303,6 +314,7 @@ Outcome SeriesTool::Validate(const Values& typed) {
         try {
             refusal = chemistry::ComputeSeries(data, p, output, &datum);
         } catch (...) {
+            forget();
             focusDatum();
             throw;
         }
@@ -310,6 +322,7 @@ Outcome SeriesTool::Validate(const Values& typed) {
     if (!computed)
         return shown;
     if (refusal != chemistry::SeriesRefusal::None) {
+        forget();
         focusDatum();
         shown.Message(MessageKind::Plain, chemistry::SeriesRefusalMessage(refusal, datum));
         return shown;
@@ -317,6 +330,7 @@ Outcome SeriesTool::Validate(const Values& typed) {
     for (const chemistry::SeriesStandard& standard : standards)
         shownConcentrations_.push_back(standard.concentration);
     sheet_ = SeriesSheet(data, p, standards, used, needed, lines, program_);
+    sheet_->name = name;
     shown.Enable(kPrint, true);
     shown.Enable(kCalibrate, true);
     return shown;
@@ -336,6 +350,8 @@ Outcome SeriesTool::Reset() {
         shown.Text(*box, "");
     EmptyResults(shown, shownConcentrations_);
     shown.Replace(kMemo, ResetText());
+    // A new series: its name too is to be typed.
+    shown.Text(kSolutionNameId, "");
     return shown;
 }
 

@@ -26,9 +26,12 @@
 // être compris entre 2 et 12.") in a plain box, after the focus went to the
 // datum's box; an unreadable datum or an overflow ends in the error display,
 // the focus in the box being read. Either way the table and the stock are
-// emptied first, nothing else is shown, the sheet stays that of the last
-// series computed ("imprimer la fiche" stays enabled), and there is no
-// series to hand over any more.
+// emptied first, the sheet is dropped ("imprimer la fiche" disabled: no
+// series printed beside data it was not computed from), nothing else is
+// shown, and there is no series to hand over any more.
+//
+// The optional "name" ("nom de la solution", tools/sheet.h) is the sheet's
+// first line and the transcript's; the reset empties it.
 #pragma once
 
 #include <optional>
@@ -53,7 +56,8 @@ public:
     // group "standards" with the "table" (its columns "column-number",
     // "column-concentration", "column-stock", "column-factor",
     // "column-glassware"), "stock-used", "stock-needed", "memo" (its text: the
-    // help), the buttons "reset", "print" and "calibrate", and the "title".
+    // help), the buttons "reset", "print" and "calibrate", the "title" and
+    // the solution's "name".
     static const std::vector<Field>& Fields();
     // The help memo when the tool opens, with its worked example: 0.0010 to
     // 0.0050 mol/L in 0.0500 L flasks from 0.0100 mol/L.
@@ -73,7 +77,7 @@ public:
     // none before a calculation, after a refusal, a failure or the reset.
     std::vector<std::string> Concentrations() const;
 
-    // The sheet of the last series computed since the last reset, if any.
+    // The sheet of the last series computed, if no refusal, failure or reset came after it.
     const std::optional<Sheet>& LastSheet() const { return sheet_; }
 
 private:

@@ -105,6 +105,28 @@ std::string FileNameOf(std::string_view text) {
     return first == std::string::npos ? std::string() : name.substr(first);
 }
 
+// ---- The name of the solution -----------------------------------------------------
+
+const Field& SolutionNameField() {
+    static const Field field{
+        .id = kSolutionNameId,
+        .label = "nom de la solution",
+        .hint =
+            "facultatif : ce que l'on prépare, par exemple sulfate de cuivre(II) ou acide "
+            "chlorhydrique; il est écrit en tête de la fiche",
+        .accessibleName = "nom de la solution (facultatif)",
+    };
+    return field;
+}
+
+std::string SolutionName(const Values& typed) {
+    return Trimmed(ValueOf(typed, kSolutionNameId));
+}
+
+std::string SolutionNameLine(const std::string& name) {
+    return SolutionNameField().label + " : " + name;
+}
+
 // ---- The date -----------------------------------------------------------------
 
 void SetClock(Clock clock) {

@@ -22,6 +22,7 @@
 #include "chemistry/formula_text.h"
 #include "chemistry/molar_mass.h"
 #include "tools/calibration_plot.h"
+#include "tools/field.h"
 
 namespace tools {
 
@@ -95,6 +96,9 @@ struct Date {
 struct Sheet {
     SheetKind kind = SheetKind::MolarMass;
     std::string program{};  // "Vialune 1.7", "Ondrel"
+    // What to prepare, as typed in "nom de la solution" and trimmed: the
+    // sheet's first line; empty when none was given.
+    std::string name{};
     Date date;
     // Molar mass only: the formula in printed pieces, "CuSO" "4"_ "(H" "2"_ "O)" "5"_.
     std::vector<chemistry::FormulaPiece> formula;
@@ -125,6 +129,19 @@ Date Today();
 // "mercredi 16 décembre 2026", "lundi 1er mars 2027": French names whatever
 // the user's locale (proleptic Gregorian calendar).
 std::string FrenchLongDate(const Date& date);
+
+// ---- The name of the solution ---------------------------------------------------
+
+// The box "nom de la solution" (id "name", optional, free text) of the
+// solution, the dilution, the series and the calibration.
+inline constexpr char kSolutionNameId[] = "name";
+const Field& SolutionNameField();
+// The name as the sheet and the transcript give it: the text without the
+// blanks around it.
+std::string SolutionName(const Values& typed);
+// The line that names the solution, first in the transcript and on the
+// sheet: "nom de la solution : sulfate de cuivre(II)".
+std::string SolutionNameLine(const std::string& name);
 
 // ---- Pieces every sheet of a kind uses -------------------------------------------
 

@@ -237,6 +237,10 @@ std::string SheetHtml(const Sheet& sheet) {
         "</title></head>"
         "<body style=\"font-family:'Liberation Sans','DejaVu Sans'; font-size:10.5pt; color:#000000; "
         "background-color:#ffffff\">";
+    // What to prepare comes first, for the technician to see at a glance.
+    if (!sheet.name.empty())
+        html += "<p style=\"font-size:14pt; font-weight:bold; margin-top:0px; margin-bottom:8px\">" +
+                Verbatim(SolutionNameLine(sheet.name)) + "</p>";
     html += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>" +
             HtmlEscaped(sheet.program) + "</td><td align=\"right\">" +
             HtmlEscaped(FrenchLongDate(sheet.date)) + "</td></tr></table>";

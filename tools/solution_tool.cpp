@@ -178,6 +178,7 @@ const std::vector<Field>& SolutionTool::Fields() {
          .accessibleName = "aide : détail des calculs",
          .text = Joined(HelpText())},
         {.id = kPrint, .label = "imprimer la fiche", .hint = PrintButtonHint()},
+        SolutionNameField(),
     };
     return fields;
 }
@@ -188,21 +189,41 @@ Outcome SolutionTool::Validate(const Values& typed, const BoxShows& shows) {
     const std::string volume = ValueOf(typed, kVolume);
     const std::string concentration = ValueOf(typed, kConcentration);
     const std::string molarMass = ValueOf(typed, kMolarMass);
+    const std::string name = SolutionName(typed);
 
-    bool negative = false;
-    if (!shown.Run([&] { negative = HasNegativeDatum(volume, concentration, molarMass); }))
-        return shown;
-    if (negative) {
+    // A refusal or a failure leaves no mass beside data it was not computed
+    // from, and no sheet of the calculation before to print.
+    const auto forget = [&] {
         for (const std::string& box : ResultBoxes())
             shown.Text(box, "");
+        sheet_.reset();
+        shown.Enable(kPrint, false);
+    };
+    bool negative = false;
+    if (!shown.Run([&] {
+            try {
+                negative = HasNegativeDatum(volume, concentration, molarMass);
+            } catch (...) {
+                forget();
+                throw;
+            }
+        }))
+        return shown;
+    if (negative) {
+        forget();
         shown.Message(MessageKind::Plain, chemistry::kNotPositive);
         shown.Message(MessageKind::Plain, chemistry::kStartAgain);
         return shown;
     }
 
-    // The sheet keeps the lines of this press and the texts the boxes show.
+    // The sheet keeps the lines of this press and the texts the boxes show;
+    // the name, when given, comes before the calculation's first line.
     chemistry::Transcript lines;
     SoluteMassTexts results;
+    const auto appendLine = [&](const std::string& line) {
+        shown.Append(kMemo, line);
+        lines.push_back(line);
+    };
     const chemistry::SoluteMassOutput output{
         .putResult =
             [&](chemistry::SoluteMassText which, const std::string& text) {
@@ -214,15 +235,27 @@ Outcome SolutionTool::Validate(const Values& typed, const BoxShows& shows) {
             },
         .appendLine =
             [&](const std::string& line) {
-                shown.Append(kMemo, line);
-                lines.push_back(line);
+                if (lines.empty() && !name.empty())
+                    appendLine(SolutionNameLine(name));
+                appendLine(line);
             },
     };
-    // What was shown before a failure stays; the sheet stays that of the
-    // calculation before.
-    if (!shown.Run([&] { chemistry::ComputeSoluteMass(volume, concentration, molarMass, p, output); }))
+    // What was shown before a failure stays in the memo; the results shown
+    // before it are emptied again.
+    if (!shown.Run([&] {
+            try {
+                chemistry::ComputeSoluteMass(volume, concentration, molarMass, p, output);
+            } catch (...) {
+                forget();
+                throw;
+            }
+        }))
         return shown;
+    // Then what to do at the bench with the mass the gram box shows.
+    for (const std::string& line : chemistry::SolutionBenchLines(volume, results.gramDecimal))
+        appendLine(line);
     sheet_ = SolutionSheet(volume, concentration, molarMass, p, results, lines, program_);
+    sheet_->name = name;
     shown.Enable(kPrint, true);
     return shown;
 }
@@ -242,6 +275,8 @@ Outcome SolutionTool::Reset() {
     for (const std::string& box : ResultBoxes())
         shown.Text(box, "");
     shown.Replace(kMemo, ResetText());
+    // A new solution: its name too is to be typed.
+    shown.Text(kSolutionNameId, "");
     return shown;
 }
 
@@ -285,6 +320,10 @@ Sheet SolutionSheet(const std::string& volume, const std::string& concentration,
          {{label, m, results.kilogramDecimal, Unit::Kilogram}, {label, m, results.gramDecimal, Unit::Gram}}},
     };
     sheet.transcript = lines;
+    // With the bench and a name the transcript is as long as a dilution's
+    // longest: in the smaller type and with the shorter box for the notes,
+    // so that the sheet stays on one page.
+    sheet.crowded = lines.size() + sheet.data.size() > kSolutionLinesOnAPage;
     return sheet;
 }
 

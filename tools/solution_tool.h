@@ -13,14 +13,20 @@
 //
 // " valider les données" refuses a negative datum before calculating, with
 // the check's own messages "nombre négatif ou nul  non autorisé " and
-// " recommencez avec des valeurs positives", the results emptied first, no
-// line added and the sheet kept: there is no negative mass to weigh. Zero
-// data are computed (the tool opens on zeros). A datum that cannot be read,
-// also beside a negative one, ends in the error display before anything is
-// shown, as a mass beyond the 64-bit range does; the sheet stays that of the
-// calculation before.
+// " recommencez avec des valeurs positives", no line added: there is no
+// negative mass to weigh. Zero data are computed (the tool opens on zeros).
+// A datum that cannot be read, also beside a negative one, ends in the error
+// display, as a mass beyond the 64-bit range does. A refusal or a failure
+// first empties the four results and drops the sheet ("print" disabled):
+// no mass stands beside data it was not computed from.
+//
+// The optional "name" (tools/sheet.h, "nom de la solution") is the sheet's
+// first line and the transcript's, before the calculation's 21 lines; after
+// them come the steps at the bench and the glassware
+// (chemistry::SolutionBenchLines). The reset empties it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,8 +53,8 @@ public:
     // Every box, button and memo of the tool: "volume", "concentration",
     // "molar-mass", "p", the results "kg-sci", "g-sci", "kg-dec", "g-dec",
     // "memo" (its text: the help), the buttons "reset", "check", "validate",
-    // "print" and "molar-mass-window", the group "results", and the tool's
-    // "title".
+    // "print" and "molar-mass-window", the group "results", the tool's
+    // "title" and the solution's "name".
     static const std::vector<Field>& Fields();
     // The 55 lines of the help memo when the tool opens, with its worked
     // example: 3.0 L at 0.01 mol/L of a solute of 249.6 g/mol, 7.488 g.
@@ -60,7 +66,7 @@ public:
     Outcome Check(const Values& typed);                                 // "vérifier "
     Outcome Reset();  // "préparation d'une nouvelle solution"
 
-    // The sheet of the last calculation since the last reset, if any.
+    // The sheet of the last calculation if no refusal, failure or reset came after it.
     const std::optional<Sheet>& LastSheet() const { return sheet_; }
 
 private:
@@ -79,7 +85,9 @@ struct SoluteMassTexts {
 };
 
 // The solution sheet: the data as typed, p, the results as the boxes show
-// them and the transcript of the press.
+// them and the transcript of the press, crowded (tools::Sheet) when the
+// transcript and the data hold more than kSolutionLinesOnAPage lines.
+inline constexpr std::size_t kSolutionLinesOnAPage = 36;
 Sheet SolutionSheet(const std::string& volume, const std::string& concentration, const std::string& molarMass,
                     int p, const SoluteMassTexts& results, const chemistry::Transcript& lines,
                     std::string program);

@@ -368,6 +368,11 @@ std::string MolarMassEdited(tools::MolarMassTool& tool, const std::string& box) 
     return tools::ToJson(tool.Edited(box));
 }
 
+// The formula of the last calculation, to name a solution whose M comes from it.
+std::string MolarMassFormulaText(const tools::MolarMassTool& tool) {
+    return tool.FormulaText();
+}
+
 // ---- The calibration curve ---------------------------------------------------------
 
 std::string CalibrationFields() {
@@ -489,6 +494,7 @@ public:
         return tools::ToJson(tool_.Compute(ValuesOf(typed, tools::BottleLabelTool::Fields())));
     }
     std::string Edited(const std::string& box) { return tools::ToJson(tool_.Edited(box)); }
+    void MolarMassFrom(const std::string& formula) { tool_.MolarMassFrom(formula); }
     bool CanUse() const { return tool_.Use().has_value(); }
     const tools::BottleLabelTool& tool() const { return tool_; }
 
@@ -511,13 +517,18 @@ public:
     }
     std::string ShowUnits() const { return tools::ToJson(tool_.ShowUnits()); }
     std::string NameOf(const std::string& id) const { return tool_.NameOf(id); }
-    // "utiliser" of `label`: nothing while it has no result.
-    std::string HandOver(const BottleLabelTool& label) {
+    // "utiliser" of `label`: nothing while it has no result; `typed`, the
+    // dilution's boxes, gives the name of the solution as it stands.
+    std::string HandOver(const BottleLabelTool& label, const val& typed) {
         if (!label.tool().Use())
             return tools::ToJson(tools::Outcome{});
-        return tools::ToJson(tool_.HandOver(*label.tool().Use()));
+        return tools::ToJson(tool_.HandOver(*label.tool().Use(), ValuesOf(typed)));
     }
     void Edited(const std::string& box, const std::string& text) { tool_.Edited(box, text); }
+    // "calculer M" brought a total back: its formula may name the solution.
+    std::string MolarMassFrom(const std::string& formula, const val& typed) {
+        return tools::ToJson(tool_.MolarMassFrom(formula, ValuesOf(typed)));
+    }
     std::string LastSheetHtml() const { return ::LastSheetHtml(tool_); }
 
 private:
@@ -557,6 +568,7 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("fill", &MolarMassFill)
         .function("reset", &MolarMassReset)
         .function("edited", &MolarMassEdited)
+        .function("formulaText", &MolarMassFormulaText)
         .function("lastSheetHtml", &LastSheetHtml<tools::MolarMassTool>);
 
     // The calibration curve: its fields, the outcome of each press as JSON,
@@ -596,6 +608,7 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("open", &BottleLabelTool::Open)
         .function("compute", &BottleLabelTool::Compute)
         .function("edited", &BottleLabelTool::Edited)
+        .function("molarMassFrom", &BottleLabelTool::MolarMassFrom)
         .function("canUse", &BottleLabelTool::CanUse);
     emscripten::class_<DilutionTool>("DilutionTool")
         .constructor<std::string>()
@@ -607,5 +620,6 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("nameOf", &DilutionTool::NameOf)
         .function("handOver", &DilutionTool::HandOver)
         .function("edited", &DilutionTool::Edited)
+        .function("molarMassFrom", &DilutionTool::MolarMassFrom)
         .function("lastSheetHtml", &DilutionTool::LastSheetHtml);
 }

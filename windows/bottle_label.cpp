@@ -26,14 +26,16 @@ const windows::FieldTexts& Texts() {
 
 }  // namespace
 
-void BringBackMolarMass(const windows::FormLink& molarMassWindow, QLineEdit* molarMass) {
+QString BringBackMolarMass(const windows::FormLink& molarMassWindow, QLineEdit* molarMass) {
     windows::Form* window = molarMassWindow.get();
     if (!window)
-        return;
+        return {};
     window->ShowModal();
     const auto* total = window->findChild<QLineEdit*>(kMolarMassTotal);
-    if (total && tools::BottleLabelTool::IsMolarMass(total->text().toStdString()))
-        molarMass->setText(total->text());
+    if (!total || !tools::BottleLabelTool::IsMolarMass(total->text().toStdString()))
+        return {};
+    molarMass->setText(total->text());
+    return window->property("formulaText").toString();
 }
 
 FormDesign BottleLabelDialog::Design() {
@@ -251,7 +253,10 @@ std::optional<BottleLabelResult> BottleLabelDialog::Ask(int p) {
 }
 
 void BottleLabelDialog::OnComputeMolarMass() {
-    BringBackMolarMass(molarMassWindow_, molarMass);
+    // The total's edit of M forgot the formula before: this one is the total's.
+    const QString formula = BringBackMolarMass(molarMassWindow_, molarMass);
+    if (!formula.isEmpty())
+        tool_.MolarMassFrom(formula.toStdString());
 }
 
 void BottleLabelDialog::OnCompute() {

@@ -45,7 +45,9 @@ class QPushButton;
 // Shows the molar-mass window modally; once it is closed, the total its
 // result box "Edit9" shows is copied into `molarMass` when it is a positive
 // number (its "0.0" after a reset is no molar mass). Nothing for an empty link.
-void BringBackMolarMass(const windows::FormLink& molarMassWindow, QLineEdit* molarMass);
+// Gives the formula of that total (the window's property "formulaText"), to
+// name the solution; empty when no total came back.
+QString BringBackMolarMass(const windows::FormLink& molarMassWindow, QLineEdit* molarMass);
 
 // What "utiliser" hands back.
 struct BottleLabelResult {

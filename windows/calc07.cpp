@@ -49,7 +49,8 @@ FormDesign TForm2::Design() {
     FormDesign d;
     d.name = QStringLiteral("Form2");
     d.caption = Texts().Label("title");
-    d.clientSize = {798, 585};
+    // Wider than its 798 pixels of design: the name of the solution at the right of the data.
+    d.clientSize = {900, 585};
     d.maximized = true;
     // In creation order; the data boxes are tabbed from the molar mass up to the volume.
     d.controls = {
@@ -193,6 +194,17 @@ FormDesign TForm2::Design() {
          .hint = sheets::PrintButtonHint(),
          .font = Font(19),
          .tabOrder = 12},
+        // Added in the free space at the right of the data and their units.
+        {.name = "solutionNameLabel",
+         .bounds = {664, 92, 224, 24},
+         .text = Texts().Label("name"),
+         .font = Font(19)},
+        {.name = "solutionName",
+         .bounds = {664, 118, 224, 32},
+         .hint = Texts().Hint("name"),
+         .font = Font(19),
+         .tabOrder = 13,
+         .accessibleName = Texts().AccessibleName("name")},
     };
     return d;
 }
@@ -234,6 +246,8 @@ TForm2::TForm2() : tool_(QCoreApplication::applicationName().toStdString()) {
     SpinEdit3 = windows::MakeControl<windows::TSpinEdit>(GroupBox3, "SpinEdit3");
     Button1 = windows::MakeControl<QPushButton>(GroupBox3, "Button1");
     Button24 = windows::MakeControl<QPushButton>(this, "Button24");
+    solutionNameLabel = windows::MakeControl<QLabel>(this, "solutionNameLabel");
+    solutionName = windows::MakeControl<QLineEdit>(this, "solutionName");
 
     // "vérifier " and the reset go to the tool; the base's verif still reads
     // the data in the check's order, the concentration first.
@@ -257,7 +271,7 @@ TForm2::TForm2() : tool_(QCoreApplication::applicationName().toStdString()) {
     const std::pair<const char*, QWidget*> bound[] = {
         {"volume", Edit21}, {"concentration", Edit22}, {"molar-mass", Edit23}, {"p", SpinEdit3},
         {"kg-sci", Edit24}, {"g-sci", Edit25},         {"kg-dec", Edit26},     {"g-dec", Edit27},
-        {"memo", aide},     {"print", Button24},
+        {"memo", aide},     {"print", Button24},       {"name", solutionName},
     };
     for (const auto& [id, widget] : bound)
         face_.Bind(id, widget);

@@ -17,7 +17,10 @@
 // returns (windows::ToolFace): results, the help memo's
 // lines, the message boxes in their order, p, and the error display for an
 // unreadable datum or "Floating point overflow". A negative datum is refused
-// before calculating.
+// before calculating. A refusal or a failure empties the four results and
+// leaves nothing to print before its message shows. The box "nom de la
+// solution", added at the right of the data, names what to prepare on the
+// sheet's first line and in the transcript.
 #pragma once
 
 #include <QStringList>
@@ -103,6 +106,8 @@ public:
     windows::TSpinEdit* SpinEdit3;  // p
     QPushButton* Button1;
     QPushButton* Button24;  // "imprimer la fiche"
+    QLabel* solutionNameLabel;
+    QLineEdit* solutionName;  // "nom de la solution", optional: the sheet's first line
 
 private:
     // The boxes as typed, p as the spin edit reads it (it then shows it).

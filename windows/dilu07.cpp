@@ -258,7 +258,19 @@ FormDesign TForm6::Design() {
          .text = Texts().Label("print"),
          .hint = sheets::PrintButtonHint(),
          .font = Font(19),
-         .tabOrder = 18},
+         .tabOrder = 19},
+        // Added under M, in the free space at the right of V1 and of the results; before
+        // "imprimer la fiche" in the tab cycle.
+        {.name = "solutionNameLabel",
+         .bounds = {784, 184, 208, 24},
+         .text = Texts().Label("name"),
+         .font = Font(19)},
+        {.name = "solutionName",
+         .bounds = {784, 210, 208, 32},
+         .hint = Texts().Hint("name"),
+         .font = Font(18),
+         .tabOrder = 18,
+         .accessibleName = Texts().AccessibleName("name")},
     };
     return d;
 }
@@ -314,6 +326,8 @@ TForm6::TForm6() : tool_(QCoreApplication::applicationName().toStdString()) {
             {QString::fromStdString(tools::DilutionTool::UnitTexts(ConcentrationUnit::MolePerLitre).plain),
              QString::fromStdString(tools::DilutionTool::UnitTexts(ConcentrationUnit::GramPerLitre).plain)});
     Button68 = windows::MakeControl<QPushButton>(this, "Button68");
+    solutionNameLabel = windows::MakeControl<QLabel>(this, "solutionNameLabel");
+    solutionName = windows::MakeControl<QLineEdit>(this, "solutionName");
 
     // The check reads C1 as the solution's concentration, V1 as its volume
     // and C0 as the third datum: it checks p, C1, V1, C0 positive, in this
@@ -357,6 +371,7 @@ TForm6::TForm6() : tool_(QCoreApplication::applicationName().toStdString()) {
         {"factor", Edit68},
         {"memo", aide},
         {"print", Button68},
+        {"name", solutionName},
     };
     for (const auto& [id, widget] : bound)
         face_.Bind(id, widget);
@@ -398,7 +413,7 @@ void TForm6::OnBottleLabel() {
     const auto result = dialog->Ask(SpinEdit6->CommitValue());
     if (!result)
         return;
-    Show(tool_.HandOver(result->handOver));
+    Show(tool_.HandOver(result->handOver, Typed()));
     // Its first figures in sight, not the last of fifteen.
     Edit61->setCursorPosition(0);
 }
@@ -412,7 +427,9 @@ void TForm6::mazero() {
 }
 
 void TForm6::OnComputeMolarMass() {
-    BringBackMolarMass(molarMassWindow_, molarMass);
+    const QString formula = BringBackMolarMass(molarMassWindow_, molarMass);
+    if (!formula.isEmpty())
+        Show(tool_.MolarMassFrom(formula.toStdString(), Typed()));
 }
 
 void TForm6::Button65Click() {

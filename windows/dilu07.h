@@ -25,7 +25,9 @@
 // M and "calculer M" are enabled only while a g/L is chosen. "à partir de
 // l'étiquette du flacon" asks the bottle-label dialog for C0, to the
 // window's p; on "utiliser" C0 goes into its box, in mol/L with all its
-// figures, and the dialog's reasoning into the memo.
+// figures, and the dialog's reasoning into the memo. "calculer M", here or
+// in the dialog, puts the formula of the molar mass brought back into "nom
+// de la solution" (under M) unless a name was typed there.
 #pragma once
 
 #include <QStringList>
@@ -132,8 +134,10 @@ public:
     QPushButton* Button64;
     QPushButton* Button63;
     QPushButton* Button62;
-    QPushButton* Button67;          // "préparer une gamme de solutions"
-    QPushButton* Button68;          // "imprimer la fiche"
+    QPushButton* Button67;  // "préparer une gamme de solutions"
+    QPushButton* Button68;  // "imprimer la fiche"
+    QLabel* solutionNameLabel;
+    QLineEdit* solutionName;        // "nom de la solution", optional; "calculer M" prefills it
     QComboBox* stockUnit;           // C0 in mol/L or g/L
     QPushButton* bottleLabel;       // "à partir de l'étiquette du flacon"
     QComboBox* dilutedUnit;         // C1 in mol/L or g/L

@@ -258,6 +258,17 @@ FormDesign CalibrationForm::Design() {
          .font = Font(16, true),
          .tabOrder = 0,
          .accessibleName = Texts().AccessibleName("memo")},
+        // What the standards are made of, in the free space between the reset and "Quitter".
+        {.name = "solutionNameLabel",
+         .bounds = {432, 18, 156, 24},
+         .text = Texts().Label("name"),
+         .font = Font(19)},
+        {.name = "solutionName",
+         .bounds = {592, 14, 288, 32},
+         .hint = Texts().Hint("name"),
+         .font = Font(19),
+         .tabOrder = 12,
+         .accessibleName = Texts().AccessibleName("name")},
     };
     for (int row = 1; row <= tools::kCalibrationRows; ++row) {
         const int top = kFirstRowTop + (row - 1) * kRowPitch;
@@ -328,6 +339,8 @@ CalibrationForm::CalibrationForm() : tool_(QCoreApplication::applicationName().t
     cautions = windows::MakeControl<QPlainTextEdit>(resultsGroup, "cautions");
     helpGroup = windows::MakeControl<QGroupBox>(this, "helpGroup");
     aide = windows::MakeControl<QPlainTextEdit>(helpGroup, "aide");
+    solutionNameLabel = windows::MakeControl<QLabel>(this, "solutionNameLabel");
+    solutionName = windows::MakeControl<QLineEdit>(this, "solutionName");
 
     for (const std::string& unit : tools::CalibrationTool::ConcentrationUnits())
         unitBox->addItem(FromStd(unit));
@@ -366,6 +379,7 @@ CalibrationForm::CalibrationForm() : tool_(QCoreApplication::applicationName().t
     face_.Bind("cautions", cautions);
     face_.Bind("memo", aide);
     face_.Bind("print", printButton);
+    face_.Bind("name", solutionName);
 
     // Nothing to print before a curve is drawn.
     printButton->setEnabled(false);

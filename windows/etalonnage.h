@@ -93,6 +93,8 @@ public:
     windows::TSpinEdit* figures;  // p
     QPushButton* drawButton;      // "tracer la courbe"
     QPushButton* printButton;     // "imprimer la fiche"
+    QLabel* solutionNameLabel;
+    QLineEdit* solutionName;  // "nom de la solution", optional: the sheet's first line
     QChartView* chartView;
     QGroupBox* resultsGroup;
     QLabel* equationLabel;

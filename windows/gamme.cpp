@@ -76,7 +76,8 @@ FormDesign StandardSeriesForm::Design() {
     FormDesign d;
     d.name = QStringLiteral("StandardSeriesForm");
     d.caption = Texts().Label("title");
-    d.clientSize = {798, 776};
+    // Wider than the solution window it follows: the name of the solution at the right of the data.
+    d.clientSize = {1000, 776};
     d.maximized = true;
     // In creation order, the data first. The tab cycle follows the reading
     // order, starting at the first datum: the data, "vérifier " and p, the
@@ -250,6 +251,17 @@ FormDesign StandardSeriesForm::Design() {
          .text = Texts().Label("calibrate"),
          .font = Font(15),
          .tabOrder = 13},
+        // At the right of the data, beside "Quitter".
+        {.name = "solutionNameLabel",
+         .bounds = {800, 72, 192, 24},
+         .text = Texts().Label("name"),
+         .font = Font(19)},
+        {.name = "solutionName",
+         .bounds = {800, 98, 192, 32},
+         .hint = Texts().Hint("name"),
+         .font = Font(19),
+         .tabOrder = 14,
+         .accessibleName = Texts().AccessibleName("name")},
     };
     return d;
 }
@@ -292,6 +304,8 @@ StandardSeriesForm::StandardSeriesForm() : tool_(QCoreApplication::applicationNa
     quitButton = windows::MakeControl<QPushButton>(this, "quitButton");
     printButton = windows::MakeControl<QPushButton>(this, "printButton");
     calibrateButton = windows::MakeControl<QPushButton>(this, "calibrateButton");
+    solutionNameLabel = windows::MakeControl<QLabel>(this, "solutionNameLabel");
+    solutionName = windows::MakeControl<QLineEdit>(this, "solutionName");
 
     // The table and the stock boxes show what the calculation gives; only it writes them.
     standardsTable->setColumnCount(static_cast<int>(TableHeadings().size()));
@@ -355,6 +369,7 @@ StandardSeriesForm::StandardSeriesForm() : tool_(QCoreApplication::applicationNa
         {"memo", aide},
         {"print", printButton},
         {"calibrate", calibrateButton},
+        {"name", solutionName},
     };
     for (const auto& [id, widget] : bound)
         face_.Bind(id, widget);

@@ -132,6 +132,8 @@ public:
     QPushButton* quitButton;
     QPushButton* printButton;      // "imprimer la fiche"
     QPushButton* calibrateButton;  // "exploiter la gamme : courbe d'étalonnage"
+    QLabel* solutionNameLabel;
+    QLineEdit* solutionName;  // "nom de la solution", optional: the sheet's first line
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

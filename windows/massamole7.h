@@ -10,8 +10,9 @@
 //
 // The window holds no chemistry and no flow: each press hands the boxes'
 // texts to its tools::MolarMassTool and shows the outcome (windows::ToolFace).
-// A bad count ends in the application's default error display and nothing
-// in the window changes.
+// A bad count ends in the application's default error display, the result
+// box emptied before it (no molar mass beside counts it was not computed
+// from); nothing else in the window changes.
 //
 // A formula can also be typed as text ("CuSO4·5H2O", "Ca(OH)2") in the box
 // "formule" at the right of the slots: "remplir les cases" puts it into the
@@ -25,8 +26,8 @@
 //
 // "imprimer la fiche" prints the sheet of the last calculation (the formula,
 // the total, the table of partial masses and the transcript of that press):
-// disabled before the first one and after a reset; a count refused keeps the
-// sheet of the calculation before.
+// disabled before the first one, after a refused count or formula and after
+// a reset.
 #pragma once
 
 #include <QString>
@@ -58,6 +59,9 @@ struct MolarMassOptions {
 
 class TForm1 : public windows::Form {
     Q_OBJECT
+    // The formula of the last calculation (tools::MolarMassTool::FormulaText),
+    // for a window that brings the total back to name its solution.
+    Q_PROPERTY(QString formulaText READ formulaText)
 
 public:
     explicit TForm1(const MolarMassOptions& options = MolarMassOptions());
@@ -72,13 +76,15 @@ public:
     void Button53Click();  // the system calculator
     // "remplir les cases": fills the slots from the formula typed in Edit13,
     // then runs VALIDER; a formula the slots cannot hold is refused in a
-    // plain message box and changes nothing. Enter in Edit13 does the same.
+    // plain message box, the result box emptied first and nothing else
+    // changed. Enter in Edit13 does the same.
     void Button5Click();
     // "imprimer la fiche": the print preview of the last calculation's sheet.
     void Button6Click();
 
     // The sheet of the last calculation since the last reset, if any.
     std::optional<tools::Sheet> lastSheet() const;
+    QString formulaText() const { return QString::fromStdString(tool_.FormulaText()); }
 
     QLabel* Label2;
     QLabel* Label3;

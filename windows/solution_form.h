@@ -29,7 +29,7 @@
 //
 // "imprimer la fiche" is disabled until a calculation succeeds: the window's
 // handler then gives the sheet of that calculation to KeepSheet. A refusal or
-// a failure keeps the last sheet kept; the reset (mazero) drops it and
+// a failure of a tool drops it (FollowSheet), as the reset (mazero) does, and
 // disables the button again.
 #pragma once
 

@@ -318,5 +318,55 @@ TEST(ComputeSoluteMass, AmountBeyondTheRangeFailsAfterLineSeven) {
     EXPECT_EQ(recorder.events, expected);
 }
 
+// The steps at the bench for the mass shown: the weighing and the flask
+// name m and V as the boxes show them, V read in mL to 15 figures; nothing
+// when there is nothing to weigh or a text does not read.
+TEST(SolutionBenchLines, TheWeighingAndTheFlaskOfV) {
+    const struct {
+        const char* name;
+        const char* separator;
+        const char* volume;
+        const char* grams;
+        std::string weighing;  // step 2; "" for no bench at all
+        std::string flask;     // the last line
+    } cases[] = {
+        {"a standard flask", ".", "0.2500", "1.46", "2. peser m = 1.46 g de soluté solide dans la coupelle;",
+         "pour préparer V = 250 mL : une fiole jaugée de 250 mL."},
+        {"0.1 L written as 100 mL though stored a hair off", ".", "0.1", "0.58",
+         "2. peser m = 0.58 g de soluté solide dans la coupelle;",
+         "pour préparer V = 100 mL : une fiole jaugée de 100 mL."},
+        {"no standard flask, the comma", ",", "0,3", "1,2E2",
+         "2. peser m = 1,2E2 g de soluté solide dans la coupelle;",
+         "aucune fiole jaugée standard ne contient V = 300 mL : choisissez si possible 25, 50, 100, 200, "
+         "250, "
+         "500 ou 1000 mL."},
+        {"nothing to weigh", ".", "0.1000", "0", "", ""},
+        {"no volume", ".", "0", "7.5", "", ""},
+        {"a mass the box cut", ".", "3.0", "7.", "2. peser m = 7. g de soluté solide dans la coupelle;",
+         "aucune fiole jaugée standard ne contient V = 3000 mL : choisissez si possible 25, 50, 100, 200, "
+         "250, 500 ou 1000 mL."},
+        {"an unreadable mass", ".", "3.0", "x", "", ""},
+        {"a volume in mL beyond the range", ".", "1e306", "1", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedSeparator scoped(c.separator);
+        const std::vector<std::string> lines = SolutionBenchLines(c.volume, c.grams);
+        if (c.weighing.empty()) {
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 13u);
+        EXPECT_EQ(lines[0], kRule);
+        EXPECT_EQ(lines[1], "au laboratoire:");
+        EXPECT_EQ(lines[3], c.weighing);
+        EXPECT_EQ(lines[7], "6. compléter avec de l'eau distillée jusqu'au trait de jauge;");
+        EXPECT_EQ(lines[8], "7. boucher et retourner plusieurs fois la fiole pour homogénéiser la solution.");
+        EXPECT_EQ(lines[9], kRule);
+        EXPECT_EQ(lines[10], "verrerie à utiliser:");
+        EXPECT_EQ(lines[12], c.flask);
+    }
+}
+
 }  // namespace
 }  // namespace chemistry

@@ -114,7 +114,7 @@ private slots:
         MessageRecorder boxes;
         TForm1* form = windows_.Form1;
         const QString memo = form->Memo1->toPlainText();
-        const QString result = form->Edit9->text();
+        QVERIFY(!form->Edit9->text().isEmpty());
         form->Edit4->setText(QStringLiteral("abc"));
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         form->Edit4->setText(QStringLiteral("1"));
@@ -122,7 +122,8 @@ private slots:
             boxes.messages(),
             (QList<ModalMessage>{{MessageKind::Error, "Ondrel", "'abc' is not a valid integer value."}}));
         QCOMPARE(form->Memo1->toPlainText(), memo);
-        QCOMPARE(form->Edit9->text(), result);
+        // No molar mass beside the refused count.
+        QCOMPARE(form->Edit9->text(), QString());
     }
 
     void the_memo_can_be_typed_into_and_the_reset_clears_it() {
@@ -183,7 +184,7 @@ private slots:
         QCOMPARE(boxes.messages().at(0).title, QStringLiteral("Ondrel"));
         QVERIFY(boxes.messages().at(0).text.startsWith(
             QStringLiteral("Un second groupe commence avec «\u00A0(\u00A0» (position 8)")));
-        QCOMPARE(form->Edit9->text(), QStringLiteral("132.1"));
+        QCOMPARE(form->Edit9->text(), QString());
 
         // Back to the default formula, typed as text.
         form->Edit13->setText(QStringLiteral("CuSO4·5H2O"));

@@ -241,6 +241,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("molar mass") << sheets::testing::MolarMassExample() << "fiche-masse-molaire";
         QTest::newRow("solution") << sheets::testing::SolutionExample() << "fiche-solution";
+        QTest::newRow("solution with its bench")
+            << sheets::testing::SolutionWithItsBench() << "fiche-solution-paillasse";
+        QTest::newRow("solution, named, with its bench")
+            << sheets::testing::NamedSolutionExample() << "fiche-solution-nommee";
+        QTest::newRow("dilution of a concentrated stock, named")
+            << sheets::testing::NamedConcentratedDilution() << "fiche-dilution-nommee";
         QTest::newRow("dilution") << sheets::testing::DilutionExample() << "fiche-dilution";
         QTest::newRow("dilution, other glassware")
             << sheets::testing::DilutionWithoutStandardGlassware() << "fiche-dilution-autre-verrerie";
@@ -281,6 +287,28 @@ private slots:
         QVERIFY(text.contains(Squeezed("mercredi 16 décembre 2026")));
         for (const std::string& line : sheet.transcript)
             QVERIFY2(text.contains(Squeezed(QString::fromStdString(line))), line.c_str());
+    }
+
+    // What to prepare is the first line the technician reads, before the
+    // program and the title.
+    void the_name_of_the_solution_is_the_first_line_of_the_printed_sheet() {
+        QFETCH(PreparationSheet, sheet);
+        QFETCH(QString, line);
+        const QString pdf = outputDir_ + "/" + QTest::currentDataTag() + ".pdf";
+        QVERIFY(sheets::WriteSheetPdf(sheet, pdf));
+        const QStringList text =
+            Run("pdftotext", {"-enc", "UTF-8", "-layout", pdf, "-"}).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(Squeezed(text.first()), Squeezed(line));
+        QVERIFY2(Squeezed(text.at(1)).startsWith(Squeezed("Vialune 1.7")), qPrintable(text.at(1)));
+    }
+    void the_name_of_the_solution_is_the_first_line_of_the_printed_sheet_data() {
+        QTest::addColumn<PreparationSheet>("sheet");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("fiche-solution-nom")
+            << sheets::testing::NamedSolutionExample() << "nom de la solution : sulfate de cuivre(II)";
+        QTest::newRow("fiche-dilution-nom")
+            << sheets::testing::NamedConcentratedDilution() << "nom de la solution : acide chlorhydrique";
     }
 
     // Printed, the data read as typed: a g/L with its value in mol/L, the label's data.

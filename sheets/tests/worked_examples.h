@@ -15,6 +15,7 @@
 #include "chemistry/standard_series.h"
 #include "sheets/preparation_sheet.h"
 #include "tools/dilution_sheet.h"
+#include "tools/dilution_tool.h"
 #include "tools/molar_mass_tool.h"
 #include "tools/series_sheet.h"
 #include "tools/solution_tool.h"
@@ -42,6 +43,34 @@ inline tools::Sheet MolarMassExample() {
 inline tools::Sheet SolutionExample() {
     const SolutionPress press = PressSolution();
     return tools::SolutionSheet("3.0", "0.01", "249.6", 2, press.results, press.lines, Program());
+}
+
+// The help example pressed in the tool with the name of its solution: the
+// name first, then the 21 lines and the steps at the bench with their glassware.
+inline tools::Sheet NamedSolutionExample() {
+    tools::SolutionTool tool(Program());
+    tool.Validate({{"volume", "3.0"},
+                   {"concentration", "0.01"},
+                   {"molar-mass", "249.6"},
+                   {"p", "2"},
+                   {"name", "sulfate de cuivre(II)"}});
+    return *tool.LastSheet();
+}
+
+// The same without a name: the bench alone.
+inline tools::Sheet SolutionWithItsBench() {
+    tools::SolutionTool tool(Program());
+    tool.Validate({{"volume", "3.0"}, {"concentration", "0.01"}, {"molar-mass", "249.6"}, {"p", "2"}});
+    return *tool.LastSheet();
+}
+
+// The longest dilution transcript (a concentrated stock, no standard
+// pipette nor flask) pressed in the tool, named.
+inline tools::Sheet NamedConcentratedDilution() {
+    tools::DilutionTool tool(Program());
+    tool.Validate(
+        {{"stock", "25"}, {"target", "1"}, {"volume", "0.3"}, {"p", "2"}, {"name", "acide chlorhydrique"}});
+    return *tool.LastSheet();
 }
 
 inline tools::Sheet DilutionExample() {

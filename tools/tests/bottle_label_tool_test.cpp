@@ -131,10 +131,13 @@ TEST(BottleLabelToolRefusal, NamesItsDatumGivesItTheFocusAndHandsNothingOver) {
         ScopedSeparator scoped(".");
         BottleLabelTool tool;
         tool.Open(3);
+        // The results of the label before go first, also when the data were not edited.
+        ASSERT_FALSE(tool.Compute(Label("37", "1.19", "36.5")).failed());
         const Outcome shown = tool.Compute(c.typed);
-        const std::vector<Effect> expected = {
-            MessageBox{MessageKind::Plain, "", chemistry::RefusalMessage(c.refusal, c.datum)},
-            FocusBox{c.box}};
+        std::vector<Effect> expected = Forgotten();
+        expected.insert(expected.end(),
+                        {MessageBox{MessageKind::Plain, "", chemistry::RefusalMessage(c.refusal, c.datum)},
+                         FocusBox{c.box}});
         EXPECT_EQ(shown.effects(), expected);
         EXPECT_FALSE(tool.Use());
     }
@@ -147,11 +150,31 @@ TEST(BottleLabelToolFailure, AnUnreadableDatumEndsInTheErrorDisplay) {
     ScopedSeparator scoped(".");
     BottleLabelTool tool;
     tool.Open(3);
+    ASSERT_FALSE(tool.Compute(Label("37", "1.19", "36.5")).failed());
     const Outcome shown = tool.Compute(Label("37", "abc", "36.5"));
     EXPECT_TRUE(shown.failed());
-    EXPECT_EQ(shown.effects(), (std::vector<Effect>{MessageBox{
-                                   MessageKind::Error, "", "'abc' is not a valid floating point value."}}));
+    std::vector<Effect> expected = Forgotten();
+    expected.emplace_back(MessageBox{MessageKind::Error, "", "'abc' is not a valid floating point value."});
+    EXPECT_EQ(shown.effects(), expected);
     EXPECT_FALSE(tool.Use());
+}
+
+// The formula of an M brought back by "calculer M" goes with C0, until M is edited.
+TEST(BottleLabelToolFormula, TheFormulaOfMGoesWithC0UntilMIsEdited) {
+    ScopedSeparator scoped(".");
+    BottleLabelTool tool;
+    tool.Open(3);
+    tool.Edited("molar-mass");  // the total written into M
+    tool.MolarMassFrom("HCl");
+    ASSERT_FALSE(tool.Compute(Label("37", "1.19", "36.5")).failed());
+    ASSERT_TRUE(tool.Use());
+    EXPECT_EQ(tool.Use()->formula, "HCl");
+    tool.Edited("density");  // another datum: the formula stays
+    ASSERT_FALSE(tool.Compute(Label("37", "1.18", "36.5")).failed());
+    EXPECT_EQ(tool.Use()->formula, "HCl");
+    tool.Edited("molar-mass");  // M typed by hand
+    ASSERT_FALSE(tool.Compute(Label("37", "1.18", "36.46")).failed());
+    EXPECT_EQ(tool.Use()->formula, "");
 }
 
 TEST(BottleLabelToolForget, AnEditedDatumOrANewOpeningForgetsTheResults) {

@@ -15,6 +15,7 @@
 #include "chemistry/tests/scoped_separator.h"
 #include "tools/calibration_tool.h"
 #include "tools/figures_check.h"
+#include "tools/sheet_html.h"
 
 namespace tools {
 namespace {
@@ -206,15 +207,15 @@ TEST(CalibrationToolDraw, ARefusalIsSaidThenItsBoxFocusedAndTheFigureIsGone) {
         ASSERT_FALSE(tool.Draw(Example()).failed());
         const Outcome shown = tool.Draw(c.typed);
         std::vector<Effect> expected = kEmptied;
+        // No curve printed beside data it was not drawn from.
+        expected.emplace_back(Enabled{"print", false});
         if (c.marked)
             expected.emplace_back(BoxMark{c.box, c.message});
         expected.insert(expected.end(), {MessageBox{MessageKind::Plain, "", c.message}, FocusBox{c.box}});
         EXPECT_EQ(shown.effects(), expected);
         EXPECT_FALSE(tool.Plot());
         EXPECT_TRUE(tool.PlotText().empty());
-        // The sheet stays that of the last curve drawn.
-        ASSERT_TRUE(tool.LastSheet());
-        EXPECT_EQ(tool.LastSheet()->points.size(), kExample.size());
+        EXPECT_FALSE(tool.LastSheet());
 
         // The next press takes the mark away before anything else is shown.
         const Outcome again = tool.Draw(Example());
@@ -229,7 +230,7 @@ TEST(CalibrationToolDraw, ARefusalIsSaidThenItsBoxFocusedAndTheFigureIsGone) {
     }
 }
 
-TEST(CalibrationToolDraw, AMeasureBeyondTheRangeEndsInTheErrorDisplayAndKeepsTheSheet) {
+TEST(CalibrationToolDraw, AMeasureBeyondTheRangeEndsInTheErrorDisplayAndDropsTheSheet) {
     ScopedSeparator scoped(".");
     CalibrationTool tool;
     ASSERT_FALSE(tool.Draw(Example()).failed());
@@ -239,8 +240,28 @@ TEST(CalibrationToolDraw, AMeasureBeyondTheRangeEndsInTheErrorDisplayAndKeepsThe
     const auto* error = std::get_if<MessageBox>(&shown.effects().back());
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->kind, MessageKind::Error);
+    ASSERT_GE(shown.effects().size(), 2u);
+    EXPECT_EQ(shown.effects()[shown.effects().size() - 2], Effect(Enabled{"print", false}));
     EXPECT_FALSE(tool.Plot());
-    EXPECT_TRUE(tool.LastSheet());
+    EXPECT_FALSE(tool.LastSheet());
+}
+
+// What the standards are made of: the first line of the transcript and of the sheet.
+TEST(CalibrationToolDraw, TheNameComesFirstInTheTranscriptAndOnTheSheet) {
+    ScopedSeparator scoped(".");
+    CalibrationTool tool("Vialune 1.7");
+    const Outcome shown = tool.Draw(With(Example(), {{"name", " sulfate de cuivre(II) "}}));
+    ASSERT_FALSE(shown.failed());
+    const MemoLines* memo = nullptr;
+    for (const Effect& effect : shown.effects())
+        memo = memo ? memo : std::get_if<MemoLines>(&effect);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->lines.at(0), "nom de la solution : sulfate de cuivre(II)");
+    ASSERT_TRUE(tool.LastSheet());
+    EXPECT_EQ(tool.LastSheet()->name, "sulfate de cuivre(II)");
+    EXPECT_EQ(tool.LastSheet()->transcript.at(0), memo->lines.at(0));
+    const std::string html = SheetHtml(*tool.LastSheet());
+    EXPECT_LT(html.find("nom de la solution : sulfate de cuivre(II)"), html.find("Vialune 1.7"));
 }
 
 // ---- Cautions: the curve is drawn, the caution beside the result --------------------
@@ -294,6 +315,7 @@ TEST(CalibrationToolReset, EmptiesEveryBoxAndDropsTheFigureAndTheSheet) {
     expected.emplace_back(BoxText{"unknown", ""});
     expected.insert(expected.end(), kEmptied.begin(), kEmptied.end());
     expected.emplace_back(MemoLines{"memo", CalibrationTool::ResetText(), true});
+    expected.emplace_back(BoxText{"name", ""});
     EXPECT_EQ(shown.effects(), expected);
     EXPECT_FALSE(tool.Plot());
     EXPECT_FALSE(tool.LastSheet());

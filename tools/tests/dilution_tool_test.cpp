@@ -23,6 +23,7 @@
 #include "tools/bottle_label_tool.h"
 #include "tools/dilution_tool.h"
 #include "tools/figures_check.h"
+#include "tools/sheet_html.h"
 
 namespace tools {
 namespace {
@@ -96,10 +97,12 @@ chemistry::Transcript TranscriptOf(const std::string& C0, const std::string& C1,
     return lines;
 }
 
+// What a refusal or a failure shows first: the results emptied, nothing to print.
 std::vector<Effect> EmptiedResults() {
     std::vector<Effect> effects;
     for (const std::string& box : kResultBoxes)
         effects.push_back(Box(box, ""));
+    effects.push_back(Enabled{"print", false});
     return effects;
 }
 
@@ -254,11 +257,10 @@ TEST(DilutionToolRefusal, EmptiesTheFiveResultsNamesItsDatumAndGivesItTheFocus) 
         tool.SetUnit("target-unit", c.targetUnit);
         const Outcome shown = tool.Validate(c.typed);
         EXPECT_EQ(shown.effects(), Joined({EmptiedResults(), {Plain(c.message), FocusBox{c.box}}}));
-        // The sheet stays that of the calculation before.
-        ASSERT_TRUE(tool.LastCalculation());
-        EXPECT_EQ(tool.LastCalculation()->lines, before->lines);
-        ASSERT_TRUE(tool.LastSheet());
-        EXPECT_EQ(tool.LastSheet()->data.at(0).text, "0.10");
+        // No sheet of the calculation before beside the data refused.
+        ASSERT_TRUE(before);
+        EXPECT_FALSE(tool.LastCalculation());
+        EXPECT_FALSE(tool.LastSheet());
     }
 }
 
@@ -415,6 +417,7 @@ std::vector<Effect> ResetEffects() {
     for (const char* box : {"stock", "target", "volume", "l-sci", "ml-sci", "l-dec", "ml-dec", "factor"})
         effects.push_back(Box(box, ""));
     effects.push_back(MemoLines{"memo", DilutionTool::ResetText(), true});
+    effects.push_back(Box("name", ""));
     return effects;
 }
 
@@ -466,6 +469,78 @@ TEST(DilutionToolReset, EmptiesTheEightBoxesRewritesTheMemoAndDisablesPrint) {
     EXPECT_EQ(tool.Reset().effects(), ResetEffects());
     EXPECT_FALSE(tool.LastCalculation());
     EXPECT_FALSE(tool.LastSheet());
+}
+
+// ---- The name of the solution ----------------------------------------------------------
+
+// What to prepare: the first line of the transcript, before a conversion's
+// lines too, and the sheet's first line.
+TEST(DilutionToolName, TheNameComesFirstInTheTranscriptAndOnTheSheet) {
+    ScopedSeparator scoped(".");
+    for (const ConcentrationUnit unit : {kMol, kGrams}) {
+        SCOPED_TRACE(unit == kMol ? "mol/L" : "g/L");
+        DilutionTool tool("Vialune 1.7");
+        tool.SetUnit("target-unit", unit);
+        Values typed =
+            unit == kMol ? Typed("1", "0.100", "0.1000", 3) : Typed("1", "3.65", "0.1000", 3, "36.5");
+        typed["name"] = " acide chlorhydrique ";
+        const Outcome shown = tool.Validate(typed);
+        ASSERT_FALSE(shown.failed());
+        const MemoLines* memo = nullptr;
+        for (const Effect& effect : shown.effects())
+            memo = memo ? memo : std::get_if<MemoLines>(&effect);
+        ASSERT_NE(memo, nullptr);
+        ASSERT_GE(memo->lines.size(), 2u);
+        EXPECT_EQ(memo->lines[0], "nom de la solution : acide chlorhydrique");
+        EXPECT_NE(memo->lines[1], memo->lines[0]);
+        ASSERT_TRUE(tool.LastSheet());
+        EXPECT_EQ(tool.LastSheet()->name, "acide chlorhydrique");
+        EXPECT_EQ(tool.LastSheet()->transcript.front(), memo->lines[0]);
+        const std::string html = SheetHtml(*tool.LastSheet());
+        EXPECT_LT(html.find("nom de la solution : acide chlorhydrique"), html.find("Vialune 1.7"));
+    }
+}
+
+// "calculer M" names the solution by the formula the molar-mass tool
+// computed, unless a name was typed by hand.
+TEST(DilutionToolName, TheFormulaOfCalculerMPrefillsTheNameOnlyWhereNoneWasTyped) {
+    DilutionTool tool;
+    const auto named = [](const std::string& name) {
+        Values typed = Typed("1", "0.1", "0.1");
+        typed["name"] = name;
+        return typed;
+    };
+    EXPECT_EQ(tool.MolarMassFrom("HCl", named("")).effects(), std::vector<Effect>{Box("name", "HCl")});
+    // The formula put there follows the next one.
+    EXPECT_EQ(tool.MolarMassFrom("CuSO4·5H2O", named("HCl")).effects(),
+              std::vector<Effect>{Box("name", "CuSO4·5H2O")});
+    // A name typed by hand stays; so does any name when there is no formula.
+    EXPECT_TRUE(tool.MolarMassFrom("NaCl", named("sulfate de cuivre(II)")).effects().empty());
+    EXPECT_TRUE(tool.MolarMassFrom("", named("")).effects().empty());
+    EXPECT_EQ(tool.MolarMassFrom("NaCl", named("  ")).effects(), std::vector<Effect>{Box("name", "NaCl")});
+    // After the reset, a name equal to the last formula counts as typed by hand.
+    tool.Reset();
+    EXPECT_TRUE(tool.MolarMassFrom("KCl", named("NaCl")).effects().empty());
+}
+
+// The label's M from "calculer M" names the solution as the dilution's own does.
+TEST(DilutionToolName, TheLabelsFormulaNamesTheSolutionOnItsHandOver) {
+    ScopedSeparator scoped(".");
+    BottleLabelTool label;
+    label.Open(3);
+    label.MolarMassFrom("HCl");
+    ASSERT_FALSE(
+        label.Compute({{"mass-percent", "37"}, {"density", "1.19"}, {"molar-mass", "36.5"}}).failed());
+    ASSERT_TRUE(label.Use());
+    for (const auto& [typed, named] :
+         std::vector<std::pair<std::string, bool>>{{"", true}, {"acide", false}}) {
+        SCOPED_TRACE(typed);
+        DilutionTool tool;
+        const Outcome shown = tool.HandOver(*label.Use(), {{"name", typed}});
+        const bool hasName = std::find(shown.effects().begin(), shown.effects().end(),
+                                       Effect(Box("name", "HCl"))) != shown.effects().end();
+        EXPECT_EQ(hasName, named);
+    }
 }
 
 // ---- The bottle's label hands C0 over ----------------------------------------------

@@ -123,9 +123,9 @@ TEST_F(MolarMassToolTest, ValidateShowsTheTranscriptAndTheTotalAndEnablesPrintin
     }
 }
 
-TEST_F(MolarMassToolTest, ARefusedCountShowsOnlyTheErrorDisplayAndKeepsTheSheetBefore) {
-    ASSERT_FALSE(tool_.Validate(Opening()).failed());
-    const std::vector<std::string> transcriptBefore = tool_.LastSheet()->transcript;
+// No molar mass stands beside counts it was not computed from: the total
+// emptied and the sheet dropped before the error display.
+TEST_F(MolarMassToolTest, ARefusedCountEmptiesTheTotalAndDropsTheSheetBeforeTheErrorDisplay) {
     const std::pair<const char*, const char*> cases[][2] = {
         {{"count-3", "x"}, {"'x' is not a valid integer value.", ""}},
         {{"multiplier", ""}, {"'' is not a valid integer value.", ""}},
@@ -136,10 +136,14 @@ TEST_F(MolarMassToolTest, ARefusedCountShowsOnlyTheErrorDisplayAndKeepsTheSheetB
         Values typed = Opening();
         typed["symbol-1"] = "na";  // would be marked, but nothing goes that far
         typed[c[0].first] = c[0].second;
+        ASSERT_FALSE(tool_.Validate(Opening()).failed());
+        ASSERT_FALSE(tool_.FormulaText().empty());
         const Outcome shown = tool_.Validate(typed);
-        EXPECT_EQ(shown.effects(), (std::vector<Effect>{MessageBox{MessageKind::Error, "", c[1].first}}))
+        EXPECT_EQ(shown.effects(), (std::vector<Effect>{BoxText{"result", ""}, Enabled{"print", false},
+                                                        MessageBox{MessageKind::Error, "", c[1].first}}))
             << c[0].first;
-        EXPECT_EQ(tool_.LastSheet()->transcript, transcriptBefore);
+        EXPECT_FALSE(tool_.LastSheet()) << c[0].first;
+        EXPECT_EQ(tool_.FormulaText(), "") << c[0].first;
     }
 }
 
@@ -271,7 +275,9 @@ TEST_F(MolarMassToolTest, ATypedFormulaFillsTheSlotsAndValidates) {
     }
 }
 
-TEST_F(MolarMassToolTest, ARefusedFormulaShowsItsMessageAndChangesNothing) {
+// A refused formula empties the total and drops the sheet before its
+// message, and changes nothing else: the slots and the mark stay.
+TEST_F(MolarMassToolTest, ARefusedFormulaEmptiesTheTotalDropsTheSheetAndShowsItsMessage) {
     const std::pair<const char*, const char*> cases[] = {
         {"Fe3+",
          "«\u00A0+\u00A0» (position 4)\u00A0: le programme ne lit pas les charges. La masse molaire d'un ion "
@@ -287,15 +293,43 @@ TEST_F(MolarMassToolTest, ARefusedFormulaShowsItsMessageAndChangesNothing) {
     };
     Values typed = Opening();
     typed["symbol-1"] = "na";
-    tool_.Validate(typed);  // marked, and a sheet
     for (const auto& [formula, message] : cases) {
+        SCOPED_TRACE(formula);
+        tool_.Validate(typed);  // marked, and a sheet
+        ASSERT_TRUE(tool_.LastSheet());
         typed["formula"] = formula;
         EXPECT_EQ(tool_.Fill(typed).effects(),
-                  (std::vector<Effect>{MessageBox{MessageKind::Plain, "", message}}));
+                  (std::vector<Effect>{BoxText{"result", ""}, Enabled{"print", false},
+                                       MessageBox{MessageKind::Plain, "", message}}));
+        EXPECT_FALSE(tool_.LastSheet());
+        EXPECT_EQ(tool_.FormulaText(), "");
     }
-    EXPECT_EQ(Written(tool_.LastSheet()->formula), "naSO_4_(H_2_O)_5_");
     // The mark stayed: the box's change takes it away.
     EXPECT_EQ(tool_.Edited("symbol-1").effects().size(), 1u);
+}
+
+// The formula that names a solution whose M comes from here: as typed in
+// its box while the slots hold what it gave, else the slots in one line.
+TEST_F(MolarMassToolTest, TheFormulaTextIsTheFormulaAsTypedOrTheSlots) {
+    EXPECT_EQ(tool_.FormulaText(), "");
+    Values typed = Opening();
+    tool_.Validate(typed);
+    EXPECT_EQ(tool_.FormulaText(), "CuSO4(H2O)5");
+    typed["formula"] = "  CuSO4·5H2O ";
+    ASSERT_FALSE(tool_.Fill(typed).failed());
+    EXPECT_EQ(tool_.FormulaText(), "CuSO4·5H2O");
+    // The slots the formula gave, validated again: still as typed.
+    const Values filled = Slots({"Cu", "1", "S", "1", "O", "4", "H", "2", "O", "1", "5"});
+    tool_.Validate(filled);
+    EXPECT_EQ(tool_.FormulaText(), "CuSO4·5H2O");
+    // Slots changed by hand: written from the slots.
+    tool_.Validate(Slots({"Na", "1", "Cl", "1", "", "0", "", "0", "", "0", "1"}));
+    EXPECT_EQ(tool_.FormulaText(), "NaCl");
+    tool_.Validate(Slots({"", "0", "", "0", "", "0", "", "0", "", "0", "0"}));
+    EXPECT_EQ(tool_.FormulaText(), "");
+    tool_.Validate(typed);
+    tool_.Reset();
+    EXPECT_EQ(tool_.FormulaText(), "");
 }
 
 TEST_F(MolarMassToolTest, AFillTakesTheMarkOfABoxItChangesAndKeepsTheOthers) {

@@ -15,6 +15,7 @@
 #include "chemistry/standard_series.h"
 #include "chemistry/tests/scoped_separator.h"
 #include "tools/series_tool.h"
+#include "tools/sheet_html.h"
 
 namespace tools {
 namespace {
@@ -224,24 +225,25 @@ const RefusalCase kRefusals[] = {
      "Vf\u00A0: " + chemistry::SeriesRefusalMessage(chemistry::SeriesRefusal::TooSmallToMeasure)},
 };
 
-TEST(SeriesToolValidate, ARefusalEmptiesTheResultsFocusesTheDatumAndNamesItKeepingTheSeries) {
+// No series printed beside data it was not computed from: the sheet is
+// dropped and "imprimer la fiche" disabled before the focus and the message.
+TEST(SeriesToolValidate, ARefusalEmptiesTheResultsDropsTheSheetFocusesTheDatumAndNamesIt) {
     ScopedSeparator scoped(".");
     for (const RefusalCase& c : kRefusals) {
         SCOPED_TRACE(c.name);
         SeriesTool tool;
         ASSERT_FALSE(tool.Validate(Even("0.0100", "0.0500", "5", "0.0010", "0.0050")).failed());
         const Outcome shown = tool.Validate(c.typed);
-        EXPECT_EQ(shown.effects(), Then(kEmptied, {FocusBox{c.box}, Plain(c.message)}));
+        EXPECT_EQ(shown.effects(),
+                  Then(kEmptied, {Enabled{"print", false}, FocusBox{c.box}, Plain(c.message)}));
         EXPECT_FALSE(shown.failed());
         EXPECT_TRUE(tool.Concentrations().empty());
-        ASSERT_TRUE(tool.LastSheet());
-        EXPECT_EQ(SheetData(*tool.LastSheet()), kExampleData);
-        EXPECT_EQ(SheetRows(*tool.LastSheet()), kExampleRows);
+        EXPECT_FALSE(tool.LastSheet());
     }
 }
 
-// A failure: the results emptied, the focus in the box being read, then the
-// error display; the tool goes on with the next data.
+// A failure: the results emptied and the sheet dropped, the focus in the
+// box being read, then the error display; the tool goes on with the next data.
 TEST(SeriesToolValidate, AFailureEmptiesTheResultsFocusesTheBoxReadAndEndsInTheErrorDisplay) {
     ScopedSeparator scoped(".");
     struct FailureCase {
@@ -274,15 +276,38 @@ TEST(SeriesToolValidate, AFailureEmptiesTheResultsFocusesTheBoxReadAndEndsInTheE
         SeriesTool tool;
         ASSERT_FALSE(tool.Validate(Even("0.0100", "0.0500", "5", "0.0010", "0.0050")).failed());
         const Outcome shown = tool.Validate(c.typed);
-        EXPECT_EQ(shown.effects(), Then(kEmptied, c.after));
+        EXPECT_EQ(shown.effects(), Then(Then(kEmptied, {Enabled{"print", false}}), c.after));
         EXPECT_TRUE(shown.failed());
         EXPECT_TRUE(tool.Concentrations().empty());
-        ASSERT_TRUE(tool.LastSheet());
-        EXPECT_EQ(SheetData(*tool.LastSheet()), kExampleData);
+        EXPECT_FALSE(tool.LastSheet());
         const Outcome again = tool.Validate(Even("0.0100", "0.0500", "5", "0.0010", "0.0050"));
         EXPECT_FALSE(again.failed());
         EXPECT_EQ(tool.Concentrations().size(), 5u);
     }
+}
+
+// What to prepare: the first line of the transcript and of the sheet.
+TEST(SeriesToolValidate, TheNameComesFirstInTheTranscriptAndOnTheSheet) {
+    ScopedSeparator scoped(".");
+    SeriesTool tool("Vialune 1.7");
+    Values typed = Even("0.0100", "0.0500", "5", "0.0010", "0.0050");
+    typed["name"] = "sulfate de cuivre(II)";
+    const Outcome shown = tool.Validate(typed);
+    ASSERT_FALSE(shown.failed());
+    const MemoLines* memo = nullptr;
+    for (const Effect& effect : shown.effects())
+        memo = memo ? memo : std::get_if<MemoLines>(&effect);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->lines.at(0), "nom de la solution : sulfate de cuivre(II)");
+    ASSERT_TRUE(tool.LastSheet());
+    EXPECT_EQ(tool.LastSheet()->name, "sulfate de cuivre(II)");
+    // The rest as without a name: the sheet keeps its extract of the transcript.
+    SeriesTool unnamed;
+    typed["name"] = "";
+    ASSERT_FALSE(unnamed.Validate(typed).failed());
+    EXPECT_EQ(tool.LastSheet()->transcript, unnamed.LastSheet()->transcript);
+    const std::string html = SheetHtml(*tool.LastSheet());
+    EXPECT_LT(html.find("nom de la solution : sulfate de cuivre(II)"), html.find("Vialune 1.7"));
 }
 
 // ---- "vérifier " ---------------------------------------------------------------------
@@ -294,6 +319,7 @@ std::vector<Effect> ResetEffects() {
         effects.push_back(Box(box, ""));
     effects = Then(effects, kEmptied);
     effects.push_back(MemoLines{"memo", SeriesTool::ResetText(), true});
+    effects.push_back(Box("name", ""));
     return effects;
 }
 
@@ -373,7 +399,8 @@ TEST(SeriesToolReset, EmptiesTheDataTheStockAndTheTableRewritesTheMemoAndForgets
     // What the reset left in the boxes is refused, naming C0 first.
     Values emptied = Even("", "", "5", "", "");
     EXPECT_EQ(tool.Validate(emptied).effects(),
-              Then(kEmptied, {FocusBox{"stock"}, Plain("C0\u00A0: il faut entrer des nombres positifs")}));
+              Then(kEmptied, {Enabled{"print", false}, FocusBox{"stock"},
+                              Plain("C0\u00A0: il faut entrer des nombres positifs")}));
 }
 
 // ---- The texts ------------------------------------------------------------------------

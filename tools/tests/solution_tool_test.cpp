@@ -16,6 +16,7 @@
 #include "chemistry/solution.h"
 #include "chemistry/tests/scoped_separator.h"
 #include "tools/figures_check.h"
+#include "tools/sheet_html.h"
 #include "tools/solution_tool.h"
 
 namespace tools {
@@ -59,6 +60,13 @@ Values Typed(const std::string& volume, const std::string& concentration, const 
             {"p", std::to_string(p)}};
 }
 
+// What the tool adds after the core's 21 lines: the bench for the mass the gram box shows.
+chemistry::Transcript WithBench(chemistry::Transcript lines, const Values& typed, const std::string& grams) {
+    const std::vector<std::string> bench = chemistry::SolutionBenchLines(ValueOf(typed, "volume"), grams);
+    lines.insert(lines.end(), bench.begin(), bench.end());
+    return lines;
+}
+
 // The results and lines the core delivers for these data, in its order.
 struct Delivered {
     std::vector<std::string> results;  // kg sci, g sci, kg dec, g dec
@@ -85,6 +93,7 @@ std::vector<Effect> ResetEffects() {
     for (const char* box : {"volume", "concentration", "molar-mass", "kg-sci", "g-sci", "kg-dec", "g-dec"})
         effects.push_back(Box(box, ""));
     effects.push_back(MemoLines{"memo", SolutionTool::ResetText(), true});
+    effects.push_back(Box("name", ""));
     return effects;
 }
 
@@ -137,7 +146,7 @@ TEST(SolutionToolValidate, ResultsInTheCoresOrderThenTheTranscriptThenPrint) {
                                                     kResultBoxes.begin());
             expected.emplace_back(BoxText{box, c.results[k]});
         }
-        expected.emplace_back(MemoLines{"memo", core.lines, false});
+        expected.emplace_back(MemoLines{"memo", WithBench(core.lines, c.typed, c.results[3]), false});
         expected.emplace_back(Enabled{"print", true});
         EXPECT_EQ(shown.effects(), expected);
         EXPECT_FALSE(shown.failed());
@@ -177,9 +186,9 @@ TEST(SolutionToolValidate, ForP1LineTwentyQuotesWhatTheGramBoxShows) {
 }
 
 // No negative mass to weigh: a negative datum is refused before the
-// calculation with the check's own messages, the results emptied first;
-// nothing is added to the memo and the sheet stays the one before.
-TEST(SolutionToolValidate, ANegativeDatumIsRefusedAndTheSheetKept) {
+// calculation with the check's own messages, the results emptied and the
+// sheet dropped first; nothing is added to the memo.
+TEST(SolutionToolValidate, ANegativeDatumIsRefusedAndTheSheetDropped) {
     ScopedSeparator scoped(".");
     const std::vector<Values> refused = {
         Typed("-0.25", "0.1", "249.6"),   // would show m = -6.24 g
@@ -189,24 +198,23 @@ TEST(SolutionToolValidate, ANegativeDatumIsRefusedAndTheSheetKept) {
         Typed("0", "0.01", "-1e-300"),    // beside a zero
         Typed("-1e300", "1e300", "1"),    // refused before its overflow
     };
-    const std::vector<Effect> expected = {Box("kg-sci", ""), Box("g-sci", ""),    Box("kg-dec", ""),
-                                          Box("g-dec", ""),  Plain(kNotPositive), Plain(kStartAgain)};
+    const std::vector<Effect> expected = {Box("kg-sci", ""), Box("g-sci", ""),        Box("kg-dec", ""),
+                                          Box("g-dec", ""),  Enabled{"print", false}, Plain(kNotPositive),
+                                          Plain(kStartAgain)};
     for (const Values& typed : refused) {
         SCOPED_TRACE(ValueOf(typed, "volume") + " " + ValueOf(typed, "concentration") + " " +
                      ValueOf(typed, "molar-mass"));
         SolutionTool tool;
         ASSERT_FALSE(tool.Validate(Typed("3.0", "0.01", "249.6")).failed());
-        const Sheet before = *tool.LastSheet();
         const Outcome shown = tool.Validate(typed);
         EXPECT_EQ(shown.effects(), expected);
-        ASSERT_TRUE(tool.LastSheet());
-        EXPECT_EQ(tool.LastSheet()->data.at(0).text, before.data.at(0).text);
-        EXPECT_EQ(tool.LastSheet()->transcript, before.transcript);
+        EXPECT_FALSE(tool.LastSheet());
     }
 }
 
 // A datum that cannot be read keeps the calculation's own failure, also
-// beside a negative one: the error display, nothing else, the sheet kept.
+// beside a negative one: the error display, after the last mass was emptied
+// and its sheet dropped ("0.5000" under French, an empty box, "1/4").
 TEST(SolutionToolValidate, FailuresEndInTheErrorDisplay) {
     ScopedSeparator scoped(".");
     const struct {
@@ -220,6 +228,7 @@ TEST(SolutionToolValidate, FailuresEndInTheErrorDisplay) {
         {Typed("-1", "1e400", "2"), "Floating point overflow."},
         {Typed("1e300", "1e300", "1"), "Floating point overflow."},
         {Typed("", "", ""), "'' is not a valid floating point value."},
+        {Typed("1/4", "0.1", "58.5"), "'1/4' is not a valid floating point value."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -227,22 +236,36 @@ TEST(SolutionToolValidate, FailuresEndInTheErrorDisplay) {
         ASSERT_FALSE(tool.Validate(Typed("3.0", "0.01", "249.6")).failed());
         const Outcome shown = tool.Validate(c.typed);
         EXPECT_TRUE(shown.failed());
-        EXPECT_EQ(shown.effects(), std::vector<Effect>{Error(c.shown)});
-        ASSERT_TRUE(tool.LastSheet());
-        EXPECT_EQ(tool.LastSheet()->data.at(0).text, "3.0");
+        EXPECT_EQ(shown.effects(),
+                  (std::vector<Effect>{Box("kg-sci", ""), Box("g-sci", ""), Box("kg-dec", ""),
+                                       Box("g-dec", ""), Enabled{"print", false}, Error(c.shown)}));
+        EXPECT_FALSE(tool.LastSheet());
     }
+    // The separator not in force: "0.5000" under French.
+    ScopedSeparator french(",");
+    SolutionTool tool;
+    ASSERT_FALSE(tool.Validate(Typed("3,0", "0,01", "249,6")).failed());
+    EXPECT_EQ(tool.Validate(Typed("0.5000", "0,01", "249,6")).effects(),
+              (std::vector<Effect>{Box("kg-sci", ""), Box("g-sci", ""), Box("kg-dec", ""), Box("g-dec", ""),
+                                   Enabled{"print", false},
+                                   Error("'0.5000' is not a valid floating point value.")}));
+    EXPECT_FALSE(tool.LastSheet());
 }
 
 // c x V beyond the 64-bit range while m fits: the results and the first
-// seven lines are shown before the error display, and nothing is printable.
+// seven lines are shown, then the results emptied again before the error
+// display, and nothing is printable.
 TEST(SolutionToolValidate, AnOverflowOfTheAmountComesAfterLineSeven) {
     ScopedSeparator scoped(".");
     SolutionTool tool;
     const Outcome shown = tool.Validate(Typed("1e200", "1e200", "1e-300"));
     EXPECT_TRUE(shown.failed());
-    ASSERT_EQ(shown.effects().size(), 6u);
+    ASSERT_EQ(shown.effects().size(), 11u);
     EXPECT_EQ(std::get<MemoLines>(shown.effects()[4]).lines.size(), 7u);
-    EXPECT_EQ(shown.effects()[5], Error("Floating point overflow."));
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(shown.effects()[5 + k], Box(kResultBoxes[k], ""));
+    EXPECT_EQ(shown.effects()[9], Effect(Enabled{"print", false}));
+    EXPECT_EQ(shown.effects()[10], Error("Floating point overflow."));
     EXPECT_FALSE(tool.LastSheet());
 }
 
@@ -271,8 +294,114 @@ TEST(SolutionToolSheet, TheLastPressWithTheDataAsTyped) {
     EXPECT_EQ(sheet.results[0].values[1].text, "7.49E+00");
     EXPECT_EQ(sheet.results[1].values[0].text, "0.00749");
     EXPECT_EQ(sheet.results[1].values[1].unit, Unit::Gram);
-    EXPECT_EQ(sheet.transcript, CoreDelivers(Typed("3.0 ", "0.01", "249.6"), 3).lines);
+    EXPECT_EQ(sheet.transcript, WithBench(CoreDelivers(Typed("3.0 ", "0.01", "249.6"), 3).lines,
+                                          Typed("3.0 ", "", ""), "7.49"));
+    EXPECT_EQ(sheet.name, "");
     SetClock({});
+}
+
+// ---- The name and the bench ---------------------------------------------------------
+
+// What to prepare, as typed: the transcript's first line and the sheet's,
+// before the program and the date; no line without a name.
+TEST(SolutionToolName, TheNameIsTheFirstLineOfTheTranscriptAndOfTheSheet) {
+    ScopedSeparator scoped(".");
+    const struct {
+        const char* typed;
+        std::string name;  // on the sheet; "" for none
+    } cases[] = {
+        {"  sulfate de cuivre(II) ", "sulfate de cuivre(II)"},
+        {"CuSO4·5H2O", "CuSO4·5H2O"},
+        {"a < b & \"c\"", "a < b & \"c\""},
+        {"   ", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SolutionTool tool("Vialune 1.7");
+        Values typed = Typed("3.0", "0.01", "249.6");
+        typed["name"] = c.typed;
+        const Outcome shown = tool.Validate(typed);
+        const auto* memo = std::get_if<MemoLines>(&shown.effects().at(4));
+        ASSERT_NE(memo, nullptr);
+        const chemistry::Transcript core = CoreDelivers(typed, 2).lines;
+        ASSERT_TRUE(tool.LastSheet());
+        EXPECT_EQ(tool.LastSheet()->name, c.name);
+        const std::string html = SheetHtml(*tool.LastSheet());
+        if (c.name.empty()) {
+            EXPECT_EQ(memo->lines.front(), core.front());
+            EXPECT_EQ(html.find("nom de la solution"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(memo->lines.front(), "nom de la solution : " + c.name);
+        EXPECT_EQ(std::vector<std::string>(memo->lines.begin() + 1, memo->lines.begin() + 22), core);
+        EXPECT_EQ(tool.LastSheet()->transcript, memo->lines);
+        const std::size_t line = html.find("nom de la solution : " + HtmlEscaped(c.name));
+        ASSERT_NE(line, std::string::npos) << html;
+        EXPECT_LT(line, html.find("Vialune 1.7"));
+    }
+}
+
+// The bench after the 21 lines, as the dilution writes its own: the weighing,
+// the funnel, the flask of V, the rinsing, three quarters, the mark, mixing.
+TEST(SolutionToolBench, TheStepsAndTheGlasswareForTheMassShown) {
+    const std::string rule(55, '_');
+    const struct {
+        const char* name;
+        const char* separator;
+        Values typed;
+        std::vector<std::string> bench;
+    } cases[] = {
+        {"help example, 3 L: no standard flask",
+         ".",
+         Typed("3.0", "0.01", "249.6"),
+         {rule, "au laboratoire:",
+          "1. poser une coupelle de pesée propre et sèche sur la balance et faire la tare;",
+          "2. peser m = 7.5 g de soluté solide dans la coupelle;",
+          "3. verser le solide dans la fiole jaugée de V = 3000 mL à l'aide d'un entonnoir;",
+          "4. rincer la coupelle et l'entonnoir avec de l'eau distillée, en recueillant l'eau de rinçage "
+          "dans la fiole;",
+          "5. ajouter de l'eau distillée jusqu'aux trois quarts environ de la fiole, puis agiter pour "
+          "dissoudre tout le solide;",
+          "6. compléter avec de l'eau distillée jusqu'au trait de jauge;",
+          "7. boucher et retourner plusieurs fois la fiole pour homogénéiser la solution.", rule,
+          "verrerie à utiliser:",
+          "pour peser m = 7.5 g : une balance, une coupelle de pesée et une spatule; un entonnoir pour "
+          "verser le solide dans la fiole.",
+          "aucune fiole jaugée standard ne contient V = 3000 mL : choisissez si possible 25, 50, 100, 200, "
+          "250, 500 ou 1000 mL."}},
+        {"250 mL under French, p 3",
+         ",",
+         Typed("0,2500", "0,100", "58,44", 3),
+         {rule, "au laboratoire:",
+          "1. poser une coupelle de pesée propre et sèche sur la balance et faire la tare;",
+          "2. peser m = 1,46 g de soluté solide dans la coupelle;",
+          "3. verser le solide dans la fiole jaugée de V = 250 mL à l'aide d'un entonnoir;",
+          "4. rincer la coupelle et l'entonnoir avec de l'eau distillée, en recueillant l'eau de rinçage "
+          "dans la fiole;",
+          "5. ajouter de l'eau distillée jusqu'aux trois quarts environ de la fiole, puis agiter pour "
+          "dissoudre tout le solide;",
+          "6. compléter avec de l'eau distillée jusqu'au trait de jauge;",
+          "7. boucher et retourner plusieurs fois la fiole pour homogénéiser la solution.", rule,
+          "verrerie à utiliser:",
+          "pour peser m = 1,46 g : une balance, une coupelle de pesée et une spatule; un entonnoir pour "
+          "verser le solide dans la fiole.",
+          "pour préparer V = 250 mL : une fiole jaugée de 250 mL."}},
+        {"nothing to weigh: the opening zeros", ".", Typed("0", "0", "0"), {}},
+        {"nothing to weigh: zero concentration", ".", Typed("0.1000", "0", "58.44"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedSeparator scoped(c.separator);
+        SolutionTool tool;
+        const Outcome shown = tool.Validate(c.typed);
+        const auto* memo = std::get_if<MemoLines>(&shown.effects().at(4));
+        ASSERT_NE(memo, nullptr);
+        ASSERT_EQ(memo->lines.size(), 21 + c.bench.size());
+        EXPECT_EQ(std::vector<std::string>(memo->lines.begin() + 21, memo->lines.end()), c.bench);
+        ASSERT_TRUE(tool.LastSheet());
+        EXPECT_EQ(tool.LastSheet()->transcript, memo->lines);
+    }
 }
 
 // ---- The reset ----------------------------------------------------------------
@@ -284,8 +413,10 @@ TEST(SolutionToolReset, EmptiesTheSevenBoxesWritesSixLinesAndDropsTheSheet) {
     EXPECT_EQ(tool.Reset().effects(), ResetEffects());
     EXPECT_FALSE(tool.LastSheet());
     // Then " valider les données" on the emptied boxes: the conversion failure.
-    EXPECT_EQ(tool.Validate(Typed("", "", "", 4)).effects(),
-              std::vector<Effect>{Error("'' is not a valid floating point value.")});
+    EXPECT_EQ(
+        tool.Validate(Typed("", "", "", 4)).effects(),
+        (std::vector<Effect>{Box("kg-sci", ""), Box("g-sci", ""), Box("kg-dec", ""), Box("g-dec", ""),
+                             Enabled{"print", false}, Error("'' is not a valid floating point value.")}));
 }
 
 // ---- "vérifier " -----------------------------------------------------------------

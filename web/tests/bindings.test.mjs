@@ -104,14 +104,16 @@ test("the solution tool: what the page shows of each press, as JSON, from the te
   assert.equal(shown[4].lines[19], "ou m =7.5 g en notation décimale");
   assert.deepEqual(shown[5], { effect: "enable", control: "print", enabled: true });
 
-  // A negative datum: refused before calculating, the results emptied first.
+  // A negative datum: refused before calculating, the results emptied and
+  // nothing left to print first.
   const refused = JSON.parse(tool.validate({ ...typed, volume: "-0.25" })).effects;
   assert.deepEqual(
     refused.map((effect) => effect.text),
-    ["", "", "", "", "nombre négatif ou nul  non autorisé ", " recommencez avec des valeurs positives"],
+    ["", "", "", "", undefined, "nombre négatif ou nul  non autorisé ", " recommencez avec des valeurs positives"],
   );
+  assert.deepEqual(refused[4], { effect: "enable", control: "print", enabled: false });
   assert.equal(
-    JSON.parse(tool.validate({ ...typed, concentration: "abc" })).effects[0].text,
+    JSON.parse(tool.validate({ ...typed, concentration: "abc" })).effects.at(-1).text,
     "'abc' is not a valid floating point value.",
   );
 
@@ -127,7 +129,7 @@ test("the solution tool: what the page shows of each press, as JSON, from the te
     { effect: "text", box: "p", text: "1" },
   ]);
   assert.equal(core.decimalSeparator(), ".");
-  const memoAfterReset = JSON.parse(tool.reset()).effects.at(-1);
+  const memoAfterReset = JSON.parse(tool.reset()).effects.at(-2);
   assert.deepEqual(
     [memoAfterReset.effect, memoAfterReset.memo, memoAfterReset.replace, memoAfterReset.lines[0]],
     ["lines", "memo", true, "Remarque préliminaire"],
@@ -234,15 +236,20 @@ test("the molar-mass tool takes the boxes by field id and returns its outcome as
     ]);
     assert.deepEqual(JSON.parse(tool.edited("symbol-1")).effects, [{ effect: "mark", box: "symbol-1", text: "" }]);
 
-    // A box left out reads as empty: here the multiplier, refused.
+    assert.equal(tool.formulaText(), "naSO4(H2O)5");
+    // A box left out reads as empty: here the multiplier, refused, the total emptied first.
     const { multiplier, ...withoutMultiplier } = boxes;
     assert.equal(multiplier, "5");
     assert.deepEqual(JSON.parse(tool.validate(withoutMultiplier)).effects, [
+      { effect: "text", box: "result", text: "" },
+      { effect: "enable", control: "print", enabled: false },
       { effect: "message", kind: "error", title: "", text: "'' is not a valid integer value." },
     ]);
+    assert.equal(tool.formulaText(), "");
 
     const filled = JSON.parse(tool.fill({ ...boxes, formula: " CuSO₄·5H₂O " })).effects;
     assert.deepEqual(filled.find((effect) => effect.effect === "lines").lines[0], "formule entrée : CuSO₄·5H₂O");
+    assert.equal(tool.formulaText(), "CuSO₄·5H₂O");
     assert.equal(JSON.parse(tool.reset()).effects[0].replace, true);
   } finally {
     tool.delete();
@@ -320,7 +327,7 @@ test("the dilution tool and the bottle's label: units by their item, C0 handed o
   assert.equal(label.canUse(), false);
   label.compute({ "mass-percent": "37", density: "1.19", "molar-mass": "36.5" });
   assert.equal(label.canUse(), true);
-  const handed = JSON.parse(dilution.handOver(label)).effects;
+  const handed = JSON.parse(dilution.handOver(label, {})).effects;
   assert.ok(handed.some((effect) => effect.effect === "text" && effect.box === "stock-unit" && effect.text === "mol/L"));
   assert.ok(handed.some((effect) => effect.effect === "text" && effect.box === "stock" && effect.text === "12.0630136986301"));
 
@@ -333,8 +340,14 @@ test("the dilution tool and the bottle's label: units by their item, C0 handed o
     refused.slice(0, 5).map((effect) => effect.text),
     ["", "", "", "", ""],
   );
-  assert.match(refused[5].text, /^C1\u00A0: /);
-  assert.deepEqual(refused[6], { effect: "focus", box: "target" });
+  assert.deepEqual(refused[5], { effect: "enable", control: "print", enabled: false });
+  assert.match(refused[6].text, /^C1\u00A0: /);
+  assert.deepEqual(refused[7], { effect: "focus", box: "target" });
+  // "calculer M": its formula names the solution unless a name was typed.
+  assert.deepEqual(JSON.parse(dilution.molarMassFrom("HCl", { ...typed, name: "" })).effects, [
+    { effect: "text", box: "name", text: "HCl" },
+  ]);
+  assert.deepEqual(JSON.parse(dilution.molarMassFrom("NaCl", { ...typed, name: "acide" })).effects, []);
   assert.equal(core.isMolarMass("36.5"), true);
   assert.equal(core.isMolarMass("0.0"), false);
 });

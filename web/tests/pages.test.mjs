@@ -55,6 +55,8 @@ describe("molar mass", () => {
         " calcul partiel de  M {O}  X 5=80",
       ]);
       assert.ok(memo.includes(`on trouve M =${total} g/mol`), memo.join("\n"));
+      // The live region is told a moment after the result shows (pages.announce): wait for it.
+      await page.waitForFunction((t) => document.getElementById("mm-live").textContent.endsWith(`${t} g/mol`), total);
       assert.match(await page.textContent("#mm-live"), new RegExp(`${total} g/mol$`));
       await context.close();
     }
@@ -139,7 +141,7 @@ describe("molar mass", () => {
     await context.close();
   });
 
-  test("a refused formula and a refused count show their messages and change nothing", async () => {
+  test("a refused formula and a refused count show their messages, empty the total and change nothing else", async () => {
     const { context, page } = await toolkit();
     await page.fill("#mm-formula", "Fe3+");
     await page.click("#mm-fill");
@@ -148,6 +150,9 @@ describe("molar mass", () => {
     assert.equal(refusal.kind, "plain");
     assert.match(refusal.text, /^«\u00A0\+\u00A0» \(position 4\)\u00A0: le programme ne lit pas les charges\./);
     assert.equal(await value(page, "#mm-symbol-1"), "Cu");
+    assert.equal(await value(page, "#mm-result"), "");
+    await page.click("#mm-validate");
+    await page.waitForFunction(() => document.getElementById("mm-result").value === "249.6");
 
     const before = await value(page, "#mm-memo");
     await page.fill("#mm-count-2", "abc");
@@ -155,7 +160,9 @@ describe("molar mass", () => {
     const error = await dismissMessage(page);
     assert.deepEqual(error, { title: "Vialune 1.7", text: "'abc' is not a valid integer value.", kind: "error" });
     assert.equal(await value(page, "#mm-memo"), before);
-    assert.equal(await value(page, "#mm-result"), "249.6");
+    // No molar mass beside the refused count, nothing to print.
+    assert.equal(await value(page, "#mm-result"), "");
+    assert.equal(await page.$eval("#mm-print", (button) => button.disabled), true);
     await context.close();
   });
 
@@ -187,7 +194,8 @@ describe("solution preparation", () => {
       ["7.5E-03", "7.5E+00", "0.0075", "7.5"],
     );
     const memo = await memoLines(page, "#so-memo");
-    assert.deepEqual(memo.slice(-9), [
+    // The 21 lines after the 55 of the help, then the bench's.
+    assert.deepEqual(memo.slice(55 + 12, 55 + 21), [
       "vous avez entré la masse molaire suivante",
       "M=249.6g/mol",
       "_______________________________________________________",
@@ -199,6 +207,11 @@ describe("solution preparation", () => {
       "vous pouvez utiliser la calculatrice de windows pour vérifier les calculs",
     ]);
     assert.equal(memo[55], "voici le détail des calculs effectués par l ordinateur", "after the 55 help lines");
+    assert.deepEqual(memo.slice(55 + 21, 55 + 23), ["_______________________________________________________", "au laboratoire:"]);
+    assert.equal(
+      memo.at(-1),
+      "aucune fiole jaugée standard ne contient V = 3000 mL : choisissez si possible 25, 50, 100, 200, 250, 500 ou 1000 mL.",
+    );
     await context.close();
   });
 
@@ -243,6 +256,9 @@ describe("solution preparation", () => {
     await page.click("#so-validate");
     await page.waitForFunction(() => document.getElementById("so-g-dec").value === "7.5");
 
+    const lines = (await memoLines(page, "#so-memo")).length;
+    assert.ok(lines > 55 + 21, "the 21 lines, then the bench");
+
     await fill(page, { "#so-volume": "-0.25" });
     await page.click("#so-validate");
     assert.equal((await dismissMessage(page)).text, "nombre négatif ou nul  non autorisé ");
@@ -251,7 +267,50 @@ describe("solution preparation", () => {
       await Promise.all(["#so-kg-sci", "#so-g-sci", "#so-kg-dec", "#so-g-dec", "#so-volume"].map((id) => value(page, id))),
       ["", "", "", "", "-0.25"],
     );
-    assert.equal((await memoLines(page, "#so-memo")).length, 55 + 21, "no line added");
+    assert.equal((await memoLines(page, "#so-memo")).length, lines, "no line added");
+    await context.close();
+  });
+
+  // No mass beside data it was not computed from: the four results empty
+  // and "imprimer la fiche" disabled while the error box shows.
+  test("an unreadable datum empties the results and the sheet before the error box shows", async () => {
+    for (const [locale, good, bad, shown] of [
+      ["fr-FR", { "#so-volume": "3,0", "#so-concentration": "0,01", "#so-molar-mass": "249,6" }, { "#so-volume": "0.5000" }, "'0.5000' is not a valid floating point value."],
+      ["en-GB", { "#so-volume": "3.0", "#so-concentration": "0.01", "#so-molar-mass": "249.6" }, { "#so-concentration": "" }, "'' is not a valid floating point value."],
+      ["en-GB", { "#so-volume": "3.0", "#so-concentration": "0.01", "#so-molar-mass": "249.6" }, { "#so-volume": "1/4" }, "'1/4' is not a valid floating point value."],
+    ]) {
+      const { context, page } = await toolkit(locale);
+      await fill(page, { ...good, "#so-p": "2" });
+      await page.click("#so-validate");
+      await page.waitForFunction(() => document.getElementById("so-g-sci").value !== "");
+      assert.equal(await page.$eval("#so-print", (button) => button.disabled), false);
+      await fill(page, bad);
+      await page.click("#so-validate");
+      await page.waitForSelector("#message-box[open]");
+      const whileShown = await page.evaluate(() => ({
+        results: ["so-kg-sci", "so-g-sci", "so-kg-dec", "so-g-dec"].map((id) => document.getElementById(id).value),
+        print: document.getElementById("so-print").disabled,
+      }));
+      assert.deepEqual(whileShown, { results: ["", "", "", ""], print: true }, shown);
+      assert.equal((await dismissMessage(page)).text, shown);
+      await context.close();
+    }
+  });
+
+  test("the name of the solution heads the transcript; a new solution empties it", async () => {
+    const { context, page } = await toolkit();
+    assert.equal(await page.textContent('label[for="so-name"]'), "nom de la solution");
+    assert.equal(await page.getAttribute("#so-name", "maxlength"), "64");
+    await fill(page, { "#so-volume": "3.0", "#so-concentration": "0.01", "#so-molar-mass": "249.6", "#so-p": "2" });
+    await fill(page, { "#so-name": "sulfate de cuivre(II)" });
+    await page.click("#so-validate");
+    await page.waitForFunction(() => document.getElementById("so-g-dec").value === "7.5");
+    const memo = await memoLines(page, "#so-memo");
+    assert.equal(memo[55], "nom de la solution : sulfate de cuivre(II)");
+    assert.equal(memo[56], "voici le détail des calculs effectués par l ordinateur");
+    assert.ok(memo.includes("au laboratoire:"), memo.join("\n"));
+    await page.click("#so-reset");
+    assert.equal(await value(page, "#so-name"), "");
     await context.close();
   });
 
@@ -400,6 +459,48 @@ describe("dilution", () => {
     await page.click("#mm-fill");
     await page.waitForFunction(() => document.getElementById("bl-molar-mass").value === "36.5");
     await page.waitForFunction(() => document.activeElement?.id === "bl-molar-mass");
+    // The formula goes with C0 and names the dilution's solution.
+    await page.fill("#bl-mass-percent", "37");
+    await page.click("#bl-compute");
+    await page.waitForFunction(() => !document.getElementById("bl-use").disabled);
+    await page.click("#bl-use");
+    await page.waitForFunction(() => document.getElementById("di-stock").value === "12.0630136986301");
+    assert.equal(await value(page, "#di-name"), "HCl");
+    await context.close();
+  });
+
+  test('"calculer M" names the dilution\'s solution by its formula, unless a name was typed', async () => {
+    const { context, page } = await toolkit();
+    await page.selectOption("#di-target-unit", "g/L");
+    await page.click("#di-compute-molar-mass");
+    await page.fill("#mm-formula", "HCl");
+    await page.click("#mm-fill");
+    await page.waitForFunction(() => document.getElementById("di-molar-mass").value === "36.5");
+    await page.waitForFunction(() => document.getElementById("di-name").value === "HCl");
+    await fill(page, { "#di-stock": "1", "#di-target": "3.65", "#di-volume": "0.1000", "#di-p": "3" });
+    await page.click("#di-validate");
+    await page.waitForFunction(() => document.getElementById("di-ml-dec").value === "10.0");
+    assert.ok((await memoLines(page, "#di-memo")).includes("nom de la solution : HCl"));
+
+    await page.fill("#di-name", "acide chlorhydrique");
+    await page.click("#di-compute-molar-mass");
+    await page.fill("#mm-formula", "NaCl");
+    await page.click("#mm-fill");
+    await page.waitForFunction(() => document.getElementById("di-molar-mass").value === "58.5");
+    assert.equal(await value(page, "#di-name"), "acide chlorhydrique");
+    await context.close();
+  });
+
+  test("each tool that prepares a solution has its labelled name box", async () => {
+    const { context, page } = await toolkit();
+    for (const prefix of ["so", "di", "se", "ca"]) {
+      const box = await page.$eval(`#${prefix}-name`, (input) => ({
+        label: input.labels[0]?.textContent,
+        name: input.getAttribute("aria-label"),
+        length: input.maxLength,
+      }));
+      assert.deepEqual(box, { label: "nom de la solution", name: "nom de la solution (facultatif)", length: 64 }, prefix);
+    }
     await context.close();
   });
 });

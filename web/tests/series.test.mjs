@@ -137,9 +137,10 @@ describe("series of standards", () => {
     await page.click("#se-reset");
     assert.equal(await page.isDisabled("#se-calibrate"), true);
     assert.deepEqual(await tableRows(page), []);
+    // The name of the solution first, then the data and the stock.
     assert.deepEqual(
       await page.$$eval("#gamme input[type=text]", (boxes) => boxes.map((box) => box.value)),
-      ["", "", "", "", "", "", ""],
+      ["", "", "", "", "", "", "", ""],
     );
     assert.deepEqual(await memoLines(page, "#se-memo"), [
       "remarque préliminaire:",

@@ -112,12 +112,15 @@ describe("the printed sheet", () => {
           "#so-concentration": "0.01",
           "#so-molar-mass": "249.6",
           "#so-p": "2",
+          "#so-name": "sulfate de cuivre(II)",
         }))
           await page.fill(id, text);
         await page.click("#so-validate");
         await page.waitForFunction(() => document.getElementById("so-g-dec").value === "7.5");
       },
+      // What to prepare first, and the bench after the calculation.
       expected: [
+        "nom de la solution : sulfate de cuivre(II)",
         "Vialune 1.7",
         "Préparation d'une solution de concentration donnée",
         "volume de solution à préparer",
@@ -129,8 +132,39 @@ describe("the printed sheet", () => {
         "m = 7.5E-03 kg",
         "m = 7.5 g",
         "Détail du calcul",
+        "au laboratoire:",
+        "2. peser m = 7.5 g de soluté solide dans la coupelle;",
+        "3. verser le solide dans la fiole jaugée de V = 3000 mL à l'aide d'un entonnoir;",
+        "7. boucher et retourner plusieurs fois la fiole pour homogénéiser la solution.",
+        "verrerie à utiliser:",
         "nombre de préparations : ____",
         "notes du préparateur :",
+      ],
+    },
+    {
+      name: "the dilution, named",
+      path: "index.html#dilution",
+      button: "#di-print",
+      reset: "#di-reset",
+      calculate: async (page) => {
+        for (const [id, text] of Object.entries({
+          "#di-stock": "1",
+          "#di-target": "0.100",
+          "#di-volume": "0.1000",
+          "#di-p": "3",
+          "#di-name": "acide chlorhydrique",
+        }))
+          await page.fill(id, text);
+        await page.click("#di-validate");
+        await page.waitForFunction(() => document.getElementById("di-ml-dec").value === "10.0");
+      },
+      expected: [
+        "nom de la solution : acide chlorhydrique",
+        "Vialune 1.7",
+        "Préparation d'une solution par dilution",
+        "Détail du calcul",
+        "nom de la solution : acide chlorhydrique",
+        "au laboratoire:",
       ],
     },
   ];
@@ -140,10 +174,12 @@ describe("the printed sheet", () => {
       const { context, page } = await openCounting(c.path);
       assert.equal(await disabled(page, c.button), true, "disabled before a calculation");
       assert.equal(await page.textContent(c.button), "imprimer la fiche");
-      assert.equal(
-        await page.getAttribute(c.button, "title"),
-        "voir la fiche du dernier calcul, pour l'imprimer ou l'enregistrer en PDF",
-      );
+      // The dilution's button has no hint of its own (nor has it on the desktop's field).
+      if (c.button !== "#di-print")
+        assert.equal(
+          await page.getAttribute(c.button, "title"),
+          "voir la fiche du dernier calcul, pour l'imprimer ou l'enregistrer en PDF",
+        );
 
       await c.calculate(page);
       assert.equal(await disabled(page, c.button), false);
@@ -156,6 +192,8 @@ describe("the printed sheet", () => {
       const [width, height] = sheet.size;
       assert.ok(Math.abs(width - 595.3) < 1.5 && Math.abs(height - 841.9) < 1.5, sheet.size.join(" x "));
       assert.equal(firstMissing(sheet.text, c.expected), null, sheet.text);
+      if (c.expected[0].startsWith("nom de la solution"))
+        assert.ok(squeezed(sheet.text).startsWith(squeezed(c.expected[0])), "the name is the first line: " + sheet.text);
       // The sheet alone: none of the page's own texts.
       assert.ok(!sheet.text.includes("aller au contenu"), sheet.text);
       assert.ok(!sheet.text.includes("imprimer la fiche"), sheet.text);

@@ -59,10 +59,19 @@ ModalMessage Error(const QString& text) {
 QStringList TranscriptOf(const QString& volume, const QString& concentration, const QString& molarMass,
                          int p) {
     QStringList lines;
+    std::string grams;
     chemistry::ComputeSoluteMass(
         volume.toStdString(), concentration.toStdString(), molarMass.toStdString(), p,
-        {.putResult = [](chemistry::SoluteMassText, const std::string& text) { return text; },
+        {.putResult =
+             [&grams](chemistry::SoluteMassText which, const std::string& text) {
+                 if (which == chemistry::SoluteMassText::GramDecimal)
+                     grams = text;
+                 return text;
+             },
          .appendLine = [&lines](const std::string& line) { lines.append(QString::fromStdString(line)); }});
+    // Then the bench, for the mass the gram box shows.
+    for (const std::string& line : chemistry::SolutionBenchLines(volume.toStdString(), grams))
+        lines.append(QString::fromStdString(line));
     return lines;
 }
 
@@ -153,9 +162,11 @@ private slots:
             QVERIFY2(!control->accessibleName().trimmed().isEmpty(), qPrintable(control->objectName()));
             names.append(control->accessibleName());
         }
-        QCOMPARE(names.size(), 20);  // 7 edit boxes, 8 buttons, the memo, 3 group boxes, the spin edit
+        // 8 edit boxes (the name of the solution with them), 8 buttons, the memo, 3 group boxes,
+        // the spin edit
+        QCOMPARE(names.size(), 21);
         names.removeDuplicates();
-        QCOMPARE(names.size(), 20);
+        QCOMPARE(names.size(), 21);
         QCOMPARE(Form().Button25->accessibleName(), QStringLiteral(" valider les données"));
         QCOMPARE(Form().SpinEdit3->accessibleName(),
                  QStringLiteral(" D'après les données, CHOISIR le nombre de CHIFFRES SIGNIFICATIFS"));
@@ -169,12 +180,13 @@ private slots:
         // After a calculation, so that "imprimer la fiche" takes the focus too.
         MessageRecorder boxes;
         Click(Form().Button25);
-        const QList<QWidget*> cycle = TabCycle(Form().Button25, 17);
-        const QList<QWidget*> expected{Form().Button25, Form().Button21, Form().Edit23,    Form().Edit22,
-                                       Form().Edit21,   Form().Button22, Form().Button31,  Form().Edit24,
-                                       Form().Edit25,   Form().Edit26,   Form().Edit27,    Form().aide,
-                                       Form().Button52, Form().Button23, Form().SpinEdit3, Form().Button1,
-                                       Form().Button24, Form().Button25};
+        // The name of the solution, added, comes last.
+        const QList<QWidget*> cycle = TabCycle(Form().Button25, 18);
+        const QList<QWidget*> expected{Form().Button25, Form().Button21,     Form().Edit23,    Form().Edit22,
+                                       Form().Edit21,   Form().Button22,     Form().Button31,  Form().Edit24,
+                                       Form().Edit25,   Form().Edit26,       Form().Edit27,    Form().aide,
+                                       Form().Button52, Form().Button23,     Form().SpinEdit3, Form().Button1,
+                                       Form().Button24, Form().solutionName, Form().Button25};
         QCOMPARE(cycle.size(), expected.size());
         for (qsizetype i = 0; i < cycle.size(); ++i) {
             // The spin box's focus sits in its inner line edit.
@@ -242,22 +254,23 @@ private slots:
 
     // No negative mass to weigh: a negative datum is refused before the
     // calculation, with the check's own two messages; the results of the
-    // calculation before are emptied before the first of them, the data stay
-    // as typed, the memo gets no line and the sheet stays that of the
-    // calculation before.
+    // calculation before are emptied and its sheet dropped before the first
+    // of them, the data stay as typed and the memo gets no line.
     void a_negative_datum_is_refused_before_calculating() {
         QFETCH(QStringList, data);
         MessageRecorder boxes;
         QStringList resultsAtFirstMessage;
+        bool printableAtFirstMessage = true;
         boxes.onShow = [&](const ModalMessage& message) {
-            if (message.text == kNotPositive)
+            if (message.text == kNotPositive) {
                 resultsAtFirstMessage = Results();
+                printableAtFirstMessage = Form().Button24->isEnabled();
+            }
         };
         SetData("3.0", "0.01", "249.6", 2);
         Click(Form().Button25);
         const QStringList memo = MemoLines(Form().aide);
         QVERIFY(Form().lastSheet());
-        const tools::Sheet sheet = *Form().lastSheet();
 
         SetData(data[0], data[1], data[2], 2);
         Click(Form().Button25);
@@ -266,10 +279,9 @@ private slots:
         QCOMPARE(Results(), QStringList(4, ""));
         QCOMPARE(DataBoxes(), data);
         QCOMPARE(MemoLines(Form().aide), memo);
-        QVERIFY(Form().lastSheet());
-        QCOMPARE(Form().lastSheet()->data.at(0).text, sheet.data.at(0).text);
-        QCOMPARE(Form().lastSheet()->results.at(0).values.at(1).text, std::string("7.5E+00"));
-        QVERIFY(Form().Button24->isEnabled());
+        QVERIFY(!printableAtFirstMessage);
+        QVERIFY(!Form().lastSheet());
+        QVERIFY(!Form().Button24->isEnabled());
     }
     void a_negative_datum_is_refused_before_calculating_data() {
         QTest::addColumn<QStringList>("data");  // volume, concentration, molar mass
@@ -306,19 +318,39 @@ private slots:
                              << "ou m =9.6 g en notation décimale";
     }
 
-    void every_calculation_adds_21_lines_and_the_newest_is_shown() {
+    // Each calculation adds its 21 lines, then the bench's.
+    void every_calculation_adds_its_transcript_and_the_newest_is_shown() {
         QVERIFY(ShowActive());
         SetData("3.0", "0.01", "249.6", 2);
         for (int i = 1; i <= 4; ++i)
             Click(Form().Button25);
         const QStringList memo = MemoLines(Form().aide);
-        QCOMPARE(memo.size(), 55 + 4 * 21);  // nothing is cut at 2000 characters
-        QVERIFY(StoredLength(memo) > 4000);
         const QStringList transcript = TranscriptOf("3.0", "0.01", "249.6", 2);
+        QVERIFY(transcript.size() > 21);
+        QCOMPARE(memo.size(), 55 + 4 * transcript.size());  // nothing is cut at 2000 characters
+        QVERIFY(StoredLength(memo) > 4000);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(memo.mid(55 + 21 * i, 21), transcript);
+            QCOMPARE(memo.mid(55 + transcript.size() * i, transcript.size()), transcript);
         QTRY_VERIFY(Form().aide->verticalScrollBar()->maximum() > 0);
         QTRY_COMPARE(Form().aide->verticalScrollBar()->value(), Form().aide->verticalScrollBar()->maximum());
+    }
+
+    // What to prepare, typed beside the data: the first line of the
+    // calculation's transcript and of the sheet; a new solution empties it.
+    void the_name_of_the_solution_heads_the_transcript_and_the_sheet() {
+        QCOMPARE(Form().solutionNameLabel->text(), QStringLiteral("nom de la solution"));
+        QCOMPARE(Form().solutionName->accessibleName(), QStringLiteral("nom de la solution (facultatif)"));
+        QCOMPARE(Form().solutionName->maxLength(), 64);
+        SetData("3.0", "0.01", "249.6", 2);
+        Form().solutionName->setText(QStringLiteral("sulfate de cuivre(II)"));
+        Click(Form().Button25);
+        const QStringList memo = MemoLines(Form().aide);
+        QCOMPARE(memo.at(55), QStringLiteral("nom de la solution : sulfate de cuivre(II)"));
+        QCOMPARE(memo.mid(56), TranscriptOf("3.0", "0.01", "249.6", 2));
+        QVERIFY(Form().lastSheet());
+        QCOMPARE(Form().lastSheet()->name, std::string("sulfate de cuivre(II)"));
+        Click(Form().Button31);
+        QCOMPARE(Form().solutionName->text(), QString());
     }
 
     void the_reset_empties_the_seven_boxes_writes_six_lines_and_keeps_p() {
@@ -335,15 +367,30 @@ private slots:
         QCOMPARE(Form().SpinEdit3->Value(), 4);
     }
 
-    void a_failure_of_the_calculation_reaches_the_error_display_and_changes_nothing() {
+    // The error display, the results emptied before it: no mass beside data
+    // it was not computed from ("0.5000" under French, an empty box, "1/4").
+    void a_failure_of_the_calculation_reaches_the_error_display_and_empties_the_results() {
         QFETCH(QStringList, data);
         QFETCH(QString, shown);
         MessageRecorder boxes;
+        SetData("3.0", "0.01", "249.6", 2);
+        Click(Form().Button25);
+        QVERIFY(Form().Button24->isEnabled());
         SetData(data[0], data[1], data[2], 2);
         const QStringList memo = MemoLines(Form().aide);
+        QStringList resultsShown;
+        bool printable = true;
+        boxes.onShow = [&](const ModalMessage&) {
+            resultsShown = Results();
+            printable = Form().Button24->isEnabled();
+        };
         Click(Form().Button25);
+        boxes.onShow = {};
         QCOMPARE(boxes.messages(), QList<ModalMessage>{Error(shown)});
-        QCOMPARE(Results(), QStringList(4, "0"));
+        QCOMPARE(resultsShown, QStringList(4, ""));
+        QVERIFY(!printable);
+        QVERIFY(!Form().lastSheet());
+        QCOMPARE(Results(), QStringList(4, ""));
         QCOMPARE(MemoLines(Form().aide), memo);
         QCOMPARE(DataBoxes(), data);
         // The window goes on.
@@ -351,7 +398,7 @@ private slots:
         Click(Form().Button25);
         QCOMPARE(Form().Edit25->text(), QStringLiteral("7.5E+00"));
     }
-    void a_failure_of_the_calculation_reaches_the_error_display_and_changes_nothing_data() {
+    void a_failure_of_the_calculation_reaches_the_error_display_and_empties_the_results_data() {
         QTest::addColumn<QStringList>("data");  // volume, concentration, molar mass
         QTest::addColumn<QString>("shown");
         QTest::newRow("empty concentration")
@@ -360,6 +407,8 @@ private slots:
             << QStringList{"abc", "0,5", "2"} << "'0,5' is not a valid floating point value.";
         QTest::newRow("molar mass") << QStringList{"1", "1", "x1"}
                                     << "'x1' is not a valid floating point value.";
+        QTest::newRow("a fraction") << QStringList{"1/4", "0.1", "58.5"}
+                                    << "'1/4' is not a valid floating point value.";
         QTest::newRow("mass beyond the 64-bit range")
             << QStringList{"1e300", "1e300", "1"} << "Floating point overflow.";
         // Every datum is read before a negative one is refused.

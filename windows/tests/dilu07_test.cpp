@@ -221,10 +221,11 @@ private slots:
             QVERIFY2(!control->accessibleName().trimmed().isEmpty(), qPrintable(control->objectName()));
             names.append(control->accessibleName());
         }
-        // 9 edit boxes, 10 buttons, the memo, 4 group boxes, the spin edit, the 2 unit choices
-        QCOMPARE(names.size(), 27);
+        // 10 edit boxes (the name of the solution with them), 10 buttons, the memo, 4 group
+        // boxes, the spin edit, the 2 unit choices
+        QCOMPARE(names.size(), 28);
         names.removeDuplicates();
-        QCOMPARE(names.size(), 27);
+        QCOMPARE(names.size(), 28);
     }
 
     void tab_follows_the_reading_order_from_the_first_datum() {
@@ -240,14 +241,15 @@ private slots:
                                        Form().aide,      Form().Button64, Form().Button63, Form().Button62,
                                        Form().Button67};
         // The controls right of C0 and C1 come after them, M and "calculer M"
-        // only while a g/L is chosen, then "imprimer la fiche".
+        // only while a g/L is chosen, the name of the solution under them,
+        // then "imprimer la fiche".
         const QList<QWidget*> withMolePerLitre =
-            existing + QList<QWidget*>{Form().stockUnit, Form().bottleLabel, Form().dilutedUnit,
-                                       Form().Button68, Form().Edit61};
+            existing + QList<QWidget*>{Form().stockUnit,    Form().bottleLabel, Form().dilutedUnit,
+                                       Form().solutionName, Form().Button68,    Form().Edit61};
         const QList<QWidget*> withGramPerLitre =
-            existing + QList<QWidget*>{Form().stockUnit, Form().bottleLabel,      Form().dilutedUnit,
-                                       Form().molarMass, Form().computeMolarMass, Form().Button68,
-                                       Form().Edit61};
+            existing + QList<QWidget*>{
+                           Form().stockUnit,        Form().bottleLabel,  Form().dilutedUnit, Form().molarMass,
+                           Form().computeMolarMass, Form().solutionName, Form().Button68,    Form().Edit61};
         for (const QList<QWidget*>& expected : {withMolePerLitre, withGramPerLitre}) {
             Form().dilutedUnit->setCurrentIndex(expected == withGramPerLitre ? kGramPerLitre : kMolePerLitre);
             const QList<QWidget*> cycle = TabCycle(Form().Edit61, int(expected.size()) - 1);
@@ -727,11 +729,74 @@ private slots:
         QCOMPARE(Form().molarMass->text(), QStringLiteral("36.5"));
     }
 
+    // ... and names the solution by the formula typed there, unless a name
+    // was typed by hand; the name heads the sheet and the transcript.
+    void calculer_m_names_the_solution_by_its_formula() {
+        TForm1 molarMassWindow;
+        Form().setMolarMassWindow(&molarMassWindow);
+        Form().dilutedUnit->setCurrentIndex(kGramPerLitre);
+        const auto computeFrom = [&molarMassWindow, this](const QString& formula) {
+            WhenModalShown([&molarMassWindow, formula](QWidget*) {
+                molarMassWindow.Edit13->setText(formula);
+                QTest::mouseClick(molarMassWindow.Button5, Qt::LeftButton);
+                QTest::mouseClick(molarMassWindow.Button3, Qt::LeftButton);
+            });
+            Click(Form().computeMolarMass);
+            QVERIFY(molarMassWindow.isHidden());
+        };
+        QCOMPARE(Form().solutionName->text(), QString());
+        computeFrom(QStringLiteral("HCl"));
+        QCOMPARE(Form().molarMass->text(), QStringLiteral("36.5"));
+        QCOMPARE(Form().solutionName->text(), QStringLiteral("HCl"));
+
+        MessageRecorder boxes;
+        SetData("1", "3.65", "0.1000", 3);
+        Click(Form().Button65);
+        QVERIFY(boxes.messages().isEmpty());
+        QCOMPARE(MemoLines(Form().aide).filter(QStringLiteral("nom de la solution")),
+                 QStringList{QStringLiteral("nom de la solution : HCl")});
+        QVERIFY(Form().lastSheet());
+        QCOMPARE(Form().lastSheet()->name, std::string("HCl"));
+
+        // A name typed by hand stays.
+        Form().solutionName->setText(QStringLiteral("acide chlorhydrique"));
+        computeFrom(QStringLiteral("NaCl"));
+        QCOMPARE(Form().molarMass->text(), QStringLiteral("58.5"));
+        QCOMPARE(Form().solutionName->text(), QStringLiteral("acide chlorhydrique"));
+        // The reset empties it.
+        Click(Form().Button64);
+        QCOMPARE(Form().solutionName->text(), QString());
+    }
+
     // From the label of a bottle of hydrochloric acid, 37 %, d = 1.19, to the
     // volume to pipette for 100.0 mL at 0.100 mol/L, in this one window:
     // C0 = 0.37 x 1.19 x 1000 / 36.5 = 12.0630136986301 mol/L, with all its
     // figures (12.1 to 3 figures is for the eye only),
     // V0 = 0.100 x 0.1000 / 12.063... = 8.29E-04 L = 0.829 mL, F = 12.06 / 0.100 = 121.
+    // The label's "calculer M" names the dilution's solution on "utiliser".
+    void the_labels_formula_names_the_solution() {
+        BottleLabelDialog dialog;
+        TForm1 molarMassWindow;
+        dialog.setMolarMassWindow(&molarMassWindow);
+        Form().setBottleLabelDialog(windows::Deferred<BottleLabelDialog>([&dialog] { return &dialog; }));
+        WhenModalShown([&dialog, &molarMassWindow](QWidget*) {
+            dialog.massPercent->setText("37");
+            dialog.density->setText("1.19");
+            WhenModalShown([&molarMassWindow](QWidget*) {
+                molarMassWindow.Edit13->setText("HCl");
+                QTest::mouseClick(molarMassWindow.Button5, Qt::LeftButton);
+                QTest::mouseClick(molarMassWindow.Button3, Qt::LeftButton);
+            });
+            QTest::mouseClick(dialog.computeMolarMass, Qt::LeftButton);
+            QTest::mouseClick(dialog.compute, Qt::LeftButton);
+            QTest::mouseClick(dialog.use, Qt::LeftButton);
+        });
+        Click(Form().bottleLabel);
+        QVERIFY(dialog.isHidden());
+        QCOMPARE(Form().Edit61->text(), QStringLiteral("12.0630136986301"));
+        QCOMPARE(Form().solutionName->text(), QStringLiteral("HCl"));
+    }
+
     void utiliser_fills_c0_and_the_memo_and_valider_gives_the_volume_of_acid_to_pipette() {
         BottleLabelDialog dialog;
         Form().setBottleLabelDialog(windows::Deferred<BottleLabelDialog>([&dialog] { return &dialog; }));

@@ -178,8 +178,8 @@ private slots:
         QCOMPARE(form_->equation->text(), QString());
         QVERIFY(form_->chartView->chart()->series().isEmpty());
         QCOMPARE(form_->chartView->accessibleDescription(), QString());
-        // The sheet of the curve drawn before stays to print.
-        QVERIFY(form_->printButton->isEnabled());
+        // No sheet of the curve drawn before beside the refused data.
+        QVERIFY(!form_->printButton->isEnabled());
     }
 
     void the_headings_follow_the_quantity_and_the_unit() {

@@ -244,7 +244,7 @@ private slots:
         Click(Form().validateButton);
         QCOMPARE(boxes.messages().size(), 1);
         QVERIFY(!Form().calibrateButton->isEnabled());
-        QVERIFY(Form().printButton->isEnabled());  // the sheet of the last series stays
+        QVERIFY(!Form().printButton->isEnabled());  // no sheet of another series to print
         Form().highestConcentration->setText(typed("0.0050"));
         Click(Form().validateButton);
         QVERIFY(Form().calibrateButton->isEnabled());

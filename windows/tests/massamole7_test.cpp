@@ -109,6 +109,8 @@ private slots:
         QCOMPARE(form.Edit9->text(), QStringLiteral("0.0"));
     }
 
+    // No molar mass beside counts it was not computed from: the result box
+    // is empty, and there is nothing to print, when the error box shows.
     void a_bad_count_shows_the_error_display_and_changes_nothing_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
@@ -132,13 +134,25 @@ private slots:
         QFETCH(QString, shown);
         MessageRecorder boxes;
         TForm1 form;
+        QTest::mouseClick(form.Button2, Qt::LeftButton);  // a sheet to print
+        QVERIFY(form.Button6->isEnabled());
         form.Edit9->setText(QStringLiteral("12.3"));
         const QString memoBefore = form.Memo1->toPlainText();
         form.findChild<QLineEdit*>(box)->setText(text);
 
+        QString resultShown = QStringLiteral("not shown");
+        bool printable = true;
+        boxes.onShow = [&](const ModalMessage&) {
+            resultShown = form.Edit9->text();
+            printable = form.Button6->isEnabled();
+        };
         QTest::mouseClick(form.Button2, Qt::LeftButton);
         QCOMPARE(boxes.messages(), (QList<ModalMessage>{{MessageKind::Error, "Vialune 1.7", shown}}));
-        QCOMPARE(form.Edit9->text(), QStringLiteral("12.3"));
+        QCOMPARE(resultShown, QString());
+        QVERIFY(!printable);
+        QCOMPARE(form.Edit9->text(), QString());
+        QVERIFY(!form.Button6->isEnabled());
+        QVERIFY(!form.lastSheet());
         QCOMPARE(form.Memo1->toPlainText(), memoBefore);
 
         // The window goes on.
@@ -383,13 +397,18 @@ private slots:
         const QString noteBefore = form.Label7->text();
 
         form.Edit13->setText(formula);
+        QString resultShown = QStringLiteral("not shown");
+        boxes.onShow = [&](const ModalMessage&) { resultShown = form.Edit9->text(); };
         QTest::mouseClick(form.Button5, Qt::LeftButton);
         QCOMPARE(boxes.messages(), (QList<ModalMessage>{{MessageKind::Plain, "Vialune 1.7", message}}));
         QStringList slotsAfter;
         for (QLineEdit* box : SlotBoxes(form))
             slotsAfter << box->text();
         QCOMPARE(slotsAfter, slotsBefore);
-        QCOMPARE(form.Edit9->text(), QStringLiteral("60.0"));
+        // The total of CH3COOH no longer stands beside the refused formula.
+        QCOMPARE(resultShown, QString());
+        QCOMPARE(form.Edit9->text(), QString());
+        QVERIFY(!form.Button6->isEnabled());
         QCOMPARE(form.Memo1->toPlainText(), memoBefore);
         QCOMPARE(form.Label7->text(), noteBefore);
         QCOMPARE(form.Edit13->text(), formula);  // left to be corrected

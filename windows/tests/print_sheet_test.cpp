@@ -265,10 +265,19 @@ private slots:
         QVERIFY(c.sheet());
         const QString kept = Html(c.sheet());
 
-        // A refusal or a failure keeps the sheet of the calculation before.
+        QVERIFY(!kept.isEmpty());
+
+        // A refusal or a failure leaves nothing stale to print: the button is
+        // disabled already when its message shows.
+        bool printable = true;
+        boxes.onShow = [&](const windows::ModalMessage&) { printable = c.print->isEnabled(); };
         c.refuse();
+        boxes.onShow = {};
         QCOMPARE(boxes.messages().size(), 2);
-        QVERIFY(c.print->isEnabled());
+        QVERIFY(!printable);
+        QVERIFY(!c.print->isEnabled());
+        QVERIFY(!c.sheet());
+        c.calculate();
         QCOMPARE(Html(c.sheet()), kept);
 
         c.reset();

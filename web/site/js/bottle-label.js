@@ -24,7 +24,10 @@
       byId("mass-percent").focus();
     });
     pages.onClick(byId("compute"), () => face.apply(tool.compute(face.values())));
-    pages.onClick(byId("compute-molar-mass"), () => pages.askMolarMass(byId("molar-mass")));
+    // The total's formula goes with C0 to name the dilution's solution.
+    pages.onClick(byId("compute-molar-mass"), () =>
+      pages.askMolarMass(byId("molar-mass"), (formula) => tool.molarMassFrom(formula)),
+    );
     pages.onClick(byId("use"), async () => {
       if (!tool.canUse()) return;
       await dilution.handOver(tool);

@@ -79,7 +79,10 @@
     pages.setUpSheet(byId("print"), () => tool.lastSheetHtml());
     pages.onClick(byId("check"), () => show(tool.check(typed())));
     pages.onClick(byId("reset"), () => show(tool.reset()));
-    pages.onClick(byId("compute-molar-mass"), () => pages.askMolarMass(byId("molar-mass")));
+    // The total comes back into M, and its formula names the solution unless a name was typed.
+    pages.onClick(byId("compute-molar-mass"), () =>
+      pages.askMolarMass(byId("molar-mass"), (formula) => show(tool.molarMassFrom(formula, typed()))),
+    );
     show(tool.showUnits());
 
     return {
@@ -87,7 +90,7 @@
       figures: () => pages.commitSpin(p),
       // "utiliser" of the bottle's label: C0 into its box, the reasoning into the memo.
       async handOver(label) {
-        await show(tool.handOver(label));
+        await show(tool.handOver(label, typed()));
         const stock = byId("stock");
         stock.focus();
         // Its first figures in sight, not the last of fifteen.

@@ -13,14 +13,18 @@
     const resultLabel = document.querySelector('label[for="mm-result"]').textContent;
     const unit = section.querySelector('[data-unit-of="result"]').textContent;
 
-    // The box waiting for a molar mass ("calculer M" of another tool).
+    // The box waiting for a molar mass ("calculer M" of another tool), and
+    // who is told of the formula of the total brought back.
     let asking = null;
-    pages.askMolarMass = function (box) {
+    let broughtBack = () => {};
+    pages.askMolarMass = function (box, onBack = () => {}) {
       asking = box;
+      broughtBack = onBack;
       section.scrollIntoView();
       byId("mm-symbol-1").focus();
     };
 
+    let pendingFormula = null;
     async function show(json) {
       await face.apply(json, (box, text) => {
         if (box !== "result") return;
@@ -34,8 +38,15 @@
           back.dispatchEvent(new Event("input", { bubbles: true }));
           back.scrollIntoView({ block: "center" });
           back.focus();
+          pendingFormula = broughtBack;
         }
       });
+      // Once the calculation is shown whole, its formula is the tool's.
+      if (pendingFormula !== null) {
+        const tell = pendingFormula;
+        pendingFormula = null;
+        await tell(tool.formulaText());
+      }
       // The first calculation done, the pages can be kept for offline use.
       pages.registerServiceWorker();
     }
