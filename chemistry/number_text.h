@@ -138,6 +138,32 @@ std::string FormatScientificFigures(double value, int precision, std::string_vie
 
 std::string FormatInteger(std::int32_t value);
 
+// ---- One quantity, one rounding ----------------------------------------------
+
+// The value to 15 significant figures (FormatShortest read back), so that
+// 1e-4 L x 1000 is 0.1 mL even when the product is one unit of the last
+// place away from it. For comparing only: a rounding past the top of the
+// 64-bit range is infinity.
+double ToFifteenFigures(double value);
+
+// The value a result is written from: its 15 significant figures (FormatDatum,
+// as the next calculation reads it), read back. A result of exact decimal
+// data lands a hair off its decimal value in binary, and two units of one
+// quantity (0.2925 g and 0.0002925 kg) may land on either side of it, so
+// that rounding the stored values to 3 figures would give 0.292 g beside
+// 0.000293 kg. Read at 15 figures, both are 2925 followed by zeros, and any
+// formatting of the value returned rounds those 15 figures, to 15 figures or
+// fewer, half away from zero, as a person rounds by hand:
+//   FormatExponent(0.29249999999999998, 3, 2)                          -> "2.92E-01"
+//   FormatExponent(FromFifteenFigures(0.29249999999999998), 3, 2)      -> "2.93E-01"
+//   FormatDecimalFigures(FromFifteenFigures(0.292499999999999), 3)     -> "0.292"
+//   FormatDecimalFigures(FromFifteenFigures(99.95), 3)                 -> "100"
+// The value returned is the 64-bit value nearest those 15 figures, or the
+// next one away from zero when that one lies below them (its 18 digits then
+// read one unit less in the 15th figure). Zero and non-finite values are
+// returned unchanged; a value at the top of the range stays finite.
+double FromFifteenFigures(double value);
+
 // ---- Reading -----------------------------------------------------------------
 
 // Throws EConvertError "'<text>' is not a valid integer value".

@@ -138,8 +138,10 @@ TEST(ComputeSoluteMass, OneDigitResultsRoundAndReadBack) {
         const char* gramDecimal;
     };
     const Case cases[] = {
-        {"9.6", "1E+1", "10"},         // the carry lengthens the number
-        {"0.95", "9E-1", "0.9"},       // stored just below 0.95
+        {"9.6", "1E+1", "10"},  // the carry lengthens the number
+        // 0.95 g by hand, stored just below 0.95: rounded from its 15 figures,
+        // half away from zero, as by hand.
+        {"0.95", "1E+0", "1"},
         {"99.6", "1E+2", "1E2"},       // three integer digits: scientific form
         {"0.0003", "3E-4", "0.0003"},  // the smallest decimal form
         {"0.00001", "1E-5", "1E-5"},   // below 0.0001: scientific form
