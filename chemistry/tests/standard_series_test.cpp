@@ -183,6 +183,19 @@ TEST(ComputeSeries, TableOfStandardsToPFigures) {
           "11 | 0.011 | 11 | 9.1 | " + burette, "12 | 0.012 | 12 | 8.3 | " + burette},
          // 1 + 2 + ... + 12 = 78 mL; 78 x 1.2 = 93.6 mL.
          {"78", "94"}},
+        // 0.0300 x 0.0500 / 0.0800 L = 18.75 mL by hand, a tie at 3 figures,
+        // rounded from its 15 figures as by hand (as the dilution shows it);
+        // 0.0100 mol/L gives 6.25 mL. Stock 25 mL, 30 mL with the margin.
+        {"18.75 mL, a tie", ".", Listed("0.0800", "0.0500", 2, "0.0300 0.0100"), 3,
+         {"1 | 0.0300 | 18.8 | 2.67 | " + burette, "2 | 0.0100 | 6.25 | 8.00 | " + burette},
+         {"25.0", "30.0"}},
+        {"18.75 mL, a tie, comma", ",", Listed("0,0800", "0,0500", 2, "0,0300 0,0100"), 3,
+         {"1 | 0,0300 | 18,8 | 2,67 | " + burette, "2 | 0,0100 | 6,25 | 8,00 | " + burette},
+         {"25,0", "30,0"}},
+        // Two figures: 6.25 mL is a tie too, 6.3 mL.
+        {"6.25 mL, a tie", ".", Listed("0.0800", "0.0500", 2, "0.0300 0.0100"), 2,
+         {"1 | 0.030 | 19 | 2.7 | " + burette, "2 | 0.010 | 6.3 | 8.0 | " + burette},
+         {"25", "30"}},
         // p is any int, taken as its nearest in 1 to 18. Data exact in binary,
         // so that 18 figures show no rounding: C0 = 1, Vf = 0.5 L, C = 0.25 and
         // 0.125: V0 = 125 and 62.5 mL, F = 4 and 8, stock 187.5 mL, with the
