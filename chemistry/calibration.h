@@ -37,6 +37,7 @@
 //     that count of decimals; when it is not 0 to 18, the measures being
 //     very large or very small, p + 2 figures as the slope);
 //   - R²: p + 2 decimals (FormatFixed(R², 18, p + 2)).
+// Each is written from its 15 figures (FromFifteenFigures), as every result is.
 // p outside 1 to 18 acts as the nearest of them, as in every calculation of
 // the core (the formatting limits it); the guard figures stop at 18.
 // Sums shown in the transcript are written to 15 figures (FormatShortest).

@@ -69,7 +69,8 @@ struct StockFromLabel {
 // d above 25 refuse the calculation there, and `result` is left untouched.
 // Otherwise Cm0 = (w / 100) x d x 1000 and C0 = Cm0 / M are computed in
 // extended precision, each stored once, and written to p figures (p is any
-// int, taken as FiguresInRange(p), 1 to 18; the window gives 1 to 10):
+// int, taken as FiguresInRange(p), 1 to 18; the window gives 1 to 10), each
+// rounded from its 15 figures (FromFifteenFigures):
 // FormatExponent(x, p, 2) and FormatDecimalFigures(x, p); for p = 1, where
 // FormatExponent would show two figures, one figure ("#.E+") as the dilution
 // does.

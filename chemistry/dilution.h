@@ -86,7 +86,9 @@ inline constexpr double kLargestUsualConcentration = 20;  // mol/L
 // below 0.1 mL (to 15 significant figures) refuses it. Otherwise delivers the
 // five result texts in the order of DilutionText, then the transcript lines.
 //
-// p is any int, taken as FiguresInRange(p) (1 to 18). Results to p figures:
+// p is any int, taken as FiguresInRange(p) (1 to 18). Results to p figures,
+// each rounded from its 15 figures (FromFifteenFigures), so that V0 in L and
+// in mL round alike (0.01875 L and 18.75 mL: 0.0188 L and 18.8 mL):
 // scientific FormatExponent(x, p, 2), for p = 1, where that would show two
 // figures, one figure as the solution window does ("#.E+"); decimal
 // FormatDecimalFigures(x, p) ("0.010", "25.0", "500"; E form from 10^6 up).

@@ -158,6 +158,11 @@ const ValidateCase kValidateCases[] = {
      Typed("1", "0.1", "250", 2),
      {"2.5E+01", "2.5E+04", "25", "25000", "10"}},
     {"comma", ",", Typed("0,5", "0,02", "0,3", 3), {"1,20E-02", "1,20E+01", "0,0120", "12,0", "25,0"}},
+    // 0.01875 L = 18.75 mL by hand: both units round the tie half away from zero.
+    {"0.01875 L, a tie",
+     ",",
+     Typed("0,0800", "0,0300", "0,0500", 3),
+     {"1,88E-02", "1,88E+01", "0,0188", "18,8", "2,67"}},
     // p as a face hands it over, brought into 1 to 10.
     {"p 0 read as 1", ".", Typed("0.10", "0.010", "0.100", 0), {"1E-2", "1E+1", "0.01", "10", "10"}},
 };
@@ -177,6 +182,14 @@ TEST(DilutionToolValidate, TheFiveResultsThenTheTranscriptThenPrint) {
         EXPECT_EQ(tool.LastCalculation()->lines, lines);
         EXPECT_EQ(tool.LastCalculation()->p, p);
         EXPECT_FALSE(tool.LastCalculation()->label);
+        // The sheet writes the results as the boxes show them.
+        ASSERT_TRUE(tool.LastSheet());
+        std::vector<std::string> onSheet;
+        for (const ResultRow& row : tool.LastSheet()->results) {
+            for (const Quantity& value : row.values)
+                onSheet.push_back(value.text);
+        }
+        EXPECT_EQ(onSheet, c.results);
     }
 }
 
