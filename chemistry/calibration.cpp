@@ -68,11 +68,11 @@ std::string SlopeUnit(const std::string& measureUnit, std::string_view concentra
     return "(" + measureUnit + ")/(" + std::string(concentrationUnit) + ")";
 }
 
-// A datum as typed (ReadQuantity: the separator in force); nullopt when
-// ParseFloat refuses it. Beyond the 64-bit range throws EOverflow.
+// A datum as typed (ReadTypedQuantity: "," or "."); nullopt when it is
+// refused. Beyond the 64-bit range throws EOverflow.
 std::optional<double> Read(const std::string& text) {
     try {
-        return ReadQuantity(text);
+        return ReadTypedQuantity(text);
     } catch (const EConvertError&) {
         return std::nullopt;
     }
@@ -419,7 +419,8 @@ std::string CalibrationRefusalMessage(const CalibrationRefusal& refusal) {
     const std::string colon(kColon);
     const std::string standard = "la solution étalon " + FormatInteger(refusal.standard);
     const std::string notANumber =
-        " n'est pas un nombre" + colon + " écrivez-la avec le séparateur décimal en vigueur.";
+        " n'est pas un nombre" + colon +
+        " écrivez-la en chiffres, avec la virgule ou le point comme séparateur décimal.";
     switch (refusal.reason) {
         case CalibrationRefusalReason::None:
             break;

@@ -68,7 +68,7 @@
 //   Affine: a = 0.14991 L/mmol, b = 0.00105, R² = 0.99991, C = 2.53 mmol/L.
 // ("," in force: 0,1502, 150,2, 2,53.)
 //
-// Data are read as typed with ParseFloat and the separator in force; a datum
+// Data are read as typed, with "," or "." (ParseFloatEitherSeparator); a datum
 // beyond the 64-bit range, or a result beyond it (a slope, the unknown's
 // concentration), throws EOverflow before anything is returned.
 #pragma once

@@ -467,6 +467,23 @@ double ReadQuantity(std::string_view text) {
     return StoreDouble(ParseFloat(text));
 }
 
+Extended ParseFloatEitherSeparator(std::string_view text) {
+    const std::string& inForce = SeparatorSetting();
+    std::string_view separator = inForce;
+    if (text.find(inForce) == std::string_view::npos) {
+        if (text.find(',') != std::string_view::npos) {
+            separator = ",";
+        } else if (text.find('.') != std::string_view::npos) {
+            separator = ".";
+        }
+    }
+    return ParseFloat(text, separator);
+}
+
+double ReadTypedQuantity(std::string_view text) {
+    return StoreDouble(ParseFloatEitherSeparator(text));
+}
+
 std::string FormatInteger(std::int32_t value) {
     char buffer[16];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -206,15 +206,29 @@ std::int32_t MultiplyInt32(std::int32_t a, std::int32_t b);
 // (StoreDouble), so EConvertError and EOverflow reach the caller.
 double ReadQuantity(std::string_view text);
 
-// A datum that must be a positive quantity, read into `value`: an empty text
-// is Refusal::EmptyDatum and zero or less Refusal::NotPositive, nothing for a
-// datum that is read; an unreadable text throws as ReadQuantity does. Refusal
-// is the calculation's own refusal enum.
+// A number as a teacher types it, with "," or "." as the decimal separator
+// (there is no thousands separator to confuse): ParseFloat with the separator
+// in force when the text holds it, else with "," or "." when it holds one. A
+// text that holds both is refused, as is whatever ParseFloat refuses; the
+// message quotes the text as typed. The calculations of the newer tools (the
+// dilution, the bottle's label, the series, the calibration) read their data
+// so; the solution and the molar mass keep ParseFloat and the separator in force.
+//   "," in force: "0,5" -> 0.5   "0.5" -> 0.5   "1,5.2" fails   "1 000" fails
+Extended ParseFloatEitherSeparator(std::string_view text);
+
+// ParseFloatEitherSeparator, stored once (StoreDouble).
+double ReadTypedQuantity(std::string_view text);
+
+// A datum of the newer tools that must be a positive quantity, read into
+// `value` with either separator (ReadTypedQuantity): an empty text is
+// Refusal::EmptyDatum and zero or less Refusal::NotPositive, nothing for a
+// datum that is read; an unreadable text throws EConvertError, one beyond the
+// 64-bit range EOverflow. Refusal is the calculation's own refusal enum.
 template <typename Refusal>
 std::optional<Refusal> ReadPositiveDatum(std::string_view text, double& value) {
     if (text.empty())
         return Refusal::EmptyDatum;
-    value = ReadQuantity(text);
+    value = ReadTypedQuantity(text);
     if (value <= 0)
         return Refusal::NotPositive;
     return std::nullopt;

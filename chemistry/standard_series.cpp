@@ -42,7 +42,7 @@ std::optional<SeriesRefusal> ReadList(const std::string& text, int count, std::v
     for (const std::string_view item : items) {
         Extended read;
         try {
-            read = ParseFloat(item);
+            read = ParseFloatEitherSeparator(item);
         } catch (const EConvertError&) {
             return SeriesRefusal::UnreadableList;
         }
@@ -353,8 +353,8 @@ std::string SeriesRefusalMessage(SeriesRefusal refusal) {
                    FormatInteger(kSeriesMinStandards) + " et " + FormatInteger(kSeriesMaxStandards) + ".";
         case SeriesRefusal::UnreadableList:
             return "la liste des concentrations contient un élément qui n'est pas un nombre : séparez les "
-                   "concentrations par des points-virgules (;) ou des espaces, et écrivez-les avec le "
-                   "séparateur décimal en vigueur.";
+                   "concentrations par des points-virgules (;) ou des espaces, et écrivez-les avec la "
+                   "virgule ou le point comme séparateur décimal.";
         case SeriesRefusal::CountMismatch:
             return "la liste doit contenir autant de concentrations que de solutions étalons demandées (n).";
         case SeriesRefusal::RangeNotIncreasing:

@@ -116,10 +116,11 @@ struct SeriesOutput {
     std::function<void(const std::string& line)> appendLine;
 };
 
-// Reads C0 and Vf with ParseFloat and the separator in force (empty refuses
+// Reads C0 and Vf with "," or "." as the decimal separator (ReadPositiveDatum;
+// the texts are written with the one in force; empty refuses
 // with EmptyDatum, zero or less with NotPositive), checks n, then reads the
 // concentrations: the list, number by number (an empty list refuses with
-// EmptyDatum, a number ParseFloat refuses with UnreadableList, one not above
+// EmptyDatum, a number ParseFloatEitherSeparator refuses with UnreadableList, one not above
 // zero with NotPositive; then a count other than n with CountMismatch), or the
 // lowest and the highest as data (then RangeNotIncreasing), the standard i of
 // n being Cmin + (i - 1) x (Cmax - Cmin) / (n - 1). A concentration >= C0

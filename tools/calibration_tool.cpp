@@ -195,6 +195,7 @@ const std::vector<std::string>& CalibrationTool::HelpText() {
         "le séparateur décimal est celui des autres fenêtres: d'abord celui",
         "de l'ordinateur (la virgule en France), le point après un appui",
         "sur \"vérifier\".",
+        "les nombres peuvent être tapés avec la virgule ou le point.",
         "",
         "Vous trouverez ici le détail des calculs effectués par l'ordinateur.",
         "",
@@ -231,6 +232,7 @@ const std::vector<std::string>& CalibrationTool::ResetText() {
         "le séparateur décimal est celui des autres fenêtres: d'abord celui",
         "de l'ordinateur (la virgule en France), le point après un appui",
         "sur \"vérifier\".",
+        "les nombres peuvent être tapés avec la virgule ou le point.",
     };
     return lines;
 }

@@ -573,10 +573,11 @@ TEST(ComputeDilution, UnreadableDataAndOverflowsThrowBeforeAnythingIsDelivered) 
         const char* message;
     } const cases[] = {
         {"letters", ".", "abc", "0.1", "0.1", "'abc' is not a valid floating point value"},
-        {"the comma while the point is in force", ".", "1", "0,5", "0.1",
-         "'0,5' is not a valid floating point value"},
-        {"the point while the comma is in force", ",", "1", "0,5", "0.1",
-         "'0.1' is not a valid floating point value"},
+        // A comma or a point is read as the decimal separator, never both in one number.
+        {"a comma and a point, the point in force", ".", "1", "0,5.1", "0.1",
+         "'0,5.1' is not a valid floating point value"},
+        {"a point and a comma, the comma in force", ",", "1", "0,5", "0.1,2",
+         "'0.1,2' is not a valid floating point value"},
         {"a datum beyond the 64-bit range", ".", "1e400", "1", "1", "Floating point overflow"},
         // F = 1e300 / 1e-10 = 1e310, beyond the 64-bit range (V0 = 1e-310 L is a tiny number).
         {"a factor beyond the 64-bit range", ".", "1e300", "1e-10", "1", "Floating point overflow"},

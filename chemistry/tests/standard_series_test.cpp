@@ -511,10 +511,11 @@ TEST(ComputeSeries, RefusalsDeliverNothing) {
         // n is checked before the list is read.
         {"n before the list", ".", Listed("1", "0.05", 0, "abc"), R::CountOutOfRange, D::Count},
         {"letters in the list", ".", Listed("1", "0.05", 2, "0.1;abc"), R::UnreadableList, D::ConcentrationList},
-        // With "." in force a comma is neither a decimal point nor a separator.
-        {"commas with the point in force", ".", Listed("1", "0.05", 2, "0,1;0,2"), R::UnreadableList, D::ConcentrationList},
+        // A comma is read as a decimal point, whichever separator is in force,
+        // never as a separator of the list; one number holds one of them.
+        {"a comma and a point in one number", ".", Listed("1", "0.05", 2, "0,1.5;0,2"), R::UnreadableList, D::ConcentrationList},
         {"comma as separator", ".", Listed("1", "0.05", 2, "0.1,0.2"), R::UnreadableList, D::ConcentrationList},
-        {"points with the comma in force", ",", Listed("1", "0,05", 2, "0.1;0.2"), R::UnreadableList, D::ConcentrationList},
+        {"a point and a comma in one number", ",", Listed("1", "0,05", 2, "0.1,5;0.2"), R::UnreadableList, D::ConcentrationList},
         {"commas between comma decimals", ",", Listed("1", "0,05", 2, "0,1,0,2"), R::UnreadableList, D::ConcentrationList},
         // The first refusal met in the list decides.
         {"letters before a zero", ".", Listed("1", "0.05", 2, "x 0"), R::UnreadableList, D::ConcentrationList},
@@ -558,10 +559,11 @@ TEST(ComputeSeries, EachRefusalHasItsMessage) {
     EXPECT_EQ(SeriesRefusalMessage(R::NotPositive), "nombre négatif ou nul  non autorisé ");
     EXPECT_EQ(SeriesRefusalMessage(R::CountOutOfRange),
               "le nombre de solutions étalons doit être compris entre 2 et 12.");
-    EXPECT_EQ(SeriesRefusalMessage(R::UnreadableList),
-              "la liste des concentrations contient un élément qui n'est pas un nombre : séparez les "
-              "concentrations par des points-virgules (;) ou des espaces, et écrivez-les avec le séparateur "
-              "décimal en vigueur.");
+    EXPECT_EQ(
+        SeriesRefusalMessage(R::UnreadableList),
+        "la liste des concentrations contient un élément qui n'est pas un nombre : séparez les "
+        "concentrations par des points-virgules (;) ou des espaces, et écrivez-les avec la virgule ou le "
+        "point comme séparateur décimal.");
     EXPECT_EQ(SeriesRefusalMessage(R::CountMismatch),
               "la liste doit contenir autant de concentrations que de solutions étalons demandées (n).");
     EXPECT_EQ(SeriesRefusalMessage(R::RangeNotIncreasing),
@@ -617,10 +619,10 @@ TEST(ComputeSeries, UnreadableDataAndOverflowsThrowBeforeAnythingIsDelivered) {
     } const cases[] = {
         {"letters for C0", ".", Listed("abc", "0.05", 2, "0.1 0.2"),
          "'abc' is not a valid floating point value", SeriesDatum::StockConcentration},
-        {"the comma while the point is in force", ".", Listed("1", "0,05", 2, "0.1 0.2"),
-         "'0,05' is not a valid floating point value", SeriesDatum::FlaskVolume},
-        {"an unreadable highest", ",", Even("1", "0,05", 2, "0,1", "0.2"),
-         "'0.2' is not a valid floating point value", SeriesDatum::HighestConcentration},
+        {"a comma and a point in one number", ".", Listed("1", "0,0.5", 2, "0.1 0.2"),
+         "'0,0.5' is not a valid floating point value", SeriesDatum::FlaskVolume},
+        {"an unreadable highest", ",", Even("1", "0,05", 2, "0,1", "0.2,1"),
+         "'0.2,1' is not a valid floating point value", SeriesDatum::HighestConcentration},
         {"C0 beyond the 64-bit range", ".", Listed("1e400", "0.05", 2, "0.1 0.2"), "Floating point overflow",
          SeriesDatum::StockConcentration},
         // A listed number beyond the 64-bit range is read, then fails when stored.

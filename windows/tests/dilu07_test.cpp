@@ -360,8 +360,8 @@ private slots:
     void a_failure_empties_the_results_before_the_error_display_and_keeps_the_memo_data() {
         QTest::addColumn<QStringList>("data");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("the comma while the point is in force")
-            << QStringList{"1", "0,5", "0.1"} << "'0,5' is not a valid floating point value.";
+        QTest::newRow("a comma and a point in one number")
+            << QStringList{"1", "0,5.1", "0.1"} << "'0,5.1' is not a valid floating point value.";
         QTest::newRow("letters") << QStringList{"abc", "0.1", "0.1"}
                                  << "'abc' is not a valid floating point value.";
         QTest::newRow("a datum beyond the 64-bit range")
