@@ -61,7 +61,7 @@ struct Point {
     double y;
 };
 
-// The refusal the rules give, read with the fuzz's own ParseFloat check.
+// The refusal the rules give, read with the fuzz's own ParseFloat check ("," or ".").
 Expected ExpectedEnding(const chemistry::CalibrationData& data, std::vector<Point>& points, double& unknown) {
     auto refused = [](CalibrationRefusalReason reason, int standard = 0) {
         return Expected{Expected::Refusal, reason, standard};
@@ -75,7 +75,7 @@ Expected ExpectedEnding(const chemistry::CalibrationData& data, std::vector<Poin
         if (row.concentration.empty()) {
             return refused(CalibrationRefusalReason::MissingConcentration, number);
         }
-        const FloatReading C = fuzz::ReadFloat(row.concentration);
+        const FloatReading C = fuzz::ReadTypedFloat(row.concentration);
         if (!C.accepted) {
             return refused(CalibrationRefusalReason::UnreadableConcentration, number);
         }
@@ -88,7 +88,7 @@ Expected ExpectedEnding(const chemistry::CalibrationData& data, std::vector<Poin
         if (row.measure.empty()) {
             return refused(CalibrationRefusalReason::MissingMeasure, number);
         }
-        const FloatReading y = fuzz::ReadFloat(row.measure);
+        const FloatReading y = fuzz::ReadTypedFloat(row.measure);
         if (!y.accepted) {
             return refused(CalibrationRefusalReason::UnreadableMeasure, number);
         }
@@ -100,7 +100,7 @@ Expected ExpectedEnding(const chemistry::CalibrationData& data, std::vector<Poin
     if (data.unknownMeasure.empty()) {
         return refused(CalibrationRefusalReason::MissingUnknown);
     }
-    const FloatReading u = fuzz::ReadFloat(data.unknownMeasure);
+    const FloatReading u = fuzz::ReadTypedFloat(data.unknownMeasure);
     if (!u.accepted) {
         return refused(CalibrationRefusalReason::UnreadableUnknown);
     }

@@ -2,7 +2,7 @@
 // (the input after two bytes, cut at NULs), with "." or "," as separator
 // (first byte) and p from 1 to 10 (second byte). Checks that:
 // - the data are read in the order w, d, M, each judged as it is read: the
-//   first that ParseFloat refuses ends the calculation with EConvertError
+//   first that ParseFloat refuses (with "," or ".") ends the calculation with EConvertError
 //   quoting it, the first beyond the 64-bit range with EOverflow; an empty
 //   text refuses with EmptyDatum, a value not above zero with NotPositive,
 //   a w above 100 with PercentAbove100, a d above 25 with ImplausibleDensity;
@@ -116,9 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     chemistry::SetDecimalSeparator(separator);
-    const FloatReading wRead = fuzz::ReadFloat(w);
-    const FloatReading dRead = fuzz::ReadFloat(d);
-    const FloatReading mRead = fuzz::ReadFloat(M);
+    const FloatReading wRead = fuzz::ReadTypedFloat(w);
+    const FloatReading dRead = fuzz::ReadTypedFloat(d);
+    const FloatReading mRead = fuzz::ReadTypedFloat(M);
     if (Judge(w, wRead, chemistry::kLargestMassPercent, ConcentrationRefusal::PercentAbove100, outcome,
               result, context) ||
         Judge(d, dRead, chemistry::kLargestDensity, ConcentrationRefusal::ImplausibleDensity, outcome, result,

@@ -179,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 context + ": empty datum");
             return 0;
         }
-        const FloatReading reading = fuzz::ReadFloat(*text);
+        const FloatReading reading = fuzz::ReadTypedFloat(*text);
         if (!reading.accepted) {
             FUZZ_EXPECT(
                 delivered.ending == Delivered::ConvertError && delivered.message == fuzz::FloatMessage(*text),
@@ -213,8 +213,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const long double C0 = fuzz::ReadBack(texts[0]);
-    const long double Vf = fuzz::ReadBack(texts[1]);
+    const long double C0 = fuzz::ReadTypedBack(texts[0]);
+    const long double Vf = fuzz::ReadTypedBack(texts[1]);
     const int n = series.count;
     FUZZ_EXPECT(static_cast<int>(delivered.standards.size()) == n && delivered.stockCount == 1,
                 context + ": " + std::to_string(delivered.standards.size()) + " standards");
@@ -232,7 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const char c : texts[2] + ";") {
             if (c == ';' || c == ' ' || c == '\t' || c == '\r' || c == '\n') {
                 if (!item.empty()) {
-                    C.push_back(fuzz::ReadBack(item));
+                    C.push_back(fuzz::ReadTypedBack(item));
                 }
                 item.clear();
             } else {
@@ -241,8 +241,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         FUZZ_EXPECT(static_cast<int>(C.size()) == n, context + ": a list of " + std::to_string(C.size()));
     } else {
-        const long double lowest = fuzz::ReadBack(texts[2]);
-        const long double highest = fuzz::ReadBack(texts[3]);
+        const long double lowest = fuzz::ReadTypedBack(texts[2]);
+        const long double highest = fuzz::ReadTypedBack(texts[3]);
         // Stored as the core stores them, so that a tiny C (a denormal value,
         // whose rounding is no longer relative) is the same value; one
         // storing more covers a double rounding.

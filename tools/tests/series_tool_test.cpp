@@ -135,8 +135,10 @@ std::string WithSeparator(std::string text, char separator) {
 
 TEST(SeriesToolValidate, TheExampleFillsTheTableThenTheStockThenTheMemoEvenOrListedWithEitherSeparator) {
     // Typed with either separator, whichever is in force; written with the one in force.
-    for (const auto& [separator, typedWith] :
+    for (const std::pair<char, char>& separators :
          {std::pair{'.', '.'}, std::pair{',', ','}, std::pair{',', '.'}, std::pair{'.', ','}}) {
+        const char separator = separators.first;
+        const char typedWith = separators.second;
         for (const bool listed : {false, true}) {
             SCOPED_TRACE(std::string(1, separator) + " in force, typed with " + typedWith +
                          (listed ? " listed" : " even"));
