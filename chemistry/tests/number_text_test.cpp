@@ -782,6 +782,42 @@ TEST(ScanFloat, FullStopAlways) {
     }
 }
 
+// ---- A number as a teacher types it ------------------------------------------
+
+TEST(ParseFloatEitherSeparator, ReadsTheCommaAndThePointWhicheverIsInForce) {
+    const struct {
+        const char* text;
+        double value;  // read under "," and under "."; NaN when refused
+    } cases[] = {
+        {"0,5", 0.5},   {"0.5", 0.5},   {" 1,25 ", 1.25}, {"1.5e2", 150}, {"2,5E-3", 0.0025}, {",5", 0.5},
+        {"5.", 5},      {"12", 12},     {"-0,01", -0.01}, {"1,5.2", NAN}, {"1.5,2", NAN},     {"1,5,2", NAN},
+        {"1.5.2", NAN}, {"1 000", NAN}, {"", NAN},        {"abc", NAN},
+    };
+    for (const char* separator : {",", "."}) {
+        ScopedSeparator scoped(separator);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + " with " + separator + " in force");
+            if (std::isnan(c.value)) {
+                try {
+                    ParseFloatEitherSeparator(c.text);
+                    ADD_FAILURE() << "read";
+                } catch (const EConvertError& e) {
+                    EXPECT_EQ(e.message(),
+                              "'" + std::string(c.text) + "' is not a valid floating point value");
+                }
+            } else {
+                EXPECT_EQ(ReadTypedQuantity(c.text), StoreDouble(ParseFloat(WithComma(c.text), ",")));
+                EXPECT_EQ(ReadTypedQuantity(c.text), c.value);
+            }
+        }
+    }
+    // Another separator in force is read too.
+    ScopedSeparator scoped("\u066B");
+    EXPECT_EQ(ReadTypedQuantity("0\u066B5"), 0.5);
+    EXPECT_EQ(ReadTypedQuantity("0,5"), 0.5);
+    EXPECT_EQ(ReadTypedQuantity("0.5"), 0.5);
+}
+
 // ---- One quantity, one rounding ----------------------------------------------
 
 // A result is written from its 15 figures: the ties of exact decimal data

@@ -51,9 +51,10 @@ int main() {
             int p;
             in >> C0 >> C1 >> V1 >> p;
             std::vector<std::string> out(5, "-");
-            ComputeDilution(C0, C1, V1, p,
-                            {.putResult = [&](DilutionText w, const std::string& t) { out[static_cast<int>(w)] = t; },
-                             .appendLine = [](const std::string&) {}});
+            ComputeDilution(
+                C0, C1, V1, p,
+                {.putResult = [&](DilutionText w, const std::string& t) { out[static_cast<int>(w)] = t; },
+                 .appendLine = [](const std::string&) {}});
             std::cout << out[0] << " " << out[1] << " " << out[2] << " " << out[3] << " " << out[4] << "\n";
         }
     }
