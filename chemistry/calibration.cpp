@@ -252,24 +252,25 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
         return measureUnit.empty() ? measure : measure + " " + measureUnit;
     };
     r.concentrationUnit = cUnit;
-    r.slopeText = FormatGeneral(FromFifteenFigures(r.slope), guard, 2);
+    r.slopeText = FormatGeneral(FromFifteenFigures(r.slope, guard), guard, 2);
     r.slopeUnit = SlopeUnit(measureUnit, unit.text, unit.inverse);
-    r.slopeFigures = FormatDecimalFigures(FromFifteenFigures(r.slope), figures);
+    r.slopeFigures = FormatDecimalFigures(FromFifteenFigures(r.slope, figures), figures);
     if (hasBase) {
-        r.slopeBaseText = FormatGeneral(FromFifteenFigures(slopeBase), guard, 2);
+        r.slopeBaseText = FormatGeneral(FromFifteenFigures(slopeBase, guard), guard, 2);
         r.slopeBaseUnit = SlopeUnit(measureUnit, unit.base, unit.baseInverse);
-        r.slopeBaseFigures = FormatDecimalFigures(FromFifteenFigures(slopeBase), figures);
+        r.slopeBaseFigures = FormatDecimalFigures(FromFifteenFigures(slopeBase, figures), figures);
     }
     double largestMeasure = 0;
     for (const CalibrationPoint& q : points) {
         largestMeasure = std::max(largestMeasure, std::fabs(q.measure));
     }
     if (affine) {
-        r.interceptText = InterceptText(FromFifteenFigures(r.intercept), largestMeasure, guard);
+        r.interceptText = InterceptText(FromFifteenFigures(r.intercept, guard), largestMeasure, guard);
     }
-    r.r2Text = r.r2Defined ? FormatFixed(FromFifteenFigures(r.r2), 18, guard) : "non défini";
+    r.r2Text = r.r2Defined ? FormatFixed(FromFifteenFigures(r.r2, guard), 18, guard) : "non défini";
     r.equation = Equation(name, r.slopeText, affine ? &r.interceptText : nullptr);
-    r.unknownConcentrationText = FormatDecimalFigures(FromFifteenFigures(r.unknownConcentration), figures);
+    r.unknownConcentrationText =
+        FormatDecimalFigures(FromFifteenFigures(r.unknownConcentration, figures), figures);
 
     // ---- The cautions, on the values as written ----
     const double shownC = ReadBack(r.unknownConcentrationText, separator);

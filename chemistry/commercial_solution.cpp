@@ -29,7 +29,7 @@ struct Rounded {
 
 // A result to p significant figures from its 15 figures, as the dilution writes its own.
 Rounded RoundToFigures(double x, int p) {
-    const double shown = FromFifteenFigures(x);
+    const double shown = FromFifteenFigures(x, p);
     return {FormatScientificFigures(shown, p), FormatDecimalFigures(shown, p)};
 }
 

@@ -52,7 +52,7 @@ struct Rounded {
 };
 
 Rounded RoundToFigures(double x, int p) {
-    const double shown = FromFifteenFigures(x);
+    const double shown = FromFifteenFigures(x, p);
     Rounded r;
     r.scientific = FormatScientificFigures(shown, p);
     r.decimal = FormatDecimalFigures(shown, p);

@@ -442,11 +442,12 @@ double ToFifteenFigures(double value) {
 }
 
 double FromFifteenFigures(double value) {
-    if (value == 0 || !std::isfinite(value))
+    // A denormal value holds fewer than 15 figures of its own: as it is.
+    if (!std::isnormal(value))
         return value;
     // FormatDatum reads back within the 64-bit range.
     const double read = ParseFloat(FormatDatum(value, "."), ".").ToDouble();
-    if (read == 0 || !std::isfinite(read))
+    if (!std::isnormal(read))
         return read;
     // The 18 digits of the value read start with its 15 figures, unless it
     // lies just below them ("...4999" for "...5"): then the next value away
@@ -461,6 +462,10 @@ double FromFifteenFigures(double value) {
         return read;
     const double away = std::nextafter(read, read < 0 ? -HUGE_VAL : HUGE_VAL);
     return std::isfinite(away) ? away : read;
+}
+
+double FromFifteenFigures(double value, int figures) {
+    return figures > 15 ? value : FromFifteenFigures(value);
 }
 
 double ReadQuantity(std::string_view text) {

@@ -160,9 +160,12 @@ double ToFifteenFigures(double value);
 //   FormatDecimalFigures(FromFifteenFigures(99.95), 3)                 -> "100"
 // The value returned is the 64-bit value nearest those 15 figures, or the
 // next one away from zero when that one lies below them (its 18 digits then
-// read one unit less in the 15th figure). Zero and non-finite values are
-// returned unchanged; a value at the top of the range stays finite.
+// read one unit less in the 15th figure). Zero, denormal and non-finite
+// values are returned unchanged; a value at the top of the range stays finite.
 double FromFifteenFigures(double value);
+// For a result shown to `figures` significant figures: FromFifteenFigures up
+// to 15 figures; beyond, the value itself, whose 16th to 18th figures are its own.
+double FromFifteenFigures(double value, int figures);
 
 // ---- Reading -----------------------------------------------------------------
 

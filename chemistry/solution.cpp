@@ -30,8 +30,8 @@ void ComputeSoluteMass(const std::string& volumeText, const std::string& concent
     const double m = StoreDouble(Extended(c) * V * M);
     const double kg = StoreDouble(Extended(m) / 1000);
     // Both units written from their 15 figures, so that they round alike.
-    const double gramsShown = FromFifteenFigures(m);
-    const double kilogramsShown = FromFifteenFigures(kg);
+    const double gramsShown = FromFifteenFigures(m, p);
+    const double kilogramsShown = FromFifteenFigures(kg, p);
 
     std::string gramScientific;
     std::string gramDecimalShown;  // what line 20 quotes
@@ -62,7 +62,7 @@ void ComputeSoluteMass(const std::string& volumeText, const std::string& concent
 
     // c x V alone may leave the 64-bit range even when m fits.
     const double n = StoreDouble(Extended(c) * V);
-    const std::string nText = FormatGeneral(FromFifteenFigures(n), 6, 3);
+    const std::string nText = FormatGeneral(FromFifteenFigures(n, 6), 6, 3);
 
     output.appendLine(kShortRule);
     output.appendLine("la quantité de matière est donnée par n = c xV");

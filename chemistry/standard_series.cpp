@@ -87,7 +87,7 @@ std::optional<SeriesRefusal> ReadRange(const SeriesData& data, std::vector<doubl
 
 // A result to p significant figures, rounded from its 15 figures.
 std::string Figures(double x, int p) {
-    return FormatDecimalFigures(FromFifteenFigures(x), p);
+    return FormatDecimalFigures(FromFifteenFigures(x, p), p);
 }
 
 // A value rounded to p significant figures from its 15 figures: its text and
@@ -103,7 +103,7 @@ struct Rounded {
 };
 
 Rounded RoundToFigures(double x, int p) {
-    const double shown = FromFifteenFigures(x);
+    const double shown = FromFifteenFigures(x, p);
     Rounded r;
     r.text = FormatDecimalFigures(shown, p);
     r.form = ToDecimalForm(shown, p, kUnlimitedDecimals);

@@ -220,13 +220,15 @@ void CheckExactly(const chemistry::CalibrationResult& r, CalibrationLine line,
     }
     FUZZ_EXPECT(Within(r.unknownConcentration, C, tolerance),
                 context + ": C " + fuzz::Figures(r.unknownConcentration));
-    // The text: C rounded to p figures, up to that tolerance at a tie.
+    // The text: C rounded to p figures, up to that tolerance at a tie, and to
+    // 15 figures or fewer half a unit of the 15th figure, from which the core
+    // rounds a result.
     const int figures = std::clamp(p, 1, 18);
     const std::string& text = r.unknownConcentrationText;
     const std::optional<Rational> shown = exact::ReadDecimal(text, separator);
     FUZZ_EXPECT(shown && !shown->IsZero(), context + ": C written " + Shown(text));
     FUZZ_EXPECT(exact::RoundsTo(text, separator, C, exact::LeadingPlace(*shown) - figures + 1,
-                                C.Abs() * Exact(tolerance)),
+                                C.Abs() * Exact(tolerance + (figures <= 15 ? 5e-15 : 0))),
                 context + ": C written " + Shown(text));
 }
 

@@ -47,10 +47,12 @@ static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "the oracle needs th
 // |read - stored| is within the rounding of `stored` (the 64-bit value the
 // core keeps) to `digits` significant digits: half a unit of the last digit,
 // 5 x 10^-digits of the value at most, plus the rounding of the text read
-// back into 64 bits (one denormal step at the bottom of the range).
+// back into 64 bits (one denormal step at the bottom of the range), plus half
+// a unit of the 15th figure, from which the core rounds a result (5 x 10^-15
+// of the value at most).
 bool RoundsTo(double read, double stored, int digits) {
     const long double tolerance =
-        (5 * std::pow(10.0L, -digits) + 1e-15L) * std::fabs(static_cast<long double>(stored)) + DBL_TRUE_MIN;
+        (5 * std::pow(10.0L, -digits) + 6e-15L) * std::fabs(static_cast<long double>(stored)) + DBL_TRUE_MIN;
     return std::fabs(static_cast<long double>(read) - stored) <= tolerance;
 }
 

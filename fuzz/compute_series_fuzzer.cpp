@@ -114,7 +114,9 @@ long double ReadShown(const std::string& text, const std::string& separator) {
 // Whether `shown` is `exact` to `figures` significant figures: within half a
 // unit of its last figure, and `storings` relative 64-bit roundings (the core
 // stores intermediate values as 64-bit doubles, each within 2^-53 of the
-// value it stands for), and 1e-17 for the 18 digits its rounding starts from.
+// value it stands for), and 1e-17 for the 18 digits its rounding starts from;
+// to 15 figures or fewer, half a unit of the 15th figure too, from which the
+// core rounds a result (5 x 10^-15 of the value at most).
 bool IsRoundingOf(long double shown, long double exact, int figures, int storings) {
     if (exact == 0) {
         return shown == 0;
@@ -124,7 +126,8 @@ bool IsRoundingOf(long double shown, long double exact, int figures, int storing
     std::snprintf(text, sizeof text, "%.20Le", exact);
     const int decade = std::atoi(std::strchr(text, 'e') + 1);
     const long double unit = std::pow(10.0L, decade - figures + 1);
-    const long double slack = std::fabs(exact) * (storings * 0x1p-53L + 1e-17L);
+    const long double slack =
+        std::fabs(exact) * (storings * 0x1p-53L + 1e-17L + (figures <= 15 ? 5e-15L : 0.0L));
     return std::fabs(shown - exact) <= unit / 2 + slack;
 }
 

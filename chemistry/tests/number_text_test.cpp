@@ -867,6 +867,16 @@ TEST(FromFifteenFigures, RoundsTheFifteenFiguresHalfAwayFromZero) {
         EXPECT_EQ(FormatDecimalFigures(shown, c.p, "."), c.decimal);
         EXPECT_EQ(FormatShortest(shown, "."), FormatDatum(c.value, "."));
     }
+    // Beyond 15 figures a result shows its own figures: F = 10/3 to 18 figures.
+    const double third = 10.0 / 3;
+    EXPECT_EQ(FromFifteenFigures(third, 16), third);
+    EXPECT_EQ(FormatExponent(FromFifteenFigures(third, 18), 18, 2, "."), "3.33333333333333348E+00");
+    EXPECT_EQ(FromFifteenFigures(0.5 * 0.01 * 58.5, 15), FromFifteenFigures(0.5 * 0.01 * 58.5));
+    EXPECT_EQ(FromFifteenFigures(0.5 * 0.01 * 58.5, 1), FromFifteenFigures(0.5 * 0.01 * 58.5));
+    // A denormal value has fewer than 15 figures of its own: kept as it is.
+    const double denormal = 1e-315;
+    EXPECT_EQ(FromFifteenFigures(denormal), denormal);
+    EXPECT_EQ(FromFifteenFigures(-denormal), -denormal);
     // As stored, the 0.2925 g and the 0.01875 L fall below their ties.
     EXPECT_EQ(FormatExponent(0.5 * 0.01 * 58.5, 3, 2, "."), "2.92E-01");
     EXPECT_EQ(FormatExponent(0.03 * 0.05 / 0.08, 3, 2, "."), "1.87E-02");
