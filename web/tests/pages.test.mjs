@@ -317,7 +317,8 @@ describe("dilution", () => {
     );
     await page.click("#di-check");
     assert.equal((await dismissMessage(page)).text, "le  Nombre de chiffres significatifs choisi est  INCORRECT. c' est  : 1");
-    assert.equal(await value(page, "#di-p"), "1");
+    // p is corrected once the message is closed; what was typed stays.
+    await page.waitForFunction(() => document.getElementById("di-p").value === "1", null, { timeout: 10000 });
     assert.deepEqual(
       await Promise.all(["#di-stock", "#di-target", "#di-volume"].map((id) => value(page, id))),
       ["0.5", "0,02", "0.3"],
