@@ -68,11 +68,11 @@ std::string SlopeUnit(const std::string& measureUnit, std::string_view concentra
     return "(" + measureUnit + ")/(" + std::string(concentrationUnit) + ")";
 }
 
-// A datum as typed (ReadQuantity: the separator in force); nullopt when
-// ParseFloat refuses it. Beyond the 64-bit range throws EOverflow.
+// A datum as typed (ReadTypedQuantity: "," or "."); nullopt when it is
+// refused. Beyond the 64-bit range throws EOverflow.
 std::optional<double> Read(const std::string& text) {
     try {
-        return ReadQuantity(text);
+        return ReadTypedQuantity(text);
     } catch (const EConvertError&) {
         return std::nullopt;
     }
@@ -252,24 +252,25 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
         return measureUnit.empty() ? measure : measure + " " + measureUnit;
     };
     r.concentrationUnit = cUnit;
-    r.slopeText = FormatGeneral(r.slope, guard, 2);
+    r.slopeText = FormatGeneral(FromFifteenFigures(r.slope, guard), guard, 2);
     r.slopeUnit = SlopeUnit(measureUnit, unit.text, unit.inverse);
-    r.slopeFigures = FormatDecimalFigures(r.slope, figures);
+    r.slopeFigures = FormatDecimalFigures(FromFifteenFigures(r.slope, figures), figures);
     if (hasBase) {
-        r.slopeBaseText = FormatGeneral(slopeBase, guard, 2);
+        r.slopeBaseText = FormatGeneral(FromFifteenFigures(slopeBase, guard), guard, 2);
         r.slopeBaseUnit = SlopeUnit(measureUnit, unit.base, unit.baseInverse);
-        r.slopeBaseFigures = FormatDecimalFigures(slopeBase, figures);
+        r.slopeBaseFigures = FormatDecimalFigures(FromFifteenFigures(slopeBase, figures), figures);
     }
     double largestMeasure = 0;
     for (const CalibrationPoint& q : points) {
         largestMeasure = std::max(largestMeasure, std::fabs(q.measure));
     }
     if (affine) {
-        r.interceptText = InterceptText(r.intercept, largestMeasure, guard);
+        r.interceptText = InterceptText(FromFifteenFigures(r.intercept, guard), largestMeasure, guard);
     }
-    r.r2Text = r.r2Defined ? FormatFixed(r.r2, 18, guard) : "non défini";
+    r.r2Text = r.r2Defined ? FormatFixed(FromFifteenFigures(r.r2, guard), 18, guard) : "non défini";
     r.equation = Equation(name, r.slopeText, affine ? &r.interceptText : nullptr);
-    r.unknownConcentrationText = FormatDecimalFigures(r.unknownConcentration, figures);
+    r.unknownConcentrationText =
+        FormatDecimalFigures(FromFifteenFigures(r.unknownConcentration, figures), figures);
 
     // ---- The cautions, on the values as written ----
     const double shownC = ReadBack(r.unknownConcentrationText, separator);
@@ -419,7 +420,8 @@ std::string CalibrationRefusalMessage(const CalibrationRefusal& refusal) {
     const std::string colon(kColon);
     const std::string standard = "la solution étalon " + FormatInteger(refusal.standard);
     const std::string notANumber =
-        " n'est pas un nombre" + colon + " écrivez-la avec le séparateur décimal en vigueur.";
+        " n'est pas un nombre" + colon +
+        " écrivez-la en chiffres, avec la virgule ou le point comme séparateur décimal.";
     switch (refusal.reason) {
         case CalibrationRefusalReason::None:
             break;

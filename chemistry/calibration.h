@@ -37,6 +37,7 @@
 //     that count of decimals; when it is not 0 to 18, the measures being
 //     very large or very small, p + 2 figures as the slope);
 //   - R²: p + 2 decimals (FormatFixed(R², 18, p + 2)).
+// Each is written from its 15 figures (FromFifteenFigures), as every result is.
 // p outside 1 to 18 acts as the nearest of them, as in every calculation of
 // the core (the formatting limits it); the guard figures stop at 18.
 // Sums shown in the transcript are written to 15 figures (FormatShortest).
@@ -67,7 +68,7 @@
 //   Affine: a = 0.14991 L/mmol, b = 0.00105, R² = 0.99991, C = 2.53 mmol/L.
 // ("," in force: 0,1502, 150,2, 2,53.)
 //
-// Data are read as typed with ParseFloat and the separator in force; a datum
+// Data are read as typed, with "," or "." (ParseFloatEitherSeparator); a datum
 // beyond the 64-bit range, or a result beyond it (a slope, the unknown's
 // concentration), throws EOverflow before anything is returned.
 #pragma once

@@ -27,9 +27,10 @@ struct Rounded {
     std::string decimal;
 };
 
-// A result to p significant figures, as the dilution writes its own.
+// A result to p significant figures from its 15 figures, as the dilution writes its own.
 Rounded RoundToFigures(double x, int p) {
-    return {FormatScientificFigures(x, p), FormatDecimalFigures(x, p)};
+    const double shown = FromFifteenFigures(x, p);
+    return {FormatScientificFigures(shown, p), FormatDecimalFigures(shown, p)};
 }
 
 // "3 chiffres significatifs", "1 chiffre significatif".

@@ -64,12 +64,13 @@ struct StockFromLabel {
     std::vector<std::string> lines;
 };
 
-// Reads w, d and M (in this order) with ParseFloat and the separator in
-// force; a datum that is empty or reads as zero or less, a w above 100 and a
+// Reads w, d and M (in this order) with "," or "." as the decimal separator
+// (ReadPositiveDatum); a datum that is empty or reads as zero or less, a w above 100 and a
 // d above 25 refuse the calculation there, and `result` is left untouched.
 // Otherwise Cm0 = (w / 100) x d x 1000 and C0 = Cm0 / M are computed in
 // extended precision, each stored once, and written to p figures (p is any
-// int, taken as FiguresInRange(p), 1 to 18; the window gives 1 to 10):
+// int, taken as FiguresInRange(p), 1 to 18; the window gives 1 to 10), each
+// rounded from its 15 figures (FromFifteenFigures):
 // FormatExponent(x, p, 2) and FormatDecimalFigures(x, p); for p = 1, where
 // FormatExponent would show two figures, one figure ("#.E+") as the dilution
 // does.
@@ -111,8 +112,8 @@ struct ConvertedConcentration {
     std::vector<std::string> lines;
 };
 
-// Reads the concentration typed in `unit`, then M (ParseFloat, the separator
-// in force); empty and not positive refuse as in ComputeStockFromLabel.
+// Reads the concentration typed in `unit`, then M ("," or ".", as
+// ComputeStockFromLabel does); empty and not positive refuse as in ComputeStockFromLabel.
 // Computes the other unit in extended precision, stored once: C = Cm / M or
 // Cm = C x M. `name` is the concentration's symbol ("C0", "C1"); its mass
 // concentration is named with an "m" after the "C" ("Cm0", "Cm1").

@@ -45,24 +45,18 @@ const std::string kLetCool =
     "4. agiter doucement la fiole sans la boucher; si elle s'échauffe, la laisser revenir à la température "
     "ambiante;";
 
-// A value rounded to p significant figures: its two texts.
+// A value rounded to p significant figures from its 15 figures: its two texts.
 struct Rounded {
     std::string scientific;
     std::string decimal;
 };
 
 Rounded RoundToFigures(double x, int p) {
+    const double shown = FromFifteenFigures(x, p);
     Rounded r;
-    r.scientific = FormatScientificFigures(x, p);
-    r.decimal = FormatDecimalFigures(x, p);
+    r.scientific = FormatScientificFigures(shown, p);
+    r.decimal = FormatDecimalFigures(shown, p);
     return r;
-}
-
-// The value to 15 significant figures, so that 1e-4 L x 1000 is 0.1 mL even
-// when the product is one unit of the last place away from it. Only compared,
-// never shown: a rounding past the top of the 64-bit range is infinity.
-double ToFifteenFigures(double x) {
-    return ParseFloat(FormatShortest(x)).ToDouble();
 }
 
 // The standard pipette that the rounded volume (its scientific text, in mL)

@@ -79,14 +79,16 @@ inline constexpr double kSmallestUsualVolumeMl = 10;
 inline constexpr double kLargestUsualVolumeMl = 2000;
 inline constexpr double kLargestUsualConcentration = 20;  // mol/L
 
-// Reads C0, C1 and V1 (in this order) with ParseFloat and the separator in
-// force; a datum that is empty, or reads as zero or less, refuses the
-// dilution there. Then C1 >= C0 refuses it, V0 = (C1 x V1) / C0 and
-// F = C0 / C1 are computed in extended precision and stored once, and a V0
-// below 0.1 mL (to 15 significant figures) refuses it. Otherwise delivers the
-// five result texts in the order of DilutionText, then the transcript lines.
+// Reads C0, C1 and V1 (in this order) with "," or "." as the decimal
+// separator (ReadPositiveDatum); results are written with the one in force; a datum that is empty, or reads
+// as zero or less, refuses the dilution there. Then C1 >= C0 refuses it, V0 = (C1 x V1) / C0 and F = C0 / C1
+// are computed in extended precision and stored once, and a V0 below 0.1 mL (to 15 significant figures)
+// refuses it. Otherwise delivers the five result texts in the order of DilutionText, then the transcript
+// lines.
 //
-// p is any int, taken as FiguresInRange(p) (1 to 18). Results to p figures:
+// p is any int, taken as FiguresInRange(p) (1 to 18). Results to p figures,
+// each rounded from its 15 figures (FromFifteenFigures), so that V0 in L and
+// in mL round alike (0.01875 L and 18.75 mL: 0.0188 L and 18.8 mL):
 // scientific FormatExponent(x, p, 2), for p = 1, where that would show two
 // figures, one figure as the solution window does ("#.E+"); decimal
 // FormatDecimalFigures(x, p) ("0.010", "25.0", "500"; E form from 10^6 up).

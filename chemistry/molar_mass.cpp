@@ -41,7 +41,7 @@ void CalculateMolarMass(const FormulaSlots& slots, const MolarMassOutput& output
             // Product and sum in extended precision, rounded once when stored.
             total = StoreDouble(Extended(total) + countValue * slotMass);
             const double partialMass = StoreDouble(countValue * slotMass);
-            const std::string partialText = FormatGeneral(partialMass, 6, 3);
+            const std::string partialText = FormatGeneral(FromFifteenFigures(partialMass, 6), 6, 3);
             output.appendLine(" calcul partiel de  M {" + slots.symbols[k] + CountJoint(k) +
                               (grouped ? countText : slots.counts[k]) + "=" + partialText);
         } catch (...) {
@@ -49,7 +49,7 @@ void CalculateMolarMass(const FormulaSlots& slots, const MolarMassOutput& output
         }
     }
 
-    const std::string shown = output.putTotal(FormatFixed(total, 6, 1));
+    const std::string shown = output.putTotal(FormatFixed(FromFifteenFigures(total, 6), 6, 1));
     output.appendLine(kRule);
     output.appendLine(" en additionnant les résultats partiels ");
     output.appendLine(" et en arrondissant au dixième ");

@@ -32,6 +32,8 @@ struct MolarMassOutput {
 // EConvertError before anything is delivered), then delivers one partial line
 // per found slot, the total text, and the five closing lines. A failure
 // inside a slot's work shows "attention erreur" and the calculation goes on.
+// The partial masses and the total are written from their 15 figures
+// (FromFifteenFigures), as every result is.
 void CalculateMolarMass(const FormulaSlots& slots, const MolarMassOutput& output);
 
 }  // namespace chemistry

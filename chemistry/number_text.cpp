@@ -607,8 +607,58 @@ std::string FormatScientificFigures(double value, int precision, std::string_vie
     return p == 1 ? FormatPattern(value, "#.E+") : FormatExponent(value, p, 2, separator);
 }
 
+// ---- One quantity, one rounding ----------------------------------------------
+
+double ToFifteenFigures(double value) {
+    return ParseFloat(FormatShortest(value, "."), ".").ToDouble();
+}
+
+double FromFifteenFigures(double value) {
+    // A denormal value holds fewer than 15 figures of its own: as it is.
+    if (!std::isnormal(value))
+        return value;
+    // FormatDatum reads back within the 64-bit range.
+    const double read = ParseFloat(FormatDatum(value, "."), ".").ToDouble();
+    if (!std::isnormal(read))
+        return read;
+    // The 18 digits of the value read start with its 15 figures, unless it
+    // lies just below them ("...4999" for "...5"): then the next value away
+    // from zero, whose 18 digits do.
+    const DecimalForm fifteen = ToDecimalForm(read, 15, kUnlimitedDecimals);
+    const DecimalForm eighteen = ToDecimalForm(read, 18, kUnlimitedDecimals);
+    std::string figures = fifteen.digits;
+    figures.resize(15, '0');
+    std::string digits = eighteen.digits;
+    digits.resize(15, '0');
+    if (eighteen.exponent == fifteen.exponent && digits == figures)
+        return read;
+    const double away = std::nextafter(read, read < 0 ? -HUGE_VAL : HUGE_VAL);
+    return std::isfinite(away) ? away : read;
+}
+
+double FromFifteenFigures(double value, int figures) {
+    return figures > 15 ? value : FromFifteenFigures(value);
+}
+
 double ReadQuantity(std::string_view text) {
     return StoreDouble(ParseFloat(text));
+}
+
+Extended ParseFloatEitherSeparator(std::string_view text) {
+    const std::string& inForce = SeparatorSetting();
+    std::string_view separator = inForce;
+    if (text.find(inForce) == std::string_view::npos) {
+        if (text.find(',') != std::string_view::npos) {
+            separator = ",";
+        } else if (text.find('.') != std::string_view::npos) {
+            separator = ".";
+        }
+    }
+    return ParseFloat(text, separator);
+}
+
+double ReadTypedQuantity(std::string_view text) {
+    return StoreDouble(ParseFloatEitherSeparator(text));
 }
 
 std::string FormatInteger(std::int32_t value) {

@@ -138,6 +138,35 @@ std::string FormatScientificFigures(double value, int precision, std::string_vie
 
 std::string FormatInteger(std::int32_t value);
 
+// ---- One quantity, one rounding ----------------------------------------------
+
+// The value to 15 significant figures (FormatShortest read back), so that
+// 1e-4 L x 1000 is 0.1 mL even when the product is one unit of the last
+// place away from it. For comparing only: a rounding past the top of the
+// 64-bit range is infinity.
+double ToFifteenFigures(double value);
+
+// The value a result is written from: its 15 significant figures (FormatDatum,
+// as the next calculation reads it), read back. A result of exact decimal
+// data lands a hair off its decimal value in binary, and two units of one
+// quantity (0.2925 g and 0.0002925 kg) may land on either side of it, so
+// that rounding the stored values to 3 figures would give 0.292 g beside
+// 0.000293 kg. Read at 15 figures, both are 2925 followed by zeros, and any
+// formatting of the value returned rounds those 15 figures, to 15 figures or
+// fewer, half away from zero, as a person rounds by hand:
+//   FormatExponent(0.29249999999999998, 3, 2)                          -> "2.92E-01"
+//   FormatExponent(FromFifteenFigures(0.29249999999999998), 3, 2)      -> "2.93E-01"
+//   FormatDecimalFigures(FromFifteenFigures(0.292499999999999), 3)     -> "0.292"
+//   FormatDecimalFigures(FromFifteenFigures(99.95), 3)                 -> "100"
+// The value returned is the 64-bit value nearest those 15 figures, or the
+// next one away from zero when that one lies below them (its 18 digits then
+// read one unit less in the 15th figure). Zero, denormal and non-finite
+// values are returned unchanged; a value at the top of the range stays finite.
+double FromFifteenFigures(double value);
+// For a result shown to `figures` significant figures: FromFifteenFigures up
+// to 15 figures; beyond, the value itself, whose 16th to 18th figures are its own.
+double FromFifteenFigures(double value, int figures);
+
 // ---- Reading -----------------------------------------------------------------
 
 // Throws EConvertError "'<text>' is not a valid integer value".
@@ -180,15 +209,29 @@ std::int32_t MultiplyInt32(std::int32_t a, std::int32_t b);
 // (StoreDouble), so EConvertError and EOverflow reach the caller.
 double ReadQuantity(std::string_view text);
 
-// A datum that must be a positive quantity, read into `value`: an empty text
-// is Refusal::EmptyDatum and zero or less Refusal::NotPositive, nothing for a
-// datum that is read; an unreadable text throws as ReadQuantity does. Refusal
-// is the calculation's own refusal enum.
+// A number as a teacher types it, with "," or "." as the decimal separator
+// (there is no thousands separator to confuse): ParseFloat with the separator
+// in force when the text holds it, else with "," or "." when it holds one. A
+// text that holds both is refused, as is whatever ParseFloat refuses; the
+// message quotes the text as typed. The calculations of the newer tools (the
+// dilution, the bottle's label, the series, the calibration) read their data
+// so; the solution and the molar mass keep ParseFloat and the separator in force.
+//   "," in force: "0,5" -> 0.5   "0.5" -> 0.5   "1,5.2" fails   "1 000" fails
+Extended ParseFloatEitherSeparator(std::string_view text);
+
+// ParseFloatEitherSeparator, stored once (StoreDouble).
+double ReadTypedQuantity(std::string_view text);
+
+// A datum of the newer tools that must be a positive quantity, read into
+// `value` with either separator (ReadTypedQuantity): an empty text is
+// Refusal::EmptyDatum and zero or less Refusal::NotPositive, nothing for a
+// datum that is read; an unreadable text throws EConvertError, one beyond the
+// 64-bit range EOverflow. Refusal is the calculation's own refusal enum.
 template <typename Refusal>
 std::optional<Refusal> ReadPositiveDatum(std::string_view text, double& value) {
     if (text.empty())
         return Refusal::EmptyDatum;
-    value = ReadQuantity(text);
+    value = ReadTypedQuantity(text);
     if (value <= 0)
         return Refusal::NotPositive;
     return std::nullopt;

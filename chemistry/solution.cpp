@@ -32,22 +32,25 @@ void ComputeSoluteMass(const std::string& volumeText, const std::string& concent
     // Factors in the order c, V, M, in extended precision; one rounding when stored.
     const double m = StoreDouble(Extended(c) * V * M);
     const double kg = StoreDouble(Extended(m) / 1000);
+    // Both units written from their 15 figures, so that they round alike.
+    const double gramsShown = FromFifteenFigures(m, p);
+    const double kilogramsShown = FromFifteenFigures(kg, p);
 
     std::string gramScientific;
     std::string gramDecimalShown;  // what line 20 quotes
     if (p == 1) {
-        const std::string kgScientific = FormatPattern(kg, kOneDigitPattern);
+        const std::string kgScientific = FormatPattern(kilogramsShown, kOneDigitPattern);
         output.putResult(SoluteMassText::KilogramScientific, kgScientific);
         output.putResult(SoluteMassText::KilogramDecimal, OneDigitDecimal(kgScientific));
-        gramScientific = FormatPattern(m, kOneDigitPattern);
+        gramScientific = FormatPattern(gramsShown, kOneDigitPattern);
         output.putResult(SoluteMassText::GramScientific, gramScientific);
         gramDecimalShown = output.putResult(SoluteMassText::GramDecimal, OneDigitDecimal(gramScientific));
     } else {
-        gramScientific = FormatExponent(m, p, 2);
-        const std::string gramDecimal = FormatGeneral(m, p, 2);
-        output.putResult(SoluteMassText::KilogramScientific, FormatExponent(kg, p, 2));
+        gramScientific = FormatExponent(gramsShown, p, 2);
+        const std::string gramDecimal = FormatGeneral(gramsShown, p, 2);
+        output.putResult(SoluteMassText::KilogramScientific, FormatExponent(kilogramsShown, p, 2));
         output.putResult(SoluteMassText::GramScientific, gramScientific);
-        output.putResult(SoluteMassText::KilogramDecimal, FormatGeneral(kg, p, 2));
+        output.putResult(SoluteMassText::KilogramDecimal, FormatGeneral(kilogramsShown, p, 2));
         output.putResult(SoluteMassText::GramDecimal, gramDecimal);
         gramDecimalShown = gramDecimal;
     }
@@ -62,7 +65,7 @@ void ComputeSoluteMass(const std::string& volumeText, const std::string& concent
 
     // c x V alone may leave the 64-bit range even when m fits.
     const double n = StoreDouble(Extended(c) * V);
-    const std::string nText = FormatGeneral(n, 6, 3);
+    const std::string nText = FormatGeneral(FromFifteenFigures(n, 6), 6, 3);
 
     output.appendLine(kShortRule);
     output.appendLine("la quantité de matière est donnée par n = c xV");

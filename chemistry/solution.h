@@ -42,8 +42,11 @@ struct SoluteMassOutput {
 //     gram scientific, gram decimal (one digit, pattern "#.E+", its decimal
 //     form read back from it); for any other p kilogram scientific, gram
 //     scientific, kilogram decimal, gram decimal (FormatExponent and
-//     FormatGeneral with precision p);
-//   - the 21 transcript lines; n = c x V is stored between lines 7 and 8.
+//     FormatGeneral with precision p). Each mass is written from its 15
+//     figures (FromFifteenFigures), so that both units round a tie alike,
+//     half away from zero: 0.2925 g is 0.293 g and 0.000293 kg to 3 figures;
+//   - the 21 transcript lines; n = c x V is stored between lines 7 and 8 and
+//     written from its 15 figures too.
 // The input texts are quoted in the transcript exactly as given. p is any
 // int: 1 takes the one-digit path; any other p below 2 or above 18 acts as 2
 // or 18 in the number rules (their precision), so 0 and below give the

@@ -42,7 +42,7 @@ std::optional<SeriesRefusal> ReadList(const std::string& text, int count, std::v
     for (const std::string_view item : items) {
         Extended read;
         try {
-            read = ParseFloat(item);
+            read = ParseFloatEitherSeparator(item);
         } catch (const EConvertError&) {
             return SeriesRefusal::UnreadableList;
         }
@@ -85,15 +85,13 @@ std::optional<SeriesRefusal> ReadRange(const SeriesData& data, std::vector<doubl
     return std::nullopt;
 }
 
-// The value to 15 significant figures, so that 1e-4 L x 1000 is 0.1 mL even
-// when the product is one unit of the last place away from it. Only compared,
-// never shown: a rounding past the top of the 64-bit range is infinity.
-double ToFifteenFigures(double x) {
-    return ParseFloat(FormatShortest(x)).ToDouble();
+// A result to p significant figures, rounded from its 15 figures.
+std::string Figures(double x, int p) {
+    return FormatDecimalFigures(FromFifteenFigures(x, p), p);
 }
 
-// A value rounded to p significant figures: its text and the number it stands
-// for, which is only compared: in extended precision, where 18 figures that
+// A value rounded to p significant figures from its 15 figures: its text and
+// the number it stands for, which is only compared: in extended precision, where 18 figures that
 // are not a whole number never read as one; and as a 64-bit value, compared
 // with the 15-figure readings, a rounding past the top of the range being
 // infinity.
@@ -105,9 +103,10 @@ struct Rounded {
 };
 
 Rounded RoundToFigures(double x, int p) {
+    const double shown = FromFifteenFigures(x, p);
     Rounded r;
-    r.text = FormatDecimalFigures(x, p);
-    r.form = ToDecimalForm(x, p, kUnlimitedDecimals);
+    r.text = FormatDecimalFigures(shown, p);
+    r.form = ToDecimalForm(shown, p, kUnlimitedDecimals);
     r.exact = ParseFloat("0." + r.form.digits + "E" + std::to_string(r.form.exponent), ".");
     r.value = r.exact.ToDouble();
     return r;
@@ -223,10 +222,10 @@ SeriesRefusal ComputeSeries(const SeriesData& data, int p, const SeriesOutput& o
         const Rounded millilitres = RoundToFigures(V0ml, p);
         SeriesStandard& row = s.row;
         row.index = i + 1;
-        row.concentration = FormatDecimalFigures(C[i], p);
+        row.concentration = Figures(C[i], p);
         row.stockMillilitres = millilitres.text;
-        row.factor = FormatDecimalFigures(F, p);
-        s.litres = FormatDecimalFigures(s.V0, p);
+        row.factor = Figures(F, p);
+        s.litres = Figures(s.V0, p);
 
         const std::string which =
             "solution " + FormatInteger(row.index) + " : V0 = " + millilitres.text + " mL : ";
@@ -265,8 +264,8 @@ SeriesRefusal ComputeSeries(const SeriesData& data, int p, const SeriesOutput& o
     for (const Standard& s : standards) {
         output.putStandard(s.row);
     }
-    const std::string used = FormatDecimalFigures(usedMl, p);
-    const std::string needed = FormatDecimalFigures(neededMl, p);
+    const std::string used = Figures(usedMl, p);
+    const std::string needed = Figures(neededMl, p);
     output.putStock(used, needed);
 
     auto line = output.appendLine;
@@ -354,8 +353,8 @@ std::string SeriesRefusalMessage(SeriesRefusal refusal) {
                    FormatInteger(kSeriesMinStandards) + " et " + FormatInteger(kSeriesMaxStandards) + ".";
         case SeriesRefusal::UnreadableList:
             return "la liste des concentrations contient un élément qui n'est pas un nombre : séparez les "
-                   "concentrations par des points-virgules (;) ou des espaces, et écrivez-les avec le "
-                   "séparateur décimal en vigueur.";
+                   "concentrations par des points-virgules (;) ou des espaces, et écrivez-les avec la "
+                   "virgule ou le point comme séparateur décimal.";
         case SeriesRefusal::CountMismatch:
             return "la liste doit contenir autant de concentrations que de solutions étalons demandées (n).";
         case SeriesRefusal::RangeNotIncreasing:

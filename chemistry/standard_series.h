@@ -116,10 +116,11 @@ struct SeriesOutput {
     std::function<void(const std::string& line)> appendLine;
 };
 
-// Reads C0 and Vf with ParseFloat and the separator in force (empty refuses
+// Reads C0 and Vf with "," or "." as the decimal separator (ReadPositiveDatum;
+// the texts are written with the one in force; empty refuses
 // with EmptyDatum, zero or less with NotPositive), checks n, then reads the
 // concentrations: the list, number by number (an empty list refuses with
-// EmptyDatum, a number ParseFloat refuses with UnreadableList, one not above
+// EmptyDatum, a number ParseFloatEitherSeparator refuses with UnreadableList, one not above
 // zero with NotPositive; then a count other than n with CountMismatch), or the
 // lowest and the highest as data (then RangeNotIncreasing), the standard i of
 // n being Cmin + (i - 1) x (Cmax - Cmin) / (n - 1). A concentration >= C0
@@ -128,11 +129,11 @@ struct SeriesOutput {
 // 0.1 mL (to 15 significant figures) refuses the series.
 //
 // p is any int, taken as FiguresInRange(p) (1 to 18). Texts to p figures
-// with FormatDecimalFigures. Glassware: V0 in mL rounded to p figures names a
-// standard pipette when it equals one; otherwise the burette when it fits
-// (kBuretteMl or less) and is a whole number of readings (kBuretteReadingMl);
-// otherwise a graduated pipette. Cautions: V0 below kImpreciseBelowMl (to 15
-// figures); V0 to p figures not below Vf (V0 itself is always below Vf, every
+// with FormatDecimalFigures, each rounded from its 15 figures
+// (FromFifteenFigures: 18.75 mL to 3 figures is 18.8 mL, as by hand). Glassware: V0 in mL rounded to p
+// figures names a standard pipette when it equals one; otherwise the burette when it fits (kBuretteMl or
+// less) and is a whole number of readings (kBuretteReadingMl); otherwise a graduated pipette. Cautions: V0
+// below kImpreciseBelowMl (to 15 figures); V0 to p figures not below Vf (V0 itself is always below Vf, every
 // C being below C0).
 //
 // Throws EConvertError for an unreadable C0, Vf, lowest or highest

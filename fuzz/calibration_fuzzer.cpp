@@ -61,7 +61,7 @@ struct Point {
     double y;
 };
 
-// The refusal the rules give, read with the fuzz's own ParseFloat check.
+// The refusal the rules give, read with the fuzz's own ParseFloat check ("," or ".").
 Expected ExpectedEnding(const chemistry::CalibrationData& data, std::vector<Point>& points, double& unknown) {
     auto refused = [](CalibrationRefusalReason reason, int standard = 0) {
         return Expected{Expected::Refusal, reason, standard};
@@ -75,7 +75,7 @@ Expected ExpectedEnding(const chemistry::CalibrationData& data, std::vector<Poin
         if (row.concentration.empty()) {
             return refused(CalibrationRefusalReason::MissingConcentration, number);
         }
-        const FloatReading C = fuzz::ReadFloat(row.concentration);
+        const FloatReading C = fuzz::ReadTypedFloat(row.concentration);
         if (!C.accepted) {
             return refused(CalibrationRefusalReason::UnreadableConcentration, number);
         }
@@ -88,7 +88,7 @@ Expected ExpectedEnding(const chemistry::CalibrationData& data, std::vector<Poin
         if (row.measure.empty()) {
             return refused(CalibrationRefusalReason::MissingMeasure, number);
         }
-        const FloatReading y = fuzz::ReadFloat(row.measure);
+        const FloatReading y = fuzz::ReadTypedFloat(row.measure);
         if (!y.accepted) {
             return refused(CalibrationRefusalReason::UnreadableMeasure, number);
         }
@@ -100,7 +100,7 @@ Expected ExpectedEnding(const chemistry::CalibrationData& data, std::vector<Poin
     if (data.unknownMeasure.empty()) {
         return refused(CalibrationRefusalReason::MissingUnknown);
     }
-    const FloatReading u = fuzz::ReadFloat(data.unknownMeasure);
+    const FloatReading u = fuzz::ReadTypedFloat(data.unknownMeasure);
     if (!u.accepted) {
         return refused(CalibrationRefusalReason::UnreadableUnknown);
     }
@@ -220,13 +220,15 @@ void CheckExactly(const chemistry::CalibrationResult& r, CalibrationLine line,
     }
     FUZZ_EXPECT(Within(r.unknownConcentration, C, tolerance),
                 context + ": C " + fuzz::Figures(r.unknownConcentration));
-    // The text: C rounded to p figures, up to that tolerance at a tie.
+    // The text: C rounded to p figures, up to that tolerance at a tie, and to
+    // 15 figures or fewer half a unit of the 15th figure, from which the core
+    // rounds a result.
     const int figures = std::clamp(p, 1, 18);
     const std::string& text = r.unknownConcentrationText;
     const std::optional<Rational> shown = exact::ReadDecimal(text, separator);
     FUZZ_EXPECT(shown && !shown->IsZero(), context + ": C written " + Shown(text));
     FUZZ_EXPECT(exact::RoundsTo(text, separator, C, exact::LeadingPlace(*shown) - figures + 1,
-                                C.Abs() * Exact(tolerance)),
+                                C.Abs() * Exact(tolerance + (figures <= 15 ? 5e-15 : 0))),
                 context + ": C written " + Shown(text));
 }
 

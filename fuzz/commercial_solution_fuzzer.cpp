@@ -2,7 +2,7 @@
 // (the input after two bytes, cut at NULs), with "." or "," as separator
 // (first byte) and p from 1 to 10 (second byte). Checks that:
 // - the data are read in the order w, d, M, each judged as it is read: the
-//   first that ParseFloat refuses ends the calculation with EConvertError
+//   first that ParseFloat refuses (with "," or ".") ends the calculation with EConvertError
 //   quoting it, the first beyond the 64-bit range with EOverflow; an empty
 //   text refuses with EmptyDatum, a value not above zero with NotPositive,
 //   a w above 100 with PercentAbove100, a d above 25 with ImplausibleDensity;
@@ -47,10 +47,12 @@ static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "the oracle needs th
 // |read - stored| is within the rounding of `stored` (the 64-bit value the
 // core keeps) to `digits` significant digits: half a unit of the last digit,
 // 5 x 10^-digits of the value at most, plus the rounding of the text read
-// back into 64 bits (one denormal step at the bottom of the range).
+// back into 64 bits (one denormal step at the bottom of the range), plus half
+// a unit of the 15th figure, from which the core rounds a result (5 x 10^-15
+// of the value at most).
 bool RoundsTo(double read, double stored, int digits) {
     const long double tolerance =
-        (5 * std::pow(10.0L, -digits) + 1e-15L) * std::fabs(static_cast<long double>(stored)) + DBL_TRUE_MIN;
+        (5 * std::pow(10.0L, -digits) + 6e-15L) * std::fabs(static_cast<long double>(stored)) + DBL_TRUE_MIN;
     return std::fabs(static_cast<long double>(read) - stored) <= tolerance;
 }
 
@@ -116,9 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     chemistry::SetDecimalSeparator(separator);
-    const FloatReading wRead = fuzz::ReadFloat(w);
-    const FloatReading dRead = fuzz::ReadFloat(d);
-    const FloatReading mRead = fuzz::ReadFloat(M);
+    const FloatReading wRead = fuzz::ReadTypedFloat(w);
+    const FloatReading dRead = fuzz::ReadTypedFloat(d);
+    const FloatReading mRead = fuzz::ReadTypedFloat(M);
     if (Judge(w, wRead, chemistry::kLargestMassPercent, ConcentrationRefusal::PercentAbove100, outcome,
               result, context) ||
         Judge(d, dRead, chemistry::kLargestDensity, ConcentrationRefusal::ImplausibleDensity, outcome, result,

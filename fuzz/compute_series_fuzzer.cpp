@@ -114,7 +114,9 @@ long double ReadShown(const std::string& text, const std::string& separator) {
 // Whether `shown` is `exact` to `figures` significant figures: within half a
 // unit of its last figure, and `storings` relative 64-bit roundings (the core
 // stores intermediate values as 64-bit doubles, each within 2^-53 of the
-// value it stands for), and 1e-17 for the 18 digits its rounding starts from.
+// value it stands for), and 1e-17 for the 18 digits its rounding starts from;
+// to 15 figures or fewer, half a unit of the 15th figure too, from which the
+// core rounds a result (5 x 10^-15 of the value at most).
 bool IsRoundingOf(long double shown, long double exact, int figures, int storings) {
     if (exact == 0) {
         return shown == 0;
@@ -124,7 +126,8 @@ bool IsRoundingOf(long double shown, long double exact, int figures, int storing
     std::snprintf(text, sizeof text, "%.20Le", exact);
     const int decade = std::atoi(std::strchr(text, 'e') + 1);
     const long double unit = std::pow(10.0L, decade - figures + 1);
-    const long double slack = std::fabs(exact) * (storings * 0x1p-53L + 1e-17L);
+    const long double slack =
+        std::fabs(exact) * (storings * 0x1p-53L + 1e-17L + (figures <= 15 ? 5e-15L : 0.0L));
     return std::fabs(shown - exact) <= unit / 2 + slack;
 }
 
@@ -179,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 context + ": empty datum");
             return 0;
         }
-        const FloatReading reading = fuzz::ReadFloat(*text);
+        const FloatReading reading = fuzz::ReadTypedFloat(*text);
         if (!reading.accepted) {
             FUZZ_EXPECT(
                 delivered.ending == Delivered::ConvertError && delivered.message == fuzz::FloatMessage(*text),
@@ -213,8 +216,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const long double C0 = fuzz::ReadBack(texts[0]);
-    const long double Vf = fuzz::ReadBack(texts[1]);
+    const long double C0 = fuzz::ReadTypedBack(texts[0]);
+    const long double Vf = fuzz::ReadTypedBack(texts[1]);
     const int n = series.count;
     FUZZ_EXPECT(static_cast<int>(delivered.standards.size()) == n && delivered.stockCount == 1,
                 context + ": " + std::to_string(delivered.standards.size()) + " standards");
@@ -232,7 +235,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const char c : texts[2] + ";") {
             if (c == ';' || c == ' ' || c == '\t' || c == '\r' || c == '\n') {
                 if (!item.empty()) {
-                    C.push_back(fuzz::ReadBack(item));
+                    C.push_back(fuzz::ReadTypedBack(item));
                 }
                 item.clear();
             } else {
@@ -241,8 +244,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         FUZZ_EXPECT(static_cast<int>(C.size()) == n, context + ": a list of " + std::to_string(C.size()));
     } else {
-        const long double lowest = fuzz::ReadBack(texts[2]);
-        const long double highest = fuzz::ReadBack(texts[3]);
+        const long double lowest = fuzz::ReadTypedBack(texts[2]);
+        const long double highest = fuzz::ReadTypedBack(texts[3]);
         // Stored as the core stores them, so that a tiny C (a denormal value,
         // whose rounding is no longer relative) is the same value; one
         // storing more covers a double rounding.

@@ -99,12 +99,13 @@ double Product(std::initializer_list<double> factors) {
 }
 
 // |read - exact| is within the rounding of `exact` to `digits` significant
-// digits, give or take the few roundings of the estimate itself.
+// digits, give or take the few roundings of the estimate itself and half a
+// unit of the 15th figure, from which the core rounds a result.
 bool RoundsTo(double read, double exact, int digits) {
     if (!std::isfinite(exact) || std::fabs(exact) < 1e-290) {
         return true;  // no estimate to be trusted at the edges of the range
     }
-    const double tolerance = (5 * std::pow(10.0, -digits) + 1e-15) * std::fabs(exact);
+    const double tolerance = (5 * std::pow(10.0, -digits) + 6e-15) * std::fabs(exact);
     return std::fabs(read - exact) <= tolerance;
 }
 

@@ -25,10 +25,10 @@ struct FloatReading {
     }
 };
 
-inline FloatReading ReadFloat(const std::string& text) {
+inline FloatReading ReadFloat(const std::string& text, const std::string& separator) {
     FloatReading reading;
     try {
-        const auto parsed = chemistry::ParseFloat(text);
+        const auto parsed = chemistry::ParseFloat(text, separator);
         reading.accepted = true;
         try {
             reading.value = chemistry::StoreDouble(parsed);
@@ -44,10 +44,33 @@ inline FloatReading ReadFloat(const std::string& text) {
     return reading;
 }
 
+inline FloatReading ReadFloat(const std::string& text) {
+    return ReadFloat(text, chemistry::DecimalSeparator());
+}
+
+// What the newer tools (the dilution, the label, the series, the calibration)
+// make of a typed text: the separator in force is the decimal separator when
+// the text holds it; otherwise "," when it holds one, else ".". So "0.5" and
+// "0,5" both read 0.5, and a text with both is refused.
+inline FloatReading ReadTypedFloat(const std::string& text) {
+    const std::string inForce = chemistry::DecimalSeparator();
+    std::string separator = inForce;
+    if (text.find(inForce) == std::string::npos)
+        separator = text.find(',') != std::string::npos ? "," : ".";
+    return ReadFloat(text, separator);
+}
+
 // The value of a text that a conversion wrote, which must read back.
 inline double ReadBack(const std::string& written) {
     const FloatReading reading = ReadFloat(written);
     FUZZ_EXPECT(reading.Fits(), "written text " + Shown(written) + " does not read back");
+    return reading.value;
+}
+
+// The value of a typed text that a newer tool read (ReadTypedFloat).
+inline double ReadTypedBack(const std::string& typed) {
+    const FloatReading reading = ReadTypedFloat(typed);
+    FUZZ_EXPECT(reading.Fits(), "typed text " + Shown(typed) + " does not read back");
     return reading.value;
 }
 

@@ -196,6 +196,7 @@ const std::vector<std::string>& CalibrationTool::HelpText() {
         "le séparateur décimal est celui des autres fenêtres: d'abord celui",
         "de l'ordinateur (la virgule en France), le point une fois que la",
         "préparation d'une solution l'a choisi.",
+        "les nombres peuvent être tapés avec la virgule ou le point.",
         "",
         "Vous trouverez ici le détail des calculs effectués par l'ordinateur.",
         "",
@@ -232,6 +233,7 @@ const std::vector<std::string>& CalibrationTool::ResetText() {
         "le séparateur décimal est celui des autres fenêtres: d'abord celui",
         "de l'ordinateur (la virgule en France), le point une fois que la",
         "préparation d'une solution l'a choisi.",
+        "les nombres peuvent être tapés avec la virgule ou le point.",
     };
     return lines;
 }

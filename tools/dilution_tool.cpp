@@ -99,6 +99,7 @@ const std::vector<std::string>& DilutionTool::HelpText() {
         "le séparateur décimal est d'abord celui de l'ordinateur",
         "(la virgule en France); après un appui sur \"vérifier\",",
         "c'est le point, dans toutes les fenêtres.",
+        "les nombres peuvent être tapés avec la virgule ou le point.",
         "",
         "Vous trouverez ici le détail des calculs effectués par l'ordinateur.",
         "",
@@ -427,6 +428,7 @@ Outcome DilutionTool::Check(const Values& typed) {
     // order, and judges p against the smallest count.
     Outcome shown = CheckFigures(typed, {.checked = {kTarget, kVolume, kStock},
                                          .dataBoxes = {kStock, kTarget, kVolume},
+                                         .eitherSeparator = true,
                                          .reset = [this] { return Reset(); }});
     // C0's box emptied by the check is no longer the label's.
     for (const Effect& effect : shown.effects()) {

@@ -28,7 +28,11 @@ public:
     }
     std::string DataText(int index) const override {
         const auto at = static_cast<std::size_t>(index);
-        return check_.read ? check_.read(values_).at(at) : ValueOf(values_, check_.checked.at(at));
+        std::string text =
+            check_.read ? check_.read(values_).at(at) : ValueOf(values_, check_.checked.at(at));
+        if (check_.eitherSeparator)
+            std::replace(text.begin(), text.end(), ',', '.');
+        return text;
     }
     int SignificantFigures() const override { return p_; }
     void SetSignificantFigures(int p) override {
@@ -113,6 +117,7 @@ const std::vector<std::string>& SeparatorRemark() {
         "le séparateur décimal est d'abord celui de l'ordinateur",
         "(la virgule en France); après un appui sur \"vérifier\",",
         "c'est le point.",
+        "les nombres peuvent être tapés avec la virgule ou le point.",
     };
     return lines;
 }

@@ -39,6 +39,10 @@ struct FiguresCheck {
     std::function<std::vector<std::string>(const Values& boxes)> read{};
     // The data boxes emptied when a datum cannot be counted, in that order.
     std::vector<std::string> dataBoxes;
+    // The newer tools read "," and "." alike: each datum is then counted with
+    // "." for its decimal separator, so that "0,5" counts one figure as "0.5"
+    // does, whichever separator is in force, and no separator empties a box.
+    bool eitherSeparator = false;
     // The box of p, as the face committed it (1 to 10).
     std::string figures = "p";
     // The tool's reset ("préparation d'une nouvelle solution"): its effects
@@ -56,7 +60,8 @@ Outcome CheckFigures(const Values& typed, const FiguresCheck& check);
 void Then(Outcome& shown, const Outcome& then);
 
 // The reset memo of the newer tools with "vérifier " (the dilution's, the
-// series'): the separator in force before and after a check.
+// series'): the separator in force before and after a check, and that both
+// are read.
 const std::vector<std::string>& SeparatorRemark();
 
 }  // namespace tools

@@ -126,6 +126,7 @@ const std::vector<std::string>& SeriesTool::HelpText() {
         "le séparateur décimal est d'abord celui de l'ordinateur",
         "(la virgule en France); après un appui sur \"vérifier\",",
         "c'est le point, dans toutes les fenêtres.",
+        "les nombres peuvent être tapés avec la virgule ou le point.",
         "",
         "Vous trouverez ici le détail des calculs effectués par l'ordinateur.",
         "",
@@ -339,6 +340,7 @@ Outcome SeriesTool::Validate(const Values& typed) {
 Outcome SeriesTool::Check(const Values& typed) {
     return CheckFigures(typed, {.read = CheckedTexts,
                                 .dataBoxes = {kStock, kFlask, kLowest, kHighest, kList},
+                                .eitherSeparator = true,
                                 .reset = [this] { return Reset(); }});
 }
 

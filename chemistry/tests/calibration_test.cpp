@@ -453,7 +453,8 @@ TEST(ComputeCalibration, Refusals) {
         int standard;
         const char* message;
     };
-    const std::string notANumber = "\u00A0: écrivez-la avec le séparateur décimal en vigueur.";
+    const std::string notANumber =
+        "\u00A0: écrivez-la en chiffres, avec la virgule ou le point comme séparateur décimal.";
     const Case cases[] = {
         {"a measure without its concentration",
          {"1|0,1", "|0,2"},
@@ -462,8 +463,8 @@ TEST(ComputeCalibration, Refusals) {
          CalibrationRefusalReason::MissingConcentration,
          2,
          "il manque la concentration de la solution étalon 2."},
-        {"a concentration with the other separator",
-         {"1|0,1", "2.0|0,2"},
+        {"a concentration with both separators",
+         {"1|0,1", "2,0.5|0,2"},
          "0,1",
          CalibrationLine::ThroughOrigin,
          CalibrationRefusalReason::UnreadableConcentration,
@@ -604,9 +605,9 @@ TEST(ComputeCalibration, Refusals) {
         }
     }
     // The unreadable texts are quoted as typed.
-    const CalibrationResult concentration = ComputeCalibration(Standards({"1|0,1", "2.0|0,2"}, "0,1"), 3);
+    const CalibrationResult concentration = ComputeCalibration(Standards({"1|0,1", "2,0.5|0,2"}, "0,1"), 3);
     EXPECT_EQ(CalibrationRefusalMessage(concentration.refusal),
-              "la concentration de la solution étalon 2, «\u00A02.0\u00A0»," +
+              "la concentration de la solution étalon 2, «\u00A02,0.5\u00A0»," +
                   std::string(" n'est pas un nombre") + notANumber);
     const CalibrationResult measure = ComputeCalibration(Standards({"1|0,1", "2|abc"}, "0,1"), 3);
     EXPECT_EQ(CalibrationRefusalMessage(measure.refusal),

@@ -326,10 +326,11 @@ TEST(ComputeStockFromLabel, UnreadableDataAndOverflowsThrowWithTheResultUntouche
         const char* message;
     } const cases[] = {
         {"letters", ".", "37 %", "1.19", "36.5", "'37 %' is not a valid floating point value"},
-        {"the comma while the point is in force", ".", "37", "1,19", "36.5",
-         "'1,19' is not a valid floating point value"},
-        {"the point while the comma is in force", ",", "37", "1,19", "36.5",
-         "'36.5' is not a valid floating point value"},
+        // A comma or a point is read as the decimal separator, never both in one number.
+        {"a comma and a point, the point in force", ".", "37", "1,1.9", "36.5",
+         "'1,1.9' is not a valid floating point value"},
+        {"a point and a comma, the comma in force", ",", "37", "1,19", "36.5,1",
+         "'36.5,1' is not a valid floating point value"},
         {"a datum beyond the 64-bit range", ".", "37", "1.19", "1e400", "Floating point overflow"},
         // C0 = 440.3 / 1e-307 = 4.4E309, beyond the 64-bit range.
         {"a concentration beyond the 64-bit range", ".", "37", "1.19", "1e-307", "Floating point overflow"},

@@ -78,6 +78,19 @@ TEST(ComputeDilution, ResultTextsToPFigures) {
         {"comma, three figures", ",", "0,10", "0,010", "0,100", 3, "1,00E-02", "1,00E+01", "0,0100", "10,0",
          "10,0"},
         {"comma, one figure", ",", "0,10", "0,010", "0,100", 1, "1E-2", "1E+1", "0,01", "10", "10"},
+        // 0.0300 x 0.0500 / 0.0800 = 0.01875 L = 18.75 mL by hand, a tie at 3
+        // figures: both units rounded from their 15 figures, half away from
+        // zero, as by hand; F = 2.6666...
+        {"0.01875 L, a tie", ".", "0.0800", "0.0300", "0.0500", 3, "1.88E-02", "1.88E+01", "0.0188", "18.8",
+         "2.67"},
+        {"0.01875 L, a tie, comma", ",", "0,0800", "0,0300", "0,0500", 3, "1,88E-02", "1,88E+01", "0,0188",
+         "18,8", "2,67"},
+        // 0.09995 x 0.1 / 1 = 9.995 mL: the carry lengthens the integer part; F = 10.005...
+        {"9.995 mL, the carry", ".", "1", "0.09995", "0.1", 3, "1.00E-02", "1.00E+01", "0.0100", "10.0",
+         "10.0"},
+        // Just below a tie at 15 figures: 18.74999999999 mL rounds down.
+        {"just below the tie", ".", "1", "0.1874999999999", "0.1", 3, "1.87E-02", "1.87E+01", "0.0187",
+         "18.7", "5.33"},
         // 0.02 x 0.3 / 0.5 = 0.012 L = 12 mL; F = 0.5 / 0.02 = 25.
         {"12 mL", ".", "0.5", "0.02", "0.3", 2, "1.2E-02", "1.2E+01", "0.012", "12", "25"},
         // One figure: 12 mL -> 1E+1 = 10 mL; F = 25 -> 3E+1 = 30 (half away from zero).
@@ -560,10 +573,11 @@ TEST(ComputeDilution, UnreadableDataAndOverflowsThrowBeforeAnythingIsDelivered) 
         const char* message;
     } const cases[] = {
         {"letters", ".", "abc", "0.1", "0.1", "'abc' is not a valid floating point value"},
-        {"the comma while the point is in force", ".", "1", "0,5", "0.1",
-         "'0,5' is not a valid floating point value"},
-        {"the point while the comma is in force", ",", "1", "0,5", "0.1",
-         "'0.1' is not a valid floating point value"},
+        // A comma or a point is read as the decimal separator, never both in one number.
+        {"a comma and a point, the point in force", ".", "1", "0,5.1", "0.1",
+         "'0,5.1' is not a valid floating point value"},
+        {"a point and a comma, the comma in force", ",", "1", "0,5", "0.1,2",
+         "'0.1,2' is not a valid floating point value"},
         {"a datum beyond the 64-bit range", ".", "1e400", "1", "1", "Floating point overflow"},
         // F = 1e300 / 1e-10 = 1e310, beyond the 64-bit range (V0 = 1e-310 L is a tiny number).
         {"a factor beyond the 64-bit range", ".", "1e300", "1e-10", "1", "Floating point overflow"},

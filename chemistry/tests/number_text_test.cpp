@@ -819,6 +819,141 @@ TEST(ScanFloat, FullStopAlways) {
     }
 }
 
+// ---- A number as a teacher types it ------------------------------------------
+
+TEST(ParseFloatEitherSeparator, ReadsTheCommaAndThePointWhicheverIsInForce) {
+    const struct {
+        const char* text;
+        double value;  // read under "," and under "."; NaN when refused
+    } cases[] = {
+        {"0,5", 0.5},   {"0.5", 0.5},   {" 1,25 ", 1.25}, {"1.5e2", 150}, {"2,5E-3", 0.0025}, {",5", 0.5},
+        {"5.", 5},      {"12", 12},     {"-0,01", -0.01}, {"1,5.2", NAN}, {"1.5,2", NAN},     {"1,5,2", NAN},
+        {"1.5.2", NAN}, {"1 000", NAN}, {"", NAN},        {"abc", NAN},
+    };
+    for (const char* separator : {",", "."}) {
+        ScopedSeparator scoped(separator);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + " with " + separator + " in force");
+            if (std::isnan(c.value)) {
+                try {
+                    ParseFloatEitherSeparator(c.text);
+                    ADD_FAILURE() << "read";
+                } catch (const EConvertError& e) {
+                    EXPECT_EQ(e.message(),
+                              "'" + std::string(c.text) + "' is not a valid floating point value");
+                }
+            } else {
+                EXPECT_EQ(ReadTypedQuantity(c.text), StoreDouble(ParseFloat(WithComma(c.text), ",")));
+                EXPECT_EQ(ReadTypedQuantity(c.text), c.value);
+            }
+        }
+    }
+    // Another separator in force is read too.
+    ScopedSeparator scoped("\u066B");
+    EXPECT_EQ(ReadTypedQuantity("0\u066B5"), 0.5);
+    EXPECT_EQ(ReadTypedQuantity("0,5"), 0.5);
+    EXPECT_EQ(ReadTypedQuantity("0.5"), 0.5);
+}
+
+// ---- One quantity, one rounding ----------------------------------------------
+
+// A result is written from its 15 figures: the ties of exact decimal data
+// round half away from zero whichever side of the tie their binary value
+// lies, and a value only just below a tie at 15 figures stays below it.
+TEST(FromFifteenFigures, RoundsTheFifteenFiguresHalfAwayFromZero) {
+    const double largest = std::numeric_limits<double>::max();
+    const struct {
+        const char* name;
+        double value;
+        int p;
+        const char* exponent;  // FormatExponent(FromFifteenFigures(value), p, 2)
+        const char* decimal;   // FormatDecimalFigures(FromFifteenFigures(value), p)
+    } cases[] = {
+        // 0.5000 L x 0.0100 mol/L x 58.5 g/mol: 0.2925 g, stored below the tie,
+        // 0.0002925 kg stored above it.
+        {"0.2925 g", 0.5 * 0.01 * 58.5, 3, "2.93E-01", "0.293"},
+        {"0.0002925 kg", 0.5 * 0.01 * 58.5 / 1000, 3, "2.93E-04", "0.000293"},
+        // 0.0300 mol/L x 0.0500 L / 0.0800 mol/L: 0.01875 L, and 18.75 mL.
+        {"0.01875 L", 0.03 * 0.05 / 0.08, 3, "1.88E-02", "0.0188"},
+        {"18.75 mL", 0.03 * 0.05 / 0.08 * 1000, 3, "1.88E+01", "18.8"},
+        {"2.675", 2.675, 3, "2.68E+00", "2.68"},
+        {"0.95, one figure", 0.95, 1, "9.5E-01", "1"},
+        {"-0.2925", -0.5 * 0.01 * 58.5, 3, "-2.93E-01", "-0.293"},
+        // The carry lengthens the integer part.
+        {"99.95", 99.95, 3, "1.00E+02", "100"},
+        {"9.995", 9.995, 3, "1.00E+01", "10.0"},
+        {"999999.5", 999999.5, 6, "1.00000E+06", "1.00000E+06"},
+        // Just below a tie at 15 figures: rounds down.
+        {"0.292499999999999", 0.292499999999999, 3, "2.92E-01", "0.292"},
+        {"18.7499999999999", 18.7499999999999, 3, "1.87E+01", "18.7"},
+        // Below the tie only in its 16th figure: a tie at 15 figures.
+        {"0.2924999999999999", 0.2924999999999999, 3, "2.93E-01", "0.293"},
+        // Short decimals that are no tie keep their digits.
+        {"7.488", 7.488, 3, "7.49E+00", "7.49"},
+        {"1/3", 1.0 / 3, 4, "3.333E-01", "0.3333"},
+        {"zero", 0.0, 2, "0.0E+00", "0.0"},
+        // The top of the range stays finite.
+        {"largest", largest, 3, "1.80E+308", "1.80E+308"},
+        {"largest, 15 figures", largest, 15, "1.79769313486231E+308", "1.79769313486231E+308"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double shown = FromFifteenFigures(c.value);
+        ASSERT_TRUE(std::isfinite(shown));
+        EXPECT_EQ(FormatExponent(shown, c.p, 2, "."), c.exponent);
+        EXPECT_EQ(FormatDecimalFigures(shown, c.p, "."), c.decimal);
+        EXPECT_EQ(FormatShortest(shown, "."), FormatDatum(c.value, "."));
+    }
+    // Beyond 15 figures a result shows its own figures: F = 10/3 to 18 figures.
+    const double third = 10.0 / 3;
+    EXPECT_EQ(FromFifteenFigures(third, 16), third);
+    EXPECT_EQ(FormatExponent(FromFifteenFigures(third, 18), 18, 2, "."), "3.33333333333333348E+00");
+    EXPECT_EQ(FromFifteenFigures(0.5 * 0.01 * 58.5, 15), FromFifteenFigures(0.5 * 0.01 * 58.5));
+    EXPECT_EQ(FromFifteenFigures(0.5 * 0.01 * 58.5, 1), FromFifteenFigures(0.5 * 0.01 * 58.5));
+    // A denormal value has fewer than 15 figures of its own: kept as it is.
+    const double denormal = 1e-315;
+    EXPECT_EQ(FromFifteenFigures(denormal), denormal);
+    EXPECT_EQ(FromFifteenFigures(-denormal), -denormal);
+    // As stored, the 0.2925 g and the 0.01875 L fall below their ties.
+    EXPECT_EQ(FormatExponent(0.5 * 0.01 * 58.5, 3, 2, "."), "2.92E-01");
+    EXPECT_EQ(FormatExponent(0.03 * 0.05 / 0.08, 3, 2, "."), "1.87E-02");
+}
+
+// Every value near a short decimal, a tie or not, from two units of the last
+// place below it to two above (less than half a unit of the 15th figure): all
+// are written with the digits of the decimal rounded half away from zero, to
+// every count of figures.
+TEST(FromFifteenFigures, EveryNeighbourOfAShortDecimalRoundsAsTheDecimal) {
+    const struct {
+        const char* decimal;
+        const char* rounded[4];  // 1 (as FormatPattern), 2, 3 and 4 figures
+    } cases[] = {
+        {"0.2925", {"3E-1", "2.9E-01", "2.93E-01", "2.925E-01"}},
+        {"0.01875", {"2E-2", "1.9E-02", "1.88E-02", "1.875E-02"}},
+        {"18.75", {"2E+1", "1.9E+01", "1.88E+01", "1.875E+01"}},
+        {"0.35", {"4E-1", "3.5E-01", "3.50E-01", "3.500E-01"}},
+        {"1.005", {"1E+0", "1.0E+00", "1.01E+00", "1.005E+00"}},
+        {"2.5", {"3E+0", "2.5E+00", "2.50E+00", "2.500E+00"}},
+        {"9.995", {"1E+1", "1.0E+01", "1.00E+01", "9.995E+00"}},
+        {"123.45", {"1E+2", "1.2E+02", "1.23E+02", "1.235E+02"}},
+    };
+    for (const auto& c : cases) {
+        const double nearest = StoreDouble(ParseFloat(c.decimal, "."));
+        double value = nearest;
+        for (int i = 0; i < 2; ++i)
+            value = std::nextafter(value, 0.0);
+        for (int step = -2; step <= 2; ++step, value = std::nextafter(value, HUGE_VAL)) {
+            SCOPED_TRACE(std::string(c.decimal) + " " + std::to_string(step) + " units of the last place");
+            const double shown = FromFifteenFigures(value);
+            EXPECT_EQ(FormatScientificFigures(shown, 1, "."), c.rounded[0]);
+            for (int p = 2; p <= 4; ++p)
+                EXPECT_EQ(FormatExponent(shown, p, 2, "."), c.rounded[p - 1]) << p;
+            EXPECT_EQ(FormatScientificFigures(-shown, 3, "."), "-" + std::string(c.rounded[2]));
+            EXPECT_EQ(FromFifteenFigures(-value), -shown);
+        }
+    }
+}
+
 // ---- Property: the 18 digits against an exact expansion ----------------------
 
 // Exact decimal digits of a finite positive double, as an integer in base 10^9

@@ -97,6 +97,17 @@ TEST(ComputeSoluteMass, ResultTextsInTheirOrder) {
         // would give 4.00000000000000078E-01.
         {".", "0.1", "0.1", "40", 18, "4.00000000000000019E-04", "4.00000000000000022E-01",
          "0.000400000000000000019", "0.400000000000000022", "0.01"},
+        // 0.5000 L x 0.0100 mol/L x 58.5 g/mol = 0.2925 g by hand, a tie at 3
+        // figures: stored just below it in grams and just above it in
+        // kilograms, both are rounded from their 15 figures, as by hand.
+        {".", "0.5000", "0.0100", "58.5", 3, "2.93E-04", "2.93E-01", "0.000293", "0.293", "0.005"},
+        {",", "0,5000", "0,0100", "58,5", 3, "2,93E-04", "2,93E-01", "0,000293", "0,293", "0,005"},
+        {".", "0.5000", "0.0100", "58.5", 2, "2.9E-04", "2.9E-01", "0.00029", "0.29", "0.005"},
+        {".", "0.5000", "0.0100", "58.5", 1, "3E-4", "3E-1", "0.0003", "0.3", "0.005"},
+        // The carry lengthens the integer part: 99.95 g to 3 figures is 100 g.
+        {".", "1", "1", "99.95", 3, "1.00E-01", "1.00E+02", "0.1", "100", "1"},
+        // Just below a tie at 15 figures: rounds down.
+        {".", "1", "1", "0.292499999999999", 3, "2.92E-04", "2.92E-01", "0.000292", "0.292", "1"},
         // p is any int: only 1 takes the one-digit path; any other p below 2
         // acts as 2, above 18 as 18. Data exact in binary: m = (1 x 0.5) x 250
         // = 125 g, kg = 0.125 (a tie, rounded half away from zero).
@@ -138,8 +149,10 @@ TEST(ComputeSoluteMass, OneDigitResultsRoundAndReadBack) {
         const char* gramDecimal;
     };
     const Case cases[] = {
-        {"9.6", "1E+1", "10"},         // the carry lengthens the number
-        {"0.95", "9E-1", "0.9"},       // stored just below 0.95
+        {"9.6", "1E+1", "10"},  // the carry lengthens the number
+        // 0.95 g by hand, stored just below 0.95: rounded from its 15 figures,
+        // half away from zero, as by hand.
+        {"0.95", "1E+0", "1"},
         {"99.6", "1E+2", "1E2"},       // three integer digits: scientific form
         {"0.0003", "3E-4", "0.0003"},  // the smallest decimal form
         {"0.00001", "1E-5", "1E-5"},   // below 0.0001: scientific form

@@ -183,6 +183,19 @@ TEST(ComputeSeries, TableOfStandardsToPFigures) {
           "11 | 0.011 | 11 | 9.1 | " + burette, "12 | 0.012 | 12 | 8.3 | " + burette},
          // 1 + 2 + ... + 12 = 78 mL; 78 x 1.2 = 93.6 mL.
          {"78", "94"}},
+        // 0.0300 x 0.0500 / 0.0800 L = 18.75 mL by hand, a tie at 3 figures,
+        // rounded from its 15 figures as by hand (as the dilution shows it);
+        // 0.0100 mol/L gives 6.25 mL. Stock 25 mL, 30 mL with the margin.
+        {"18.75 mL, a tie", ".", Listed("0.0800", "0.0500", 2, "0.0300 0.0100"), 3,
+         {"1 | 0.0300 | 18.8 | 2.67 | " + burette, "2 | 0.0100 | 6.25 | 8.00 | " + burette},
+         {"25.0", "30.0"}},
+        {"18.75 mL, a tie, comma", ",", Listed("0,0800", "0,0500", 2, "0,0300 0,0100"), 3,
+         {"1 | 0,0300 | 18,8 | 2,67 | " + burette, "2 | 0,0100 | 6,25 | 8,00 | " + burette},
+         {"25,0", "30,0"}},
+        // Two figures: 6.25 mL is a tie too, 6.3 mL.
+        {"6.25 mL, a tie", ".", Listed("0.0800", "0.0500", 2, "0.0300 0.0100"), 2,
+         {"1 | 0.030 | 19 | 2.7 | " + burette, "2 | 0.010 | 6.3 | 8.0 | " + burette},
+         {"25", "30"}},
         // p is any int, taken as its nearest in 1 to 18. Data exact in binary,
         // so that 18 figures show no rounding: C0 = 1, Vf = 0.5 L, C = 0.25 and
         // 0.125: V0 = 125 and 62.5 mL, F = 4 and 8, stock 187.5 mL, with the
@@ -498,10 +511,11 @@ TEST(ComputeSeries, RefusalsDeliverNothing) {
         // n is checked before the list is read.
         {"n before the list", ".", Listed("1", "0.05", 0, "abc"), R::CountOutOfRange, D::Count},
         {"letters in the list", ".", Listed("1", "0.05", 2, "0.1;abc"), R::UnreadableList, D::ConcentrationList},
-        // With "." in force a comma is neither a decimal point nor a separator.
-        {"commas with the point in force", ".", Listed("1", "0.05", 2, "0,1;0,2"), R::UnreadableList, D::ConcentrationList},
+        // A comma is read as a decimal point, whichever separator is in force,
+        // never as a separator of the list; one number holds one of them.
+        {"a comma and a point in one number", ".", Listed("1", "0.05", 2, "0,1.5;0,2"), R::UnreadableList, D::ConcentrationList},
         {"comma as separator", ".", Listed("1", "0.05", 2, "0.1,0.2"), R::UnreadableList, D::ConcentrationList},
-        {"points with the comma in force", ",", Listed("1", "0,05", 2, "0.1;0.2"), R::UnreadableList, D::ConcentrationList},
+        {"a point and a comma in one number", ",", Listed("1", "0,05", 2, "0.1,5;0.2"), R::UnreadableList, D::ConcentrationList},
         {"commas between comma decimals", ",", Listed("1", "0,05", 2, "0,1,0,2"), R::UnreadableList, D::ConcentrationList},
         // The first refusal met in the list decides.
         {"letters before a zero", ".", Listed("1", "0.05", 2, "x 0"), R::UnreadableList, D::ConcentrationList},
@@ -545,10 +559,11 @@ TEST(ComputeSeries, EachRefusalHasItsMessage) {
     EXPECT_EQ(SeriesRefusalMessage(R::NotPositive), "nombre négatif ou nul  non autorisé ");
     EXPECT_EQ(SeriesRefusalMessage(R::CountOutOfRange),
               "le nombre de solutions étalons doit être compris entre 2 et 12.");
-    EXPECT_EQ(SeriesRefusalMessage(R::UnreadableList),
-              "la liste des concentrations contient un élément qui n'est pas un nombre : séparez les "
-              "concentrations par des points-virgules (;) ou des espaces, et écrivez-les avec le séparateur "
-              "décimal en vigueur.");
+    EXPECT_EQ(
+        SeriesRefusalMessage(R::UnreadableList),
+        "la liste des concentrations contient un élément qui n'est pas un nombre : séparez les "
+        "concentrations par des points-virgules (;) ou des espaces, et écrivez-les avec la virgule ou le "
+        "point comme séparateur décimal.");
     EXPECT_EQ(SeriesRefusalMessage(R::CountMismatch),
               "la liste doit contenir autant de concentrations que de solutions étalons demandées (n).");
     EXPECT_EQ(SeriesRefusalMessage(R::RangeNotIncreasing),
@@ -604,10 +619,10 @@ TEST(ComputeSeries, UnreadableDataAndOverflowsThrowBeforeAnythingIsDelivered) {
     } const cases[] = {
         {"letters for C0", ".", Listed("abc", "0.05", 2, "0.1 0.2"),
          "'abc' is not a valid floating point value", SeriesDatum::StockConcentration},
-        {"the comma while the point is in force", ".", Listed("1", "0,05", 2, "0.1 0.2"),
-         "'0,05' is not a valid floating point value", SeriesDatum::FlaskVolume},
-        {"an unreadable highest", ",", Even("1", "0,05", 2, "0,1", "0.2"),
-         "'0.2' is not a valid floating point value", SeriesDatum::HighestConcentration},
+        {"a comma and a point in one number", ".", Listed("1", "0,0.5", 2, "0.1 0.2"),
+         "'0,0.5' is not a valid floating point value", SeriesDatum::FlaskVolume},
+        {"an unreadable highest", ",", Even("1", "0,05", 2, "0,1", "0.2,1"),
+         "'0.2,1' is not a valid floating point value", SeriesDatum::HighestConcentration},
         {"C0 beyond the 64-bit range", ".", Listed("1e400", "0.05", 2, "0.1 0.2"), "Floating point overflow",
          SeriesDatum::StockConcentration},
         // A listed number beyond the 64-bit range is read, then fails when stored.

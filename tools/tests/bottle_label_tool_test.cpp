@@ -61,6 +61,22 @@ const ComputeCase kComputeCases[] = {
      {"1,21E+01", "12,1", "4,40E+02", "440"},
      "12,0630136986301",
      true},
+    // Either separator is read, whichever is in force; the results and C0
+    // handed over use the one in force.
+    {"HCl 37 %, points while the comma is in force",
+     ",",
+     Label("37", "1.19", "36.5"),
+     3,
+     {"1,21E+01", "12,1", "4,40E+02", "440"},
+     "12,0630136986301",
+     true},
+    {"HCl 37 %, commas while the point is in force",
+     ".",
+     Label("37", "1,19", "36,5"),
+     3,
+     {"1.21E+01", "12.1", "4.40E+02", "440"},
+     "12.0630136986301",
+     true},
     // Below 10 %, no safety line.
     {"a dilute label", ".", Label("5", "1.00", "40"), 2, {"1.3E+00", "1.3", "5.0E+01", "50"}, "1.25", false},
 };

@@ -86,6 +86,14 @@ const DrawCase kDrawCases[] = {
      "à 3 chiffres significatifs : k = 0.150 L/mmol (150 L/mol) et C = 2.53 mmol/L"},
     {"worked example, comma", ",", Example(","), "A = 0,1502 x C", "0,99990", "2,53",
      "à 3 chiffres significatifs : k = 0,150 L/mmol (150 L/mol) et C = 2,53 mmol/L"},
+    // Either separator is read, whichever is in force; the results use the one in force.
+    {"points while the comma is in force", ",", Example("."), "A = 0,1502 x C", "0,99990", "2,53",
+     "à 3 chiffres significatifs : k = 0,150 L/mmol (150 L/mol) et C = 2,53 mmol/L"},
+    {"commas while the point is in force", ".", Example(","), "A = 0.1502 x C", "0.99990", "2.53",
+     "à 3 chiffres significatifs : k = 0.150 L/mmol (150 L/mol) et C = 2.53 mmol/L"},
+    {"both in one table", ",", With(Example(","), {{"measure-2", "0.152"}, {"unknown", "0.380"}}),
+     "A = 0,1502 x C", "0,99990", "2,53",
+     "à 3 chiffres significatifs : k = 0,150 L/mmol (150 L/mol) et C = 2,53 mmol/L"},
     {"affine", ".", With(Example(), {{"affine", "1"}}), "A = 0.14991 x C + 0.00105", "0.99991", "2.53",
      "à 3 chiffres significatifs : a = 0.150 L/mmol (150 L/mol) et C = 2.53 mmol/L"},
     {"p 2", ".", With(Example(), {{"p", "2"}}), "A = 0.1502 x C", "0.9999", "2.5",
@@ -176,9 +184,9 @@ struct RefusalCase {
 };
 
 const RefusalCase kRefusalCases[] = {
-    {"unreadable measure", With(Example(), {{"measure-3", "0,298"}}), "measure-3", true,
-     "la mesure de la solution étalon 3, «\u00A00,298\u00A0», n'est pas un nombre\u00A0: écrivez-la avec le "
-     "séparateur décimal en vigueur."},
+    {"unreadable measure", With(Example(), {{"measure-3", "0,29.8"}}), "measure-3", true,
+     "la mesure de la solution étalon 3, «\u00A00,29.8\u00A0», n'est pas un nombre\u00A0: écrivez-la en "
+     "chiffres, avec la virgule ou le point comme séparateur décimal."},
     {"concentration missing", With(Example(), {{"concentration-4", ""}}), "concentration-4", true,
      "il manque la concentration de la solution étalon 4."},
     {"negative concentration", With(Example(), {{"concentration-2", "-1.0"}}), "concentration-2", true,

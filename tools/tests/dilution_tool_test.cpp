@@ -161,6 +161,20 @@ const ValidateCase kValidateCases[] = {
      Typed("1", "0.1", "250", 2),
      {"2.5E+01", "2.5E+04", "25", "25000", "10"}},
     {"comma", ",", Typed("0,5", "0,02", "0,3", 3), {"1,20E-02", "1,20E+01", "0,0120", "12,0", "25,0"}},
+    // Either separator is read, whichever is in force; the results use the one in force.
+    {"points while the comma is in force",
+     ",",
+     Typed("0.5", "0.02", "0.3", 3),
+     {"1,20E-02", "1,20E+01", "0,0120", "12,0", "25,0"}},
+    {"commas while the point is in force",
+     ".",
+     Typed("0,5", "0,02", "0.3", 3),
+     {"1.20E-02", "1.20E+01", "0.0120", "12.0", "25.0"}},
+    // 0.01875 L = 18.75 mL by hand: both units round the tie half away from zero.
+    {"0.01875 L, a tie",
+     ",",
+     Typed("0,0800", "0,0300", "0,0500", 3),
+     {"1,88E-02", "1,88E+01", "0,0188", "18,8", "2,67"}},
     // p as a face hands it over, brought into 1 to 10.
     {"p 0 read as 1", ".", Typed("0.10", "0.010", "0.100", 0), {"1E-2", "1E+1", "0.01", "10", "10"}},
 };
@@ -180,6 +194,14 @@ TEST(DilutionToolValidate, TheFiveResultsThenTheTranscriptThenPrint) {
         EXPECT_EQ(tool.LastCalculation()->lines, lines);
         EXPECT_EQ(tool.LastCalculation()->p, p);
         EXPECT_FALSE(tool.LastCalculation()->label);
+        // The sheet writes the results as the boxes show them.
+        ASSERT_TRUE(tool.LastSheet());
+        std::vector<std::string> onSheet;
+        for (const ResultRow& row : tool.LastSheet()->results) {
+            for (const Quantity& value : row.values)
+                onSheet.push_back(value.text);
+        }
+        EXPECT_EQ(onSheet, c.results);
     }
 }
 
@@ -272,8 +294,8 @@ struct FailureCase {
 };
 
 const FailureCase kFailureCases[] = {
-    {"the comma while the point is in force", Typed("1", "0,5", "0.1"), kMol,
-     "'0,5' is not a valid floating point value."},
+    {"a comma and a point in one number", Typed("1", "0,5.1", "0.1"), kMol,
+     "'0,5.1' is not a valid floating point value."},
     {"letters", Typed("abc", "0.1", "0.1"), kMol, "'abc' is not a valid floating point value."},
     {"a datum beyond the 64-bit range", Typed("1e400", "0.1", "0.1"), kMol, "Floating point overflow."},
     {"a factor beyond the 64-bit range", Typed("1e300", "1e-10", "1"), kMol, "Floating point overflow."},
@@ -433,6 +455,12 @@ TEST(DilutionToolCheck, JudgesPAgainstC1V1AndC0) {
         {"C0 has one figure", Typed("0.1", "0.010", "0.100", 2), {Plain(kIncorrect + "1"), Box("p", "1")}},
         {"C1 has one figure", Typed("0.10", "0.01", "0.100", 2), {Plain(kIncorrect + "1"), Box("p", "1")}},
         {"V1 has one figure", Typed("0.10", "0.010", "0.1", 2), {Plain(kIncorrect + "1"), Box("p", "1")}},
+        // The figures are counted whatever the separator; nothing typed is emptied.
+        {"commas", Typed("0,10", "0,010", "0,100", 2), {Plain(kCorrect)}},
+        {"commas, C0 has one figure",
+         Typed("0,1", "0,010", "0,100", 2),
+         {Plain(kIncorrect + "1"), Box("p", "1")}},
+        {"both separators", Typed("0,10", "0.0100", "0,100", 3), {Plain(kIncorrect + "2"), Box("p", "2")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

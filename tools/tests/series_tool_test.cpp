@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -134,15 +135,21 @@ std::string WithSeparator(std::string text, char separator) {
 // ---- " valider les données" ----------------------------------------------------------
 
 TEST(SeriesToolValidate, TheExampleFillsTheTableThenTheStockThenTheMemoEvenOrListedWithEitherSeparator) {
-    for (const char separator : {'.', ','}) {
+    // Typed with either separator, whichever is in force; written with the one in force.
+    for (const std::pair<char, char>& separators :
+         {std::pair{'.', '.'}, std::pair{',', ','}, std::pair{',', '.'}, std::pair{'.', ','}}) {
+        const char separator = separators.first;
+        const char typedWith = separators.second;
         for (const bool listed : {false, true}) {
-            SCOPED_TRACE(std::string(1, separator) + (listed ? " listed" : " even"));
+            SCOPED_TRACE(std::string(1, separator) + " in force, typed with " + typedWith +
+                         (listed ? " listed" : " even"));
             ScopedSeparator scoped(std::string(1, separator));
+            const auto typedAs = [typedWith](const char* text) { return WithSeparator(text, typedWith); };
             const auto typed = [separator](const char* text) { return WithSeparator(text, separator); };
-            const Values data =
-                listed ? Listed(typed("0.0100"), typed("0.0500"), "5",
-                                typed("0.0010; 0.0020 ;0.0030\t0.0040;;0.0050"))
-                       : Even(typed("0.0100"), typed("0.0500"), "5", typed("0.0010"), typed("0.0050"));
+            const Values data = listed ? Listed(typedAs("0.0100"), typedAs("0.0500"), "5",
+                                                typedAs("0.0010; 0.0020 ;0.0030\t0.0040;;0.0050"))
+                                       : Even(typedAs("0.0100"), typedAs("0.0500"), "5", typedAs("0.0010"),
+                                              typedAs("0.0050"));
             SeriesTool tool("Vialune 1.7");
             const Outcome shown = tool.Validate(data);
             Rows rows;
@@ -256,8 +263,8 @@ TEST(SeriesToolValidate, AFailureEmptiesTheResultsFocusesTheBoxReadAndEndsInTheE
          Even("abc", "0.0500", "5", "0.0010", "0.0050"),
          {FocusBox{"stock"}, Error("'abc' is not a valid floating point value.")}},
         {"highest unreadable",
-         Even("0.0100", "0.0500", "5", "0.0010", "5,0"),
-         {FocusBox{"highest"}, Error("'5,0' is not a valid floating point value.")}},
+         Even("0.0100", "0.0500", "5", "0.0010", "5,0.1"),
+         {FocusBox{"highest"}, Error("'5,0.1' is not a valid floating point value.")}},
         // A page pasted into a box: the message quotes its first 64 characters.
         {"C0 a pasted page",
          Even(std::string(100000, '9') + "x", "0.0500", "5", "0.0010", "0.0050"),
@@ -349,6 +356,11 @@ TEST(SeriesToolCheck, PIsJudgedAgainstC0VfAndEveryConcentrationTyped) {
         {"even, the list not read",
          WithList(Even("0.0100", "0.0500", "5", "0.0010", "0.0050", 2), "abc"),
          {Plain(kCorrect)}},
+        // The figures are counted whatever the separator; nothing typed is emptied.
+        {"even, commas", Even("0,0100", "0,0500", "5", "0,0010", "0,0050", 2), {Plain(kCorrect)}},
+        {"listed, both separators, one with one figure",
+         Listed("0,0100", "0.0500", "3", "0,0010; 0.0020 0,003", 2),
+         {Plain(kIncorrect + "1"), Box("p", "1")}},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -120,6 +120,11 @@ const ValidateCase kValidateCases[] = {
      Typed("3.0", "0.01", "249.6", 4),
      4,
      {"7.488E-03", "7.488E+00", "0.007488", "7.488"}},
+    // 0.2925 g by hand: both units round the tie half away from zero.
+    {"0.2925 g, a tie",
+     Typed("0.5000", "0.0100", "58.5", 3),
+     3,
+     {"2.93E-04", "2.93E-01", "0.000293", "0.293"}},
     {"120 g, p 2: no decimal form", Typed("2", "1", "60", 2), 2, {"1.2E-01", "1.2E+02", "0.12", "1.2E2"}},
     {"the opening zeros", Typed("0", "0", "0", 2), 2, {"0.0E+00", "0.0E+00", "0", "0"}},
     {"zero volume", Typed("0", "0.01", "249.6", 2), 2, {"0.0E+00", "0.0E+00", "0", "0"}},
@@ -402,6 +407,28 @@ TEST(SolutionToolBench, TheStepsAndTheGlasswareForTheMassShown) {
         ASSERT_TRUE(tool.LastSheet());
         EXPECT_EQ(tool.LastSheet()->transcript, memo->lines);
     }
+}
+
+// 0.2925 g by hand, to 3 figures: the sheet and the transcript say 0.293 g
+// and 0.000293 kg, as the boxes do.
+TEST(SolutionToolSheet, ATieReadsTheSameInBothUnitsOnTheSheet) {
+    ScopedSeparator scoped(",");
+    SolutionTool tool("Vialune 1.7");
+    tool.Validate(Typed("0,5000", "0,0100", "58,5", 3));
+    ASSERT_TRUE(tool.LastSheet());
+    const Sheet& sheet = *tool.LastSheet();
+    ASSERT_EQ(sheet.results.size(), 2u);
+    ASSERT_EQ(sheet.results[0].values.size(), 2u);
+    ASSERT_EQ(sheet.results[1].values.size(), 2u);
+    EXPECT_EQ(sheet.results[0].values[0].text, "2,93E-04");
+    EXPECT_EQ(sheet.results[0].values[1].text, "2,93E-01");
+    EXPECT_EQ(sheet.results[1].values[0].text, "0,000293");
+    EXPECT_EQ(sheet.results[1].values[1].text, "0,293");
+    const std::vector<std::string>& lines = sheet.transcript;
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "Soit : m = 2,93E-01g  en notation scientfique normalisée"),
+        lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ou m =0,293 g en notation décimale"), lines.end());
 }
 
 // ---- The reset ----------------------------------------------------------------

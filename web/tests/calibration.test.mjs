@@ -109,12 +109,12 @@ describe("calibration curve", () => {
     await typeExample(page);
     await page.click("#ca-draw");
     await page.waitForFunction(() => document.getElementById("ca-result").value !== "");
-    await page.fill("#ca-measure-3", "0,298");
+    await page.fill("#ca-measure-3", "0,29.8");
     await page.click("#ca-draw");
     const box = await dismissMessage(page);
     assert.equal(
       box.text,
-      "la mesure de la solution étalon 3, «\u00A00,298\u00A0», n'est pas un nombre\u00A0: écrivez-la avec le séparateur décimal en vigueur.",
+      "la mesure de la solution étalon 3, «\u00A00,29.8\u00A0», n'est pas un nombre\u00A0: écrivez-la en chiffres, avec la virgule ou le point comme séparateur décimal.",
     );
     await page.waitForFunction(() => document.activeElement?.id === "ca-measure-3");
     assert.equal(await page.getAttribute("#ca-measure-3", "aria-invalid"), "true");

@@ -215,6 +215,20 @@ describe("solution preparation", () => {
     await context.close();
   });
 
+  test("0,2925 g by hand, to 3 figures: 0,293 g and 0,000293 kg alike, in the boxes and the transcript", async () => {
+    const { context, page } = await toolkit("fr-FR");
+    await fill(page, { "#so-volume": "0,5000", "#so-concentration": "0,0100", "#so-molar-mass": "58,5", "#so-p": "3" });
+    await page.click("#so-validate");
+    await page.waitForFunction(() => document.getElementById("so-g-dec").value !== "0");
+    assert.deepEqual(
+      await Promise.all(["#so-kg-sci", "#so-g-sci", "#so-kg-dec", "#so-g-dec"].map((id) => value(page, id))),
+      ["2,93E-04", "2,93E-01", "0,000293", "0,293"],
+    );
+    const memo = await memoLines(page, "#so-memo");
+    assert.ok(memo.includes("ou m =0,293 g en notation décimale"), memo.join("\n"));
+    await context.close();
+  });
+
   test('"vérifier " corrects p and makes "." the separator of every tool', async () => {
     const { context, page } = await toolkit("fr-FR");
     await fill(page, { "#so-volume": "3.0", "#so-concentration": "0.010", "#so-molar-mass": "249.6", "#so-p": "5" });
@@ -348,6 +362,26 @@ describe("dilution", () => {
     await page.click("#di-check");
     assert.equal((await dismissMessage(page)).text, "le  Nombre de chiffres significatifs choisi est  INCORRECT. c' est  : 1");
     assert.equal(await value(page, "#di-p"), "1");
+    await context.close();
+  });
+
+  test("under French settings the dilution reads the keypad's point, and \"vérifier \" counts its figures", async () => {
+    const { context, page } = await toolkit("fr-FR");
+    await fill(page, { "#di-stock": "0.5", "#di-target": "0,02", "#di-volume": "0.3", "#di-p": "3" });
+    await page.click("#di-validate");
+    await page.waitForFunction(() => document.getElementById("di-factor").value === "25,0");
+    assert.deepEqual(
+      await Promise.all(["#di-l-sci", "#di-ml-sci", "#di-l-dec", "#di-ml-dec", "#di-factor"].map((id) => value(page, id))),
+      ["1,20E-02", "1,20E+01", "0,0120", "12,0", "25,0"],
+    );
+    await page.click("#di-check");
+    assert.equal((await dismissMessage(page)).text, "le  Nombre de chiffres significatifs choisi est  INCORRECT. c' est  : 1");
+    // p is corrected once the message is closed; what was typed stays.
+    await page.waitForFunction(() => document.getElementById("di-p").value === "1", null, { timeout: 10000 });
+    assert.deepEqual(
+      await Promise.all(["#di-stock", "#di-target", "#di-volume"].map((id) => value(page, id))),
+      ["0.5", "0,02", "0.3"],
+    );
     await context.close();
   });
 

@@ -147,6 +147,7 @@ describe("series of standards", () => {
       "le séparateur décimal est d'abord celui de l'ordinateur",
       '(la virgule en France); après un appui sur "vérifier",',
       "c'est le point.",
+      "les nombres peuvent être tapés avec la virgule ou le point.",
     ]);
     await context.close();
   });

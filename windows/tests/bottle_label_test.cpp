@@ -227,10 +227,10 @@ private slots:
     void an_unreadable_datum_reaches_the_error_display_and_the_dialog_goes_on() {
         MessageRecorder boxes;
         Dialog().show();
-        SetData("37", "1,19", "36.5");
+        SetData("37", "1,1.9", "36.5");
         Click(Dialog().compute);
         QCOMPARE(boxes.messages(), (QList<ModalMessage>{{MessageKind::Error, kTitle,
-                                                         "'1,19' is not a valid floating point value."}}));
+                                                         "'1,1.9' is not a valid floating point value."}}));
         QCOMPARE(Results(), QStringList(4, ""));
         QVERIFY(!Dialog().use->isEnabled());
         boxes.clear();

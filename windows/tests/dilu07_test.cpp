@@ -293,6 +293,17 @@ private slots:
                                         << QStringList{"2.5E+01", "2.5E+04", "25", "25000", "10"};
         QTest::newRow("comma") << "," << QStringList{"0,5", "0,02", "0,3"} << 3
                                << QStringList{"1,20E-02", "1,20E+01", "0,0120", "12,0", "25,0"};
+        // The numeric keypad's point under French settings, and the reverse:
+        // read all the same, the results written with the separator in force.
+        QTest::newRow("points while the comma is in force")
+            << "," << QStringList{"0.5", "0.02", "0,3"} << 3
+            << QStringList{"1,20E-02", "1,20E+01", "0,0120", "12,0", "25,0"};
+        QTest::newRow("commas while the point is in force")
+            << "." << QStringList{"0,5", "0,02", "0.3"} << 3
+            << QStringList{"1.20E-02", "1.20E+01", "0.0120", "12.0", "25.0"};
+        // 0.01875 L = 18.75 mL by hand: both units round the tie alike.
+        QTest::newRow("0.01875 L, a tie") << "," << QStringList{"0,0800", "0,0300", "0,0500"} << 3
+                                          << QStringList{"1,88E-02", "1,88E+01", "0,0188", "18,8", "2,67"};
     }
 
     // The message names the datum at fault and the focus goes into its box,
@@ -362,8 +373,8 @@ private slots:
     void a_failure_empties_the_results_before_the_error_display_and_keeps_the_memo_data() {
         QTest::addColumn<QStringList>("data");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("the comma while the point is in force")
-            << QStringList{"1", "0,5", "0.1"} << "'0,5' is not a valid floating point value.";
+        QTest::newRow("a comma and a point in one number")
+            << QStringList{"1", "0,5.1", "0.1"} << "'0,5.1' is not a valid floating point value.";
         QTest::newRow("letters") << QStringList{"abc", "0.1", "0.1"}
                                  << "'abc' is not a valid floating point value.";
         QTest::newRow("a datum beyond the 64-bit range")
@@ -449,6 +460,9 @@ private slots:
             << QStringList{"0.10", "0.01", "0.100"} << 2 << QList{Plain(kIncorrect + "1")} << 1;
         QTest::newRow("V1 has one figure")
             << QStringList{"0.10", "0.010", "0.1"} << 2 << QList{Plain(kIncorrect + "1")} << 1;
+        // Counted whatever the separator.
+        QTest::newRow("commas and points")
+            << QStringList{"0,10", "0.010", "0,1"} << 2 << QList{Plain(kIncorrect + "1")} << 1;
     }
 
     // p, then C1, V1 and C0 are checked positive: a negative C1 resets the

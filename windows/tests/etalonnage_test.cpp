@@ -165,14 +165,14 @@ private slots:
         TypeExample();
         form_->drawButton->click();
         QVERIFY(form_->chartView->chart()->series().size() > 0);
-        form_->measures[2]->setText(QStringLiteral("0,298"));
+        form_->measures[2]->setText(QStringLiteral("0,29.8"));
         form_->drawButton->click();
         const QString refusal = QStringLiteral(
-            "la mesure de la solution étalon 3, «\u00A00,298\u00A0», n'est pas un nombre\u00A0: écrivez-la "
-            "avec le séparateur décimal en vigueur.");
+            "la mesure de la solution étalon 3, «\u00A00,29.8\u00A0», n'est pas un nombre\u00A0: écrivez-la "
+            "en chiffres, avec la virgule ou le point comme séparateur décimal.");
         QCOMPARE(boxes.messages(), (QList<ModalMessage>{{MessageKind::Plain, kTitle, refusal}}));
         QCOMPARE(QApplication::focusWidget(), form_->measures[2]);
-        QCOMPARE(form_->measures[2]->selectedText(), QStringLiteral("0,298"));
+        QCOMPARE(form_->measures[2]->selectedText(), QStringLiteral("0,29.8"));
         QCOMPARE(form_->measures[2]->toolTip(), refusal);
         QCOMPARE(form_->result->text(), QString());
         QCOMPARE(form_->equation->text(), QString());
