@@ -138,7 +138,7 @@ private:
 class QtMessageBoxes final : public MessageBoxes {
 public:
     void show(const ModalMessage& message) override {
-        const QWidget* active = QApplication::activeWindow();
+        const QPointer<QWidget> active = QApplication::activeWindow();
         WrappingMessageBox box(active ? active->screen() : nullptr);
         box.setWindowTitle(message.title);
         box.setText(message.text);
@@ -152,6 +152,13 @@ public:
         box.setEscapeButton(ok);
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
+        // The window the box was shown over has the keyboard again, also
+        // where the window manager gives it to another (matchbox gives it to
+        // the dialog below a window modal to that dialog, which takes no input).
+        if (active && active->isVisible() && QApplication::activeWindow() != active) {
+            active->raise();
+            active->activateWindow();
+        }
     }
 
 private:
