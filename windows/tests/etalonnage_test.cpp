@@ -205,6 +205,70 @@ private slots:
         QVERIFY(form_->chartView->chart()->series().isEmpty());
     }
 
+    // At 10 figures in mol/L every result is longer than at 3: each box is
+    // wide enough for it and shows its start, and the equation of a named
+    // quantity with the affine line, longer than a box takes from the
+    // keyboard, is kept whole.
+    void at_ten_figures_each_result_box_shows_its_start_and_its_whole_text() {
+        MessageRecorder boxes;
+        chemistry::SetDecimalSeparator(",");
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->unitBox->setCurrentText(QStringLiteral("mol/L"));
+        for (int k = 0; k < kConcentrations.size(); ++k) {
+            form_->concentrations[static_cast<std::size_t>(k)]->setText(
+                k == 0 ? QStringLiteral("0") : QStringLiteral("0,00%1").arg(k) + "0");
+            form_->measures[static_cast<std::size_t>(k)]->setText(QString(kAbsorbances[k]).replace('.', ','));
+        }
+        form_->unknown->setText(QStringLiteral("0,380"));
+        form_->figures->SetValue(10);
+        const auto shown = [](const QLineEdit* box) {
+            return QStringLiteral("%1 [%2] %3/%4")
+                .arg(box->objectName(), box->text())
+                .arg(box->fontMetrics().horizontalAdvance(box->text()))
+                .arg(box->width());
+        };
+        const auto check = [&](QLineEdit* box) {
+            QVERIFY2(box->cursorPosition() == 0, qPrintable(shown(box)));
+            // The text, its frame and its margins within the box.
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) + 12 <= box->width(),
+                     qPrintable(shown(box)));
+        };
+        for (QLabel* label : {form_->equationLabel, form_->r2Label, form_->resultLabel})
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+        form_->drawButton->click();
+        QCOMPARE(boxes.messages(), QList<ModalMessage>{});
+        QCOMPARE(form_->result->text(), QStringLiteral("0,002529960053"));
+        QCOMPARE(form_->r2->text(), QStringLiteral("0,999901356810"));
+        for (QLineEdit* box : {form_->equation, form_->r2, form_->result})
+            check(box);
+        QVERIFY(form_->resultUnit->sizeHint().width() <= form_->resultUnit->width());
+
+        form_->otherQuantity->setChecked(true);
+        form_->measureName->setText(QStringLiteral("I"));
+        form_->measureUnit->setText(QStringLiteral("µA"));
+        form_->affine->setChecked(true);
+        form_->drawButton->click();
+        QCOMPARE(boxes.messages(), QList<ModalMessage>{});
+        QCOMPARE(form_->equation->text(), QStringLiteral("I = 149,914285714 x C + 0,001047619048"));
+        for (QLineEdit* box : {form_->equation, form_->r2, form_->result})
+            check(box);
+
+        // A longer name: the equation is longer than a box takes from the
+        // keyboard, and is kept whole, its start in sight.
+        const QString name = QStringLiteral("intensité du courant de diffusion");
+        form_->measureName->setText(name);
+        form_->drawButton->click();
+        QCOMPARE(form_->equation->text(), name + QStringLiteral(" = 149,914285714 x C + 0,001047619048"));
+        QVERIFY(form_->equation->text().size() > windows::kBoxMaxLength);
+        QCOMPARE(form_->equation->cursorPosition(), 0);
+        // Its limit for typing is back with a text that fits it.
+        form_->measureName->setText(QStringLiteral("I"));
+        form_->drawButton->click();
+        QCOMPARE(form_->equation->maxLength(), windows::kBoxMaxLength);
+        chemistry::SetDecimalSeparator(".");
+    }
+
     void the_reset_empties_the_window() {
         MessageRecorder boxes;
         TypeExample();
