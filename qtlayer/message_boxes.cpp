@@ -152,16 +152,37 @@ public:
         box.setEscapeButton(ok);
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
-        // The window the box was shown over has the keyboard again, also
-        // where the window manager gives it to another (matchbox gives it to
-        // the dialog below a window modal to that dialog, which takes no input).
+        GiveKeyboardBack(active);
+    }
+
+    bool ask(const ModalQuestion& question) override {
+        const QPointer<QWidget> active = QApplication::activeWindow();
+        WrappingMessageBox box(active ? active->screen() : nullptr);
+        box.setWindowTitle(question.title);
+        box.setText(question.text);
+        box.setTextFormat(Qt::PlainText);
+        box.setIcon(QMessageBox::NoIcon);
+        box.setAccessibleDescription(question.text);
+        QPushButton* replace = box.addButton(question.replace, QMessageBox::AcceptRole);
+        QPushButton* keep = box.addButton(question.keep, QMessageBox::RejectRole);
+        box.setDefaultButton(keep);
+        box.setEscapeButton(keep);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+        GiveKeyboardBack(active);
+        return box.clickedButton() == replace;
+    }
+
+private:
+    // The window a box was shown over has the keyboard again, also where
+    // the window manager gives it to another (matchbox gives it to the
+    // dialog below a window modal to that dialog, which takes no input).
+    static void GiveKeyboardBack(QWidget* active) {
         if (active && active->isVisible() && QApplication::activeWindow() != active) {
             active->raise();
             active->activateWindow();
         }
     }
-
-private:
     static QMessageBox::Icon IconOf(MessageKind kind) {
         switch (kind) {
             case MessageKind::Information:
@@ -191,10 +212,14 @@ MessageBoxes*& Installed() {
     return installed;
 }
 
-void Show(MessageKind kind, const QString& title, const QString& text) {
+// The boxes in place: a test's, else the real ones.
+MessageBoxes& Boxes() {
     static QtMessageBoxes real;
-    MessageBoxes* boxes = Installed() ? Installed() : &real;
-    boxes->show(ModalMessage{kind, title, text});
+    return Installed() ? *Installed() : real;
+}
+
+void Show(MessageKind kind, const QString& title, const QString& text) {
+    Boxes().show(ModalMessage{kind, title, text});
 }
 
 }  // namespace
@@ -215,6 +240,10 @@ void ShowMessage(const QString& text) {
 
 void ShowInformation(const QString& text) {
     Show(MessageKind::Information, QStringLiteral("Information"), text);
+}
+
+bool AskQuestion(const QString& text, const QString& replace, const QString& keep) {
+    return Boxes().ask(ModalQuestion{ApplicationTitle(), text, replace, keep});
 }
 
 void ShowErrorDisplay(const QString& failureMessage) {

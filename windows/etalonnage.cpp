@@ -416,7 +416,13 @@ void CalibrationForm::OnPrint() {
 }
 
 void CalibrationForm::SetConcentrations(const std::vector<std::string>& texts, const std::string& unit) {
-    face_.Apply(tool_.SetConcentrations(texts, unit));
+    const tools::Values typed = Typed();
+    if (const std::optional<tools::CalibrationQuestion> question =
+            tool_.ConcentrationsQuestion(typed, texts, unit);
+        question &&
+        !windows::AskQuestion(FromStd(question->text), FromStd(question->replace), FromStd(question->keep)))
+        return;
+    face_.Apply(tool_.SetConcentrations(typed, texts, unit));
     ShowHeadings();
     ShowPlot();
 }

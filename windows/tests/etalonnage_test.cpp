@@ -194,7 +194,9 @@ private slots:
         MessageRecorder boxes;
         TypeExample();
         form_->drawButton->click();
+        boxes.answer = true;  // "remplacer le tableau"
         form_->SetConcentrations({"0.0010", "0.0020", "0.0030"}, "mol/L");
+        QCOMPARE(boxes.questions().size(), 1);
         QCOMPARE(form_->unitBox->currentText(), QStringLiteral("mol/L"));
         QCOMPARE(form_->concentrationHeading->text(), QStringLiteral("C (mol/L)"));
         QStringList table;
@@ -203,6 +205,76 @@ private slots:
         QCOMPARE(table, (QStringList{"0.0010|", "0.0020|", "0.0030|", "|"}));
         QCOMPARE(form_->result->text(), QString());
         QVERIFY(form_->chartView->chart()->series().isEmpty());
+        // Nothing to print: the curve drawn is no longer the table's.
+        QVERIFY(!form_->printButton->isEnabled());
+        QVERIFY(!form_->tool().LastSheet());
+    }
+
+    // "exploiter la gamme" again with the series the table holds keeps the
+    // measures, the unknown, the results, the figure and the sheet, without a question.
+    void the_same_series_again_keeps_the_measures() {
+        MessageRecorder boxes;
+        form_->SetConcentrations({"0", "1.0", "2.0", "3.0", "4.0", "5.0"}, "mmol/L");
+        for (int k = 0; k < kAbsorbances.size(); ++k)
+            form_->measures[static_cast<std::size_t>(k)]->setText(kAbsorbances[k]);
+        form_->unknown->setText(QStringLiteral("0.380"));
+        form_->drawButton->click();
+        QVERIFY(form_->printButton->isEnabled());
+
+        form_->SetConcentrations({"0", "1.0", "2.0", "3.0", "4.0", "5.0"}, "mmol/L");
+        QCOMPARE(boxes.questions(), QList<windows::ModalQuestion>{});
+        QCOMPARE(boxes.messages(), QList<ModalMessage>{});
+        QStringList measures;
+        for (std::size_t k = 0; k < 6; ++k)
+            measures << form_->measures[k]->text();
+        QCOMPARE(measures, kAbsorbances);
+        QCOMPARE(form_->unknown->text(), QStringLiteral("0.380"));
+        QCOMPARE(form_->result->text(), QStringLiteral("2.53"));
+        QVERIFY(!form_->chartView->chart()->series().isEmpty());
+        QVERIFY(form_->printButton->isEnabled());
+        QVERIFY(form_->tool().LastSheet());
+    }
+
+    // Another series is asked about first, saying what it would replace:
+    // keeping the measures leaves the table, the curve and its sheet as they
+    // are; replacing empties them, and there is then no sheet to print.
+    void another_series_asks_before_it_empties_the_measures() {
+        MessageRecorder boxes;
+        TypeExample();
+        form_->drawButton->click();
+        const QString question = QStringLiteral(
+            "les concentrations de la gamme ne sont pas celles du tableau\u00A0: les prendre remplace celles "
+            "du "
+            "tableau (en mol/L au lieu de mmol/L) et efface les 6 mesures des solutions étalons, la mesure "
+            "de "
+            "l'échantillon et la courbe tracée.\n«\u00A0garder les mesures\u00A0» laisse le tableau tel "
+            "qu'il est.");
+        const windows::ModalQuestion asked{kTitle, question, QStringLiteral("remplacer le tableau"),
+                                           QStringLiteral("garder les mesures")};
+
+        boxes.answer = false;  // "garder les mesures"
+        form_->SetConcentrations({"0.0010", "0.0020"}, "mol/L");
+        QCOMPARE(boxes.questions(), QList<windows::ModalQuestion>{asked});
+        QCOMPARE(form_->concentrations[1]->text(), QStringLiteral("1.0"));
+        QCOMPARE(form_->measures[1]->text(), QStringLiteral("0.152"));
+        QCOMPARE(form_->unknown->text(), QStringLiteral("0.380"));
+        QCOMPARE(form_->unitBox->currentText(), QStringLiteral("mmol/L"));
+        QCOMPARE(form_->result->text(), QStringLiteral("2.53"));
+        QVERIFY(!form_->chartView->chart()->series().isEmpty());
+        QVERIFY(form_->printButton->isEnabled());
+
+        boxes.answer = true;  // "remplacer le tableau"
+        form_->SetConcentrations({"0.0010", "0.0020"}, "mol/L");
+        QCOMPARE(boxes.questions(), (QList<windows::ModalQuestion>{asked, asked}));
+        QCOMPARE(form_->concentrations[1]->text(), QStringLiteral("0.0020"));
+        QCOMPARE(form_->measures[1]->text(), QString());
+        QCOMPARE(form_->unknown->text(), QString());
+        QCOMPARE(form_->result->text(), QString());
+        QVERIFY(form_->chartView->chart()->series().isEmpty());
+        // The sheet never prints a curve whose data are gone.
+        QVERIFY(!form_->printButton->isEnabled());
+        QVERIFY(!form_->tool().LastSheet());
+        QCOMPARE(boxes.messages(), QList<ModalMessage>{});
     }
 
     // At 10 figures in mol/L every result is longer than at 3: each box is
