@@ -124,6 +124,38 @@ describe("calibration curve", () => {
     await context.close();
   });
 
+  test("at 10 figures in mol/L each result box shows its whole text from its start, on a computer and a phone", async () => {
+    for (const viewport of [
+      { width: 1366, height: 768 },
+      { width: 360, height: 740 },
+    ]) {
+      const { context, page } = await toolkit("fr-FR", { viewport });
+      await page.evaluate(() => window.vialuneCalibrate(["0", "0,0010", "0,0020", "0,0030", "0,0040", "0,0050"], "mol/L"));
+      for (let k = 0; k < ABSORBANCES.length; ++k) await page.fill(`#ca-measure-${k + 1}`, ABSORBANCES[k].replace(".", ","));
+      await page.fill("#ca-unknown", "0,380");
+      await page.check('input[name="ca-quantity"][data-quantity="other"]');
+      await page.fill("#ca-measure-name", "I");
+      await page.fill("#ca-measure-unit", "µA");
+      await page.check("#ca-affine");
+      await page.fill("#ca-p", "10");
+      await page.click("#ca-draw");
+      await page.waitForFunction(() => document.getElementById("ca-result").value !== "");
+      const shown = await page.$$eval("#ca-equation, #ca-r2, #ca-result", (boxes) =>
+        boxes.map((box) => ({ id: box.id, text: box.value, whole: box.scrollWidth <= box.clientWidth, start: box.scrollLeft === 0 })),
+      );
+      assert.deepEqual(
+        shown,
+        [
+          { id: "ca-equation", text: "I = 149,914285714 x C + 0,001047619048", whole: true, start: true },
+          { id: "ca-r2", text: "0,999906683639", whole: true, start: true },
+          { id: "ca-result", text: "0,002527793660", whole: true, start: true },
+        ],
+        `${viewport.width} × ${viewport.height}`,
+      );
+      await context.close();
+    }
+  });
+
   test("the series' concentrations fill the table and choose the unit", async () => {
     const { context, page } = await toolkit("en-GB");
     await page.evaluate(() => window.vialuneCalibrate(["0.0010", "0.0020", "0.0030"], "mol/L"));
