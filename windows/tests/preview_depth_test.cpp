@@ -157,8 +157,12 @@ private slots:
                         return false;
                     auto* pages = preview->findChild<QPrintPreviewWidget*>();
                     auto* view = pages ? pages->findChild<QGraphicsView*>() : nullptr;
-                    if (view && !pagePaints)
+                    if (view && !pagePaints) {
+                        // Counted from now on, and asked for once more: the
+                        // first painting may have come already.
                         pagePaints = new PaintCounter(view->viewport());
+                        view->viewport()->update();
+                    }
                     return pages && pages->pageCount() == 1 && pagePaints && pagePaints->count > 0 &&
                            Active(preview);
                 },
@@ -173,7 +177,17 @@ private slots:
                          },
                          chain.Fail("Escape did not close the preview"));
                 },
-                chain.Fail("the preview never painted its page with the keyboard"));
+                [&] {
+                    // What was missing, for the message.
+                    auto* pages = preview ? preview->findChild<QPrintPreviewWidget*>() : nullptr;
+                    const QWindow* focus = QGuiApplication::focusWindow();
+                    chain.Fail(
+                        QStringLiteral("the preview never painted its page with the keyboard (pages %1, "
+                                       "paintings %2, keyboard in «%3»)")
+                            .arg(pages ? pages->pageCount() : -1)
+                            .arg(pagePaints ? pagePaints->count : -1)
+                            .arg(focus ? focus->title() : QString()))();
+                });
             chain.molarMass.Button6->click();  // "imprimer la fiche": returns once the preview is closed
         });
         QTRY_VERIFY_WITH_TIMEOUT(chain.menuBack || !chain.failures.isEmpty(), 30000);
