@@ -138,7 +138,7 @@ private:
 class QtMessageBoxes final : public MessageBoxes {
 public:
     void show(const ModalMessage& message) override {
-        const QWidget* active = QApplication::activeWindow();
+        const QPointer<QWidget> active = QApplication::activeWindow();
         WrappingMessageBox box(active ? active->screen() : nullptr);
         box.setWindowTitle(message.title);
         box.setText(message.text);
@@ -152,9 +152,37 @@ public:
         box.setEscapeButton(ok);
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
+        GiveKeyboardBack(active);
+    }
+
+    bool ask(const ModalQuestion& question) override {
+        const QPointer<QWidget> active = QApplication::activeWindow();
+        WrappingMessageBox box(active ? active->screen() : nullptr);
+        box.setWindowTitle(question.title);
+        box.setText(question.text);
+        box.setTextFormat(Qt::PlainText);
+        box.setIcon(QMessageBox::NoIcon);
+        box.setAccessibleDescription(question.text);
+        QPushButton* replace = box.addButton(question.replace, QMessageBox::AcceptRole);
+        QPushButton* keep = box.addButton(question.keep, QMessageBox::RejectRole);
+        box.setDefaultButton(keep);
+        box.setEscapeButton(keep);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+        GiveKeyboardBack(active);
+        return box.clickedButton() == replace;
     }
 
 private:
+    // The window a box was shown over has the keyboard again, also where
+    // the window manager gives it to another (matchbox gives it to the
+    // dialog below a window modal to that dialog, which takes no input).
+    static void GiveKeyboardBack(QWidget* active) {
+        if (active && active->isVisible() && QApplication::activeWindow() != active) {
+            active->raise();
+            active->activateWindow();
+        }
+    }
     static QMessageBox::Icon IconOf(MessageKind kind) {
         switch (kind) {
             case MessageKind::Information:
@@ -184,10 +212,14 @@ MessageBoxes*& Installed() {
     return installed;
 }
 
-void Show(MessageKind kind, const QString& title, const QString& text) {
+// The boxes in place: a test's, else the real ones.
+MessageBoxes& Boxes() {
     static QtMessageBoxes real;
-    MessageBoxes* boxes = Installed() ? Installed() : &real;
-    boxes->show(ModalMessage{kind, title, text});
+    return Installed() ? *Installed() : real;
+}
+
+void Show(MessageKind kind, const QString& title, const QString& text) {
+    Boxes().show(ModalMessage{kind, title, text});
 }
 
 }  // namespace
@@ -208,6 +240,10 @@ void ShowMessage(const QString& text) {
 
 void ShowInformation(const QString& text) {
     Show(MessageKind::Information, QStringLiteral("Information"), text);
+}
+
+bool AskQuestion(const QString& text, const QString& replace, const QString& keep) {
+    return Boxes().ask(ModalQuestion{ApplicationTitle(), text, replace, keep});
 }
 
 void ShowErrorDisplay(const QString& failureMessage) {

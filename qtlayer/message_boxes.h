@@ -1,5 +1,6 @@
 // The three kinds of modal box the programs show, each with one "OK" button
-// that is both the default and the cancel button:
+// that is both the default and the cancel button (and a question box with
+// two, AskQuestion):
 //   - the plain message box: the application's title, no icon;
 //   - the information box: the title "Information", the information icon;
 //   - the default error display: the application's title, the stop icon,
@@ -9,6 +10,7 @@
 // How to use it:
 //   windows::ShowMessage(QStringLiteral("attention erreur"));   // plain box
 //   windows::ShowInformation(text);                             // information box
+//   if (windows::AskQuestion(text, "remplacer le tableau", "garder les mesures")) ...
 // The error display is shown by the application itself for a failure that no
 // handler catches (see application.h); code does not call it directly.
 //
@@ -39,11 +41,30 @@ struct ModalMessage {
     friend bool operator==(const ModalMessage&, const ModalMessage&) = default;
 };
 
-// Where boxes go. show() returns when the user has dismissed the box.
+// A question with two answers, asked before a change that would lose what
+// the user typed: the plain box's title, the question as its text, the
+// answer that goes ahead (`replace`) and the one that keeps what was typed
+// (`keep`), which Enter, Escape and the close box give.
+struct ModalQuestion {
+    QString title;
+    QString text;
+    QString replace;
+    QString keep;
+
+    friend bool operator==(const ModalQuestion&, const ModalQuestion&) = default;
+};
+
+// Where boxes go. show() returns when the user has dismissed the box, ask()
+// when they have answered: true for `replace`.
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     virtual void show(const ModalMessage& message) = 0;
+    // Boxes that ask nothing keep what was typed.
+    virtual bool ask(const ModalQuestion& question) {
+        show(ModalMessage{MessageKind::Plain, question.title, question.text});
+        return false;
+    }
 };
 
 // Replaces the object that shows the boxes; nullptr restores the real boxes.
@@ -54,6 +75,9 @@ MessageBoxes* SetMessageBoxes(MessageBoxes* boxes);
 void ShowMessage(const QString& text);
 // The information box.
 void ShowInformation(const QString& text);
+// The question box, titled with the application's title: true when the
+// user chose `replace`, false for `keep` (the default and Escape's button).
+bool AskQuestion(const QString& text, const QString& replace, const QString& keep);
 // The default error display for a failure with this message. Reserved for
 // the application's central handling of uncaught failures.
 void ShowErrorDisplay(const QString& failureMessage);

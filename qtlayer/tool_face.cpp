@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <variant>
@@ -70,6 +71,26 @@ void ToolFace::ShowRows(const tools::TableRows& rows) {
     }
 }
 
+void ToolFace::ShowText(Bound& bound, QLineEdit* box, const QString& text) {
+    // A result may be longer than what a box takes from the keyboard (an
+    // equation at 10 figures): the box takes it whole, and its limit for
+    // typing is back with the next text that fits it.
+    if (bound.maxLength < 0)
+        bound.maxLength = box->maxLength();
+    const int limit = std::max(bound.maxLength, static_cast<int>(text.size()));
+    // Raised before the text, lowered after it: a lower limit would first
+    // cut the text it holds, and that cut would read as an edit.
+    if (limit >= box->maxLength())
+        box->setMaxLength(limit);
+    box->setText(text);
+    box->setMaxLength(limit);
+    // QLineEdit leaves the cursor at the end, and a text longer than the box
+    // shows only its end ("02529960053" for "0,002529960053"): its start is
+    // shown, but in a box the user is typing in.
+    if (box->isReadOnly() || !box->hasFocus())
+        box->setCursorPosition(0);
+}
+
 QWidget* ToolFace::WidgetOf(const std::string& id) const {
     const auto found = bound_.find(id);
     return found == bound_.end() ? nullptr : found->second.widget.data();
@@ -94,7 +115,7 @@ void ToolFace::Apply(const tools::Outcome& outcome) {
                 if constexpr (std::is_same_v<E, tools::BoxText>) {
                     QWidget* widget = WidgetOf(e.box);
                     if (auto* box = qobject_cast<QLineEdit*>(widget))
-                        box->setText(FromStd(e.text));
+                        ShowText(bound_[e.box], box, FromStd(e.text));
                     else if (auto* label = qobject_cast<QLabel*>(widget)) {
                         // A label named by its caption (a table's heading) is named by
                         // its new caption too, for a screen reader.

@@ -12,10 +12,11 @@
 //
 // Apply shows the effects one after the other: a box's text (QLineEdit,
 // QLabel, whose accessible name follows when it was its caption, QPlainTextEdit, the text of a spin box, the
-// item of a list), memo lines (one scroll to the newest line once the outcome is applied), a modal message
-// box (what comes after it is applied once it is closed), a mark (the box's text in red, the mark as its
-// tooltip and accessible description; taken away, the box's own are back), an enabled state, the focus with
-// the box's text selected, a table's rows (read-only cells, each column aligned as bound).
+// item of a list; a QLineEdit takes the text whole, however long its limit for typing, and shows its start
+// but while the user types in it), memo lines (one scroll to the newest line once the outcome is applied), a
+// modal message box (what comes after it is applied once it is closed), a mark (the box's text in red, the
+// mark as its tooltip and accessible description; taken away, the box's own are back), an enabled state, the
+// focus with the box's text selected, a table's rows (read-only cells, each column aligned as bound).
 #pragma once
 
 #include <QPalette>
@@ -33,6 +34,7 @@
 #include "tools/field.h"
 #include "tools/outcome.h"
 
+class QLineEdit;
 class QTableWidget;
 
 namespace windows {
@@ -80,8 +82,10 @@ private:
         QString hint;
         QString description;
         QPalette palette;
+        int maxLength = -1;  // a QLineEdit's limit for typing, read when the tool first sets its text
     };
     QWidget* WidgetOf(const std::string& id) const;
+    static void ShowText(Bound& bound, QLineEdit* box, const QString& text);
     void ShowRows(const tools::TableRows& table);
 
     std::map<std::string, Bound> bound_;

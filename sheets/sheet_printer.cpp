@@ -6,6 +6,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QBuffer>
+#include <QChildEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -242,6 +244,36 @@ SaveResult WriteSheetPdf(const tools::Sheet& sheet, const QString& path) {
     return WriteFileWhole(path, pdf);
 }
 
+namespace {
+
+// Keeps every dialog that the preview opens (Qt's print and page set-up
+// dialogs, the choice of a PDF file) modal to the preview alone: as the
+// preview itself, each would otherwise be modal to the whole program.
+class DialogsModalToPreview final : public QObject {
+public:
+    explicit DialogsModalToPreview(QWidget* preview) : QObject(preview) { preview->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // A dialog is polished when it is built or as it is first shown,
+        // once exec() has made it modal to the whole program, before its
+        // window is mapped; either way it is made modal to the preview. A
+        // modality changed is set through no modality: the same flag set
+        // again would not reach its native window.
+        if (event->type() == QEvent::ChildPolished) {
+            auto* dialog = qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child());
+            if (dialog && dialog->isWindow() && !dialog->isVisible() &&
+                dialog->windowModality() != Qt::WindowModal) {
+                dialog->setWindowModality(Qt::NonModal);
+                dialog->setWindowModality(Qt::WindowModal);
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 bool PrintSheet(const tools::Sheet& sheet, QWidget* parent, const FailureReport& report, QPrinter* printer) {
     std::optional<QPrinter> ownPrinter;
     if (!printer)
@@ -264,7 +296,15 @@ bool PrintSheet(const tools::Sheet& sheet, QWidget* parent, const FailureReport&
     // accepts. Printing to a PDF file is not left to Qt, which would write
     // the file as it goes and say nothing of a full disk: no painting on the
     // printer then, the file is ours.
+    // Modal to the window it is opened from, not to the whole program: that
+    // window may itself be modal to a dialog (the molar-mass window over the
+    // bottle's label, over the dilution), and a second window modal to the
+    // whole program above the dialog makes matchbox and Qt hand the keyboard
+    // back and forth between the two without end: the preview never paints.
     QPrintPreviewDialog dialog(printer, parent);
+    if (parent)
+        dialog.setWindowModality(Qt::WindowModal);
+    new DialogsModalToPreview(&dialog);
     bool failed = false;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
         const bool previewing =
@@ -299,7 +339,14 @@ bool PrintSheet(const tools::Sheet& sheet, QWidget* parent, const FailureReport&
         if (save(chooser.selectedFiles().constFirst()))
             dialog.accept();
     });
-    return dialog.exec() == QDialog::Accepted && !failed;
+    const bool done = dialog.exec() == QDialog::Accepted && !failed;
+    // The window it was opened from has the keyboard again, also where no
+    // window manager gives it back.
+    if (QWidget* opener = parent ? parent->window() : nullptr; opener && opener->isVisible()) {
+        opener->raise();
+        opener->activateWindow();
+    }
+    return done;
 }
 
 }  // namespace sheets

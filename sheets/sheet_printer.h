@@ -96,10 +96,12 @@ SaveResult WriteSheetPdf(const tools::Sheet& sheet, const QString& path);
 // Says a failure to save, in French (windows::ShowMessage in the windows).
 using FailureReport = std::function<void(const QString& message)>;
 
-// Opens Qt's print preview of the sheet, modally over `parent`, on `printer`
+// Opens Qt's print preview of the sheet, modal to `parent` (to the whole
+// program when there is none), on `printer`
 // (a printer of the system's default when none is given), laid out on A4
 // portrait. Nothing is printed or written unless the user prints or saves
-// from the dialog; closing or cancelling it changes nothing.
+// from the dialog; closing or cancelling it changes nothing, and `parent`'s
+// window has the keyboard again.
 //
 // Printing to a printer is Qt's. A PDF file goes through WriteSheetPdf: the
 // preview's action "enregistrer en PDF" asks for a file name, and the print

@@ -381,10 +381,89 @@ Outcome CalibrationTool::Headings(const Values& typed) {
     return shown;
 }
 
-Outcome CalibrationTool::SetConcentrations(const std::vector<std::string>& texts, const std::string& unit) {
+namespace {
+
+// Whether the table as typed already holds the series' concentrations, in its unit.
+bool HoldsSeries(const Values& typed, const std::vector<std::string>& texts, const std::string& unit) {
+    bool known = false;
+    UnitOf(unit, known);
+    if (known && Trimmed(unit) != Trimmed(ValueOf(typed, "concentration-unit")))
+        return false;
+    for (int row = 1; row <= kCalibrationRows; ++row) {
+        const auto k = static_cast<std::size_t>(row - 1);
+        if (Trimmed(ValueOf(typed, ConcentrationBox(row))) != (k < texts.size() ? Trimmed(texts[k]) : ""))
+            return false;
+    }
+    return true;
+}
+
+// "a, b et c".
+std::string Listed(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == items.size() ? " et " : ", ") + items[k];
+    return text;
+}
+
+}  // namespace
+
+std::optional<CalibrationQuestion> CalibrationTool::ConcentrationsQuestion(
+    const Values& typed, const std::vector<std::string>& texts, const std::string& unit) const {
+    if (HoldsSeries(typed, texts, unit))
+        return std::nullopt;
+    std::vector<int> measured;
+    for (int row = 1; row <= kCalibrationRows; ++row)
+        if (!Trimmed(ValueOf(typed, MeasureBox(row))).empty())
+            measured.push_back(row);
+    const bool unknown = !Trimmed(ValueOf(typed, kUnknown)).empty();
+    if (measured.empty() && !unknown)
+        return std::nullopt;
+
+    std::vector<std::string> lost;
+    if (measured.size() == 1)
+        lost.push_back("la mesure de la solution étalon " + chemistry::FormatInteger(measured.front()));
+    else if (measured.size() > 1)
+        lost.push_back("les " + chemistry::FormatInteger(static_cast<int>(measured.size())) +
+                       " mesures des solutions étalons");
+    if (unknown)
+        lost.push_back("la mesure de l'échantillon");
+    if (plot_)
+        lost.push_back("la courbe tracée");
+    bool known = false;
+    UnitOf(unit, known);
+    const std::string shownUnit = Trimmed(ValueOf(typed, "concentration-unit"));
+    const std::string unitChange =
+        known && Trimmed(unit) != shownUnit ? " (en " + Trimmed(unit) + " au lieu de " + shownUnit + ")" : "";
+    return CalibrationQuestion{
+        .text = "les concentrations de la gamme ne sont pas celles du tableau" + kColon +
+                " les prendre remplace celles du tableau" + unitChange + " et efface " + Listed(lost) +
+                ".\n«\u00A0garder les mesures\u00A0» laisse le tableau tel qu'il est.",
+        .replace = "remplacer le tableau",
+        .keep = "garder les mesures",
+    };
+}
+
+Outcome CalibrationTool::SetConcentrations(const Values& typed, const std::vector<std::string>& texts,
+                                           const std::string& unit) {
     Outcome shown;
+    if (HoldsSeries(typed, texts, unit)) {
+        // The same series again: what was typed and drawn from it stays.
+        for (int row = 1; row <= kCalibrationRows; ++row) {
+            const auto k = static_cast<std::size_t>(row - 1);
+            if (k < texts.size() && Trimmed(ValueOf(typed, MeasureBox(row))).empty()) {
+                shown.Focus(MeasureBox(row));
+                return shown;
+            }
+        }
+        if (Trimmed(ValueOf(typed, kUnknown)).empty())
+            shown.Focus(kUnknown);
+        return shown;
+    }
     plot_.reset();
     plotText_.clear();
+    // The sheet's curve is no longer the table's.
+    sheet_.reset();
+    shown.Enable(kPrint, false);
     for (const std::string& box : marked_)
         shown.Unmark(box);
     marked_.clear();

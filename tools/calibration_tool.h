@@ -16,9 +16,17 @@
 //                       "2.53" in "result", "mmol/L" in "result-unit", the
 //                       transcript in "memo", "print" enabled;
 //                       tool.Plot() then describes the figure.
-//   tool.SetConcentrations({"0.0010", "0.0020"}, "mol/L")
+//   tool.SetConcentrations(typed, {"0.0010", "0.0020"}, "mol/L")
 //                    -> the series' concentrations in the first rows, the
-//                       other rows and every measure emptied, the unit chosen.
+//                       other rows and every measure emptied, the unit chosen;
+//                       nothing changed when the table already holds them.
+//   tool.ConcentrationsQuestion(typed, {"0.0010", "0.0020"}, "mol/L")
+//                    -> asked first, when measures typed would be lost:
+//                       "les concentrations de la gamme ne sont pas celles du
+//                        tableau : les prendre remplace celles du tableau et
+//                        efface les 6 mesures des solutions étalons, la mesure
+//                        de l'échantillon et la courbe tracée. ..."
+//                       with "remplacer le tableau" and "garder les mesures".
 //
 // The choices a face offers by a list or a box to tick come as texts:
 //   "concentration-unit": "mol/L", "mmol/L", "µmol/L", "g/L" or "mg/L";
@@ -51,6 +59,16 @@ namespace tools {
 
 // The rows of the table of standards: as many as a series has standards at most.
 inline constexpr int kCalibrationRows = 12;
+
+// A question a face asks with two buttons, before the tool changes what the
+// user typed: its text says what would be replaced. The keeping answer is
+// the one Enter and Escape give.
+struct CalibrationQuestion {
+    std::string text;
+    std::string replace;  // "remplacer le tableau": the change goes ahead
+    std::string keep;     // "garder les mesures": nothing changes
+    friend bool operator==(const CalibrationQuestion&, const CalibrationQuestion&) = default;
+};
 
 class CalibrationTool {
 public:
@@ -91,10 +109,24 @@ public:
     // longer say what the table does.
     Outcome Headings(const Values& typed);
     // The concentrations of a series, in order, and their unit (one of
-    // ConcentrationUnits(); another leaves the unit as it is): the first rows
-    // take them, the other rows and every measure are emptied, and so are
-    // the results; the plot is gone.
-    Outcome SetConcentrations(const std::vector<std::string>& texts, const std::string& unit);
+    // ConcentrationUnits(); another leaves the unit as it is), with the boxes
+    // as typed. When the table already holds these concentrations (each row
+    // its text, the blanks around it aside, the rows after them empty) in
+    // this unit, nothing changes: the measures typed, the unknown, the
+    // results, the figure and the sheet stay, and the focus goes to the first
+    // measure still to type. Otherwise the first rows take them, the other
+    // rows and every measure are emptied, and so are the unknown and the
+    // results; the figure and the sheet are gone ("imprimer la fiche" is
+    // disabled).
+    Outcome SetConcentrations(const Values& typed, const std::vector<std::string>& texts,
+                              const std::string& unit);
+    // What to ask before SetConcentrations when it would empty a measure or
+    // the unknown typed; nothing when the table already holds these
+    // concentrations or holds no measure. The face calls SetConcentrations
+    // only for the replacing answer.
+    std::optional<CalibrationQuestion> ConcentrationsQuestion(const Values& typed,
+                                                              const std::vector<std::string>& texts,
+                                                              const std::string& unit) const;
 
     // The figure of the last curve drawn, until a refusal, a failure or the reset.
     const std::optional<CalibrationPlot>& Plot() const { return plot_; }

@@ -40,7 +40,10 @@
 //   JSON.parse(tool.draw({"concentration-1": "0", "measure-1": "0.000", ..., unknown: "0.380", p: "3"}))
 //   JSON.parse(tool.plot())  -> the figure's description, or null; tool.plotText(): its text alternative
 //   JSON.parse(tool.lastSheetPlot())  -> the figure of the sheet tool.lastSheetHtml() gives, or null
-//   tool.setConcentrations(["0.0010", "0.0020"], "mol/L"), tool.headings(boxes), tool.reset()
+//   tool.concentrationsQuestion(boxes, ["0.0010", "0.0020"], "mol/L")
+//     -> {"text": "les concentrations de la gamme ...", "replace": "remplacer le tableau",
+//         "keep": "garder les mesures"}, or null when nothing typed would be lost
+//   tool.setConcentrations(boxes, ["0.0010", "0.0020"], "mol/L"), tool.headings(boxes), tool.reset()
 // The series tool, alike; its table's rows come as a "table" effect:
 //   const tool = new core.SeriesTool("Vialune 1.7");
 //   JSON.parse(tool.validate({stock: "0.0100", flask: "0.0500", count: "5", spacing: "even",
@@ -400,15 +403,32 @@ std::string CalibrationHeadings(tools::CalibrationTool& tool, const val& boxes) 
 }
 
 // The series' concentrations, a list of texts (anything else in it reads as "").
-std::string CalibrationSetConcentrations(tools::CalibrationTool& tool, const val& texts,
-                                         const std::string& unit) {
+std::vector<std::string> ConcentrationsOf(const val& texts) {
     std::vector<std::string> concentrations;
     const std::size_t count = texts.isArray() ? texts["length"].as<std::size_t>() : 0;
     for (std::size_t k = 0; k < count; ++k) {
         const val text = texts[k];
         concentrations.push_back(text.isString() ? text.as<std::string>() : "");
     }
-    return tools::ToJson(tool.SetConcentrations(concentrations, unit));
+    return concentrations;
+}
+
+std::string CalibrationSetConcentrations(tools::CalibrationTool& tool, const val& boxes, const val& texts,
+                                         const std::string& unit) {
+    return tools::ToJson(tool.SetConcentrations(ValuesOf(boxes, tools::CalibrationTool::Fields()),
+                                                ConcentrationsOf(texts), unit));
+}
+
+// The question to ask before setConcentrations, as JSON, or "null".
+std::string CalibrationConcentrationsQuestion(const tools::CalibrationTool& tool, const val& boxes,
+                                              const val& texts, const std::string& unit) {
+    const std::optional<tools::CalibrationQuestion> question = tool.ConcentrationsQuestion(
+        ValuesOf(boxes, tools::CalibrationTool::Fields()), ConcentrationsOf(texts), unit);
+    if (!question)
+        return "null";
+    return "{\"text\":" + tools::JsonString(question->text) +
+           ",\"replace\":" + tools::JsonString(question->replace) +
+           ",\"keep\":" + tools::JsonString(question->keep) + "}";
 }
 
 // The figure of the last curve drawn (tools/calibration_plot.h), or "null".
@@ -581,6 +601,7 @@ EMSCRIPTEN_BINDINGS(chemistry_core) {
         .function("reset", &CalibrationReset)
         .function("headings", &CalibrationHeadings)
         .function("setConcentrations", &CalibrationSetConcentrations)
+        .function("concentrationsQuestion", &CalibrationConcentrationsQuestion)
         .function("plot", &CalibrationPlot)
         .function("plotText", &CalibrationPlotText)
         .function("lastSheetPlot", &CalibrationSheetPlot)

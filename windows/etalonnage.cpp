@@ -213,19 +213,22 @@ FormDesign CalibrationForm::Design() {
          .text = Texts().Label("results"),
          .font = Font(19),
          .tabOrder = 9},
+        // The result boxes are as wide as their longest result at 10
+        // figures: C and R² in mol/L, the affine line of a quantity named
+        // with one letter ("I = 149,914285714 x C + 0,001047619048").
         {.name = "equationLabel",
-         .bounds = {16, 32, 270, 20},
+         .bounds = {16, 32, 136, 20},
          .text = Texts().Label("equation"),
          .font = Font(16)},
         {.name = "equation",
-         .bounds = {296, 26, 232, 32},
+         .bounds = {156, 26, 372, 32},
          .hint = Texts().Hint("equation"),
          .font = Font(19),
          .tabOrder = 0,
          .accessibleName = Texts().Label("equation")},
         {.name = "r2Label", .bounds = {16, 68, 270, 20}, .text = Texts().Label("r2"), .font = Font(16)},
         {.name = "r2",
-         .bounds = {296, 62, 121, 32},
+         .bounds = {296, 62, 164, 32},
          .hint = Texts().Hint("r2"),
          .font = Font(19),
          .tabOrder = 1,
@@ -235,12 +238,12 @@ FormDesign CalibrationForm::Design() {
          .text = Texts().Label("result"),
          .font = Font(16, true)},
         {.name = "result",
-         .bounds = {296, 98, 121, 32},
+         .bounds = {296, 98, 164, 32},
          .hint = Texts().Hint("result"),
          .font = bold19,
          .tabOrder = 2,
          .accessibleName = Texts().AccessibleName("result")},
-        {.name = "resultUnit", .bounds = {424, 102, 100, 24}, .font = bold19, .autoSize = false},
+        {.name = "resultUnit", .bounds = {464, 102, 72, 24}, .font = bold19, .autoSize = false},
         // Room for two cautions whole, a scroll bar for more.
         {.name = "cautions",
          .bounds = {16, 136, 512, 106},
@@ -434,7 +437,13 @@ void CalibrationForm::OnPrint() {
 }
 
 void CalibrationForm::SetConcentrations(const std::vector<std::string>& texts, const std::string& unit) {
-    face_.Apply(tool_.SetConcentrations(texts, unit));
+    const tools::Values typed = Typed();
+    if (const std::optional<tools::CalibrationQuestion> question =
+            tool_.ConcentrationsQuestion(typed, texts, unit);
+        question &&
+        !windows::AskQuestion(FromStd(question->text), FromStd(question->replace), FromStd(question->keep)))
+        return;
+    face_.Apply(tool_.SetConcentrations(typed, texts, unit));
     ShowHeadings();
     ShowPlot();
 }

@@ -56,7 +56,10 @@ public:
     static windows::FormDesign Design();
 
     // The concentrations of a series and their unit ("mol/L", ...): the
-    // table's first rows take them, the measures are to be typed.
+    // table's first rows take them, the measures are to be typed. The same
+    // series again keeps what was typed; another one that would empty
+    // measures typed is asked about first, and the table stays as it is
+    // when the user keeps the measures.
     void SetConcentrations(const std::vector<std::string>& texts, const std::string& unit);
 
     // "tracer la courbe", the reset, "imprimer la fiche".

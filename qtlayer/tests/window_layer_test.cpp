@@ -274,6 +274,50 @@ private slots:
         QVERIFY(okIsDefaultAndCancel);
     }
 
+    // The question box: the application's title, the question, its two
+    // answers; the one that keeps what was typed is the default, and Enter,
+    // Escape give it; only a click on the other answers yes.
+    void the_question_box_keeps_what_was_typed_unless_told_to_replace_it_data() {
+        QTest::addColumn<int>("key");  // 0: a click on "remplacer le tableau"
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("remplacer le tableau") << 0 << true;
+    }
+    void the_question_box_keeps_what_was_typed_unless_told_to_replace_it() {
+        QFETCH(int, key);
+        QFETCH(bool, replaced);
+        QString seenTitle, seenText, defaultButton, escapeButton;
+        QStringList buttons;
+        WhenModalShown([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            seenTitle = box->windowTitle();
+            seenText = box->text();
+            for (const QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            escapeButton = box->escapeButton() ? box->escapeButton()->text() : QString();
+            if (key != 0) {
+                QTest::keyClick(box, Qt::Key(key));
+                return;
+            }
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QStringLiteral("remplacer le tableau"))
+                    button->click();
+        });
+        const bool answer =
+            windows::AskQuestion(QStringLiteral("remplacer ?"), QStringLiteral("remplacer le tableau"),
+                                 QStringLiteral("garder les mesures"));
+        QCOMPARE(answer, replaced);
+        QCOMPARE(seenTitle, QStringLiteral("Essai 1.0"));
+        QCOMPARE(seenText, QStringLiteral("remplacer ?"));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"garder les mesures", "remplacer le tableau"}));
+        QCOMPARE(defaultButton, QStringLiteral("garder les mesures"));
+        QCOMPARE(escapeButton, QStringLiteral("garder les mesures"));
+    }
+
     // What a screen reader hears of a box: an icon named by its meaning, the
     // text as the box's description.
     void the_boxes_name_their_icon_and_describe_their_text() {

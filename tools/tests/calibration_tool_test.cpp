@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -426,8 +427,10 @@ TEST(CalibrationToolSetConcentrations, FillsTheFirstRowsAndEmptiesTheRest) {
         SCOPED_TRACE(c.name);
         CalibrationTool tool;
         ASSERT_FALSE(tool.Draw(Example()).failed());
-        const Outcome shown = tool.SetConcentrations(c.texts, c.unit);
-        std::vector<Effect> expected;
+        ASSERT_TRUE(tool.LastSheet());
+        const Outcome shown = tool.SetConcentrations(Example(), c.texts, c.unit);
+        // The sheet's curve is no longer the table's: nothing to print.
+        std::vector<Effect> expected{Enabled{"print", false}};
         for (int row = 1; row <= kCalibrationRows; ++row) {
             const auto k = static_cast<std::size_t>(row - 1);
             expected.insert(expected.end(),
@@ -441,6 +444,140 @@ TEST(CalibrationToolSetConcentrations, FillsTheFirstRowsAndEmptiesTheRest) {
         expected.emplace_back(FocusBox{"measure-1"});
         EXPECT_EQ(shown.effects(), expected);
         EXPECT_FALSE(tool.Plot());
+        EXPECT_FALSE(tool.LastSheet());
+    }
+}
+
+// The worked example's concentrations, as a series hands them over.
+const std::vector<std::string> kExampleSeries = {"0", "1.0", "2.0", "3.0", "4.0", "5.0"};
+
+// The same series again keeps the measures, the unknown, the figure and the
+// sheet: nothing is emptied, the focus goes to what is still to type.
+TEST(CalibrationToolSetConcentrations, TheSameSeriesAgainKeepsWhatWasTyped) {
+    struct Case {
+        const char* name;
+        Values changes;  // to the worked example as typed
+        std::vector<std::string> texts;
+        std::string unit;
+        std::vector<Effect> expected;
+    };
+    const Case cases[] = {
+        {"every measure typed", {}, kExampleSeries, "mmol/L", {}},
+        {"blanks around the texts",
+         {{"concentration-2", " 1.0"}},
+         {"0 ", "1.0", " 2.0", "3.0", "4.0", "5.0"},
+         "mmol/L",
+         {}},
+        {"a measure still to type", {{"measure-4", ""}}, kExampleSeries, "mmol/L", {FocusBox{"measure-4"}}},
+        {"the unknown still to type", {{"unknown", " "}}, kExampleSeries, "mmol/L", {FocusBox{"unknown"}}},
+        {"a unit the tool does not offer", {}, kExampleSeries, "mol/m3", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedSeparator scoped(".");
+        CalibrationTool tool;
+        ASSERT_FALSE(tool.Draw(Example()).failed());
+        const Values typed = With(Example(), c.changes);
+        EXPECT_EQ(tool.ConcentrationsQuestion(typed, c.texts, c.unit), std::nullopt);
+        EXPECT_EQ(tool.SetConcentrations(typed, c.texts, c.unit).effects(), c.expected);
+        EXPECT_TRUE(tool.Plot());
+        EXPECT_TRUE(tool.LastSheet());
+    }
+}
+
+// Other concentrations, or another unit, would empty what was typed: the
+// question says what the series replaces and what it empties first.
+TEST(CalibrationToolSetConcentrations, ADifferentSeriesIsAskedAboutBeforeItEmptiesTheMeasures) {
+    const std::string keep = "\n«\u00A0garder les mesures\u00A0» laisse le tableau tel qu'il est.";
+    const std::string differ =
+        "les concentrations de la gamme ne sont pas celles du tableau\u00A0: les prendre "
+        "remplace celles du tableau";
+    struct Case {
+        const char* name;
+        Values changes;  // to the worked example as typed
+        bool drawn;      // "tracer la courbe" pressed first
+        std::vector<std::string> texts;
+        std::string unit;
+        std::optional<std::string> question;  // none: nothing typed is lost
+    };
+    const Case cases[] = {
+        {"other concentrations, a curve drawn",
+         {},
+         true,
+         {"0.0010", "0.0020"},
+         "mol/L",
+         differ +
+             " (en mol/L au lieu de mmol/L) et efface les 6 mesures des solutions étalons, la mesure de "
+             "l'échantillon et la courbe tracée." +
+             keep},
+        {"the same texts in another unit",
+         {},
+         false,
+         kExampleSeries,
+         "mol/L",
+         differ +
+             " (en mol/L au lieu de mmol/L) et efface les 6 mesures des solutions étalons et la mesure de "
+             "l'échantillon." +
+             keep},
+        {"one standard more",
+         {{"unknown", ""}},
+         false,
+         {"0", "1.0", "2.0", "3.0", "4.0", "5.0", "6.0"},
+         "mmol/L",
+         differ + " et efface les 6 mesures des solutions étalons." + keep},
+        {"one measure typed",
+         {{"measure-1", ""},
+          {"measure-3", ""},
+          {"measure-4", ""},
+          {"measure-5", ""},
+          {"measure-6", ""},
+          {"unknown", ""}},
+         false,
+         {"0", "1.5"},
+         "mmol/L",
+         differ + " et efface la mesure de la solution étalon 2." + keep},
+        {"only the unknown typed",
+         {{"measure-1", ""},
+          {"measure-2", ""},
+          {"measure-3", ""},
+          {"measure-4", ""},
+          {"measure-5", ""},
+          {"measure-6", ""}},
+         false,
+         {"0", "1.5"},
+         "mmol/L",
+         differ + " et efface la mesure de l'échantillon." + keep},
+        {"no measure typed",
+         {{"measure-1", ""},
+          {"measure-2", ""},
+          {"measure-3", ""},
+          {"measure-4", ""},
+          {"measure-5", ""},
+          {"measure-6", ""},
+          {"unknown", ""}},
+         false,
+         {"0", "1.5"},
+         "mmol/L",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedSeparator scoped(".");
+        CalibrationTool tool;
+        if (c.drawn) {
+            ASSERT_FALSE(tool.Draw(Example()).failed());
+        }
+        const std::optional<CalibrationQuestion> asked =
+            tool.ConcentrationsQuestion(With(Example(), c.changes), c.texts, c.unit);
+        ASSERT_EQ(asked.has_value(), c.question.has_value());
+        if (!asked)
+            continue;
+        EXPECT_EQ(asked->text, *c.question);
+        EXPECT_EQ(asked->replace, "remplacer le tableau");
+        EXPECT_EQ(asked->keep, "garder les mesures");
+        // Asking changes nothing: the figure and the sheet stay until the series replaces the table.
+        EXPECT_EQ(tool.Plot().has_value(), c.drawn);
+        EXPECT_EQ(tool.LastSheet().has_value(), c.drawn);
     }
 }
 

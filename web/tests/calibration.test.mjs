@@ -2,7 +2,8 @@
 // desktop's digits and draws the figure (its points, its line, the unknown
 // with its two dashed reading lines, its text alternative), in both
 // separators; a refusal is said and its box focused; a series' concentrations
-// are carried over by window.vialuneCalibrate.
+// are carried over by window.vialuneCalibrate, the same series again keeping
+// the measures, another one asked about before it empties them.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { dismissMessage, launchChromium, memoLines, openPage, serveSite } from "./support.mjs";
@@ -199,6 +200,38 @@ describe("calibration curve", () => {
     }
   });
 
+  test("at 10 figures in mol/L each result box shows its whole text from its start, on a computer and a phone", async () => {
+    for (const viewport of [
+      { width: 1366, height: 768 },
+      { width: 360, height: 740 },
+    ]) {
+      const { context, page } = await toolkit("fr-FR", { viewport });
+      await page.evaluate(() => window.vialuneCalibrate(["0", "0,0010", "0,0020", "0,0030", "0,0040", "0,0050"], "mol/L"));
+      for (let k = 0; k < ABSORBANCES.length; ++k) await page.fill(`#ca-measure-${k + 1}`, ABSORBANCES[k].replace(".", ","));
+      await page.fill("#ca-unknown", "0,380");
+      await page.check('input[name="ca-quantity"][data-quantity="other"]');
+      await page.fill("#ca-measure-name", "I");
+      await page.fill("#ca-measure-unit", "µA");
+      await page.check("#ca-affine");
+      await page.fill("#ca-p", "10");
+      await page.click("#ca-draw");
+      await page.waitForFunction(() => document.getElementById("ca-result").value !== "");
+      const shown = await page.$$eval("#ca-equation, #ca-r2, #ca-result", (boxes) =>
+        boxes.map((box) => ({ id: box.id, text: box.value, whole: box.scrollWidth <= box.clientWidth, start: box.scrollLeft === 0 })),
+      );
+      assert.deepEqual(
+        shown,
+        [
+          { id: "ca-equation", text: "I = 149,914285714 x C + 0,001047619048", whole: true, start: true },
+          { id: "ca-r2", text: "0,999906683639", whole: true, start: true },
+          { id: "ca-result", text: "0,002527793660", whole: true, start: true },
+        ],
+        `${viewport.width} × ${viewport.height}`,
+      );
+      await context.close();
+    }
+  });
+
   test("the series' concentrations fill the table and choose the unit", async () => {
     const { context, page } = await toolkit("en-GB");
     await page.evaluate(() => window.vialuneCalibrate(["0.0010", "0.0020", "0.0030"], "mol/L"));
@@ -209,6 +242,75 @@ describe("calibration curve", () => {
     );
     assert.deepEqual(table, ["0.0010|", "0.0020|", "0.0030|", "|"]);
     assert.equal(await page.evaluate(() => document.activeElement?.id), "ca-measure-1");
+    await context.close();
+  });
+
+  test("the same series again keeps the measures; another one is asked about first", async () => {
+    const { context, page } = await toolkit("en-GB");
+    const table = () =>
+      page.$$eval("#ca-rows tr", (rows) =>
+        rows.slice(0, 7).map((row) => [...row.querySelectorAll("input")].map((box) => box.value).join("|")),
+      );
+    const measured = CONCENTRATIONS.map((c, k) => `${c}|${ABSORBANCES[k]}`).concat(["|"]);
+    await page.evaluate((series) => window.vialuneCalibrate(series, "mmol/L"), CONCENTRATIONS);
+    for (let k = 0; k < ABSORBANCES.length; ++k) await page.fill(`#ca-measure-${k + 1}`, ABSORBANCES[k]);
+    await page.fill("#ca-unknown", "0.380");
+    await page.click("#ca-draw");
+    await page.waitForFunction(() => document.getElementById("ca-result").value === "2.53");
+    assert.equal(await page.isDisabled("#ca-print"), false);
+
+    // The same series: no question, nothing emptied.
+    await page.evaluate((series) => window.vialuneCalibrate(series, "mmol/L"), CONCENTRATIONS);
+    assert.equal(await page.$eval("#message-box", (dialog) => dialog.open), false);
+    assert.deepEqual(await table(), measured);
+    assert.equal(await page.inputValue("#ca-unknown"), "0.380");
+    assert.equal(await page.inputValue("#ca-result"), "2.53");
+    assert.equal((await figure(page)).points, 6);
+    assert.equal(await page.isDisabled("#ca-print"), false);
+
+    // Another series: the question says what it replaces; Escape keeps the measures.
+    const other = () =>
+      page.evaluate(() => {
+        window.handedOver = window.vialuneCalibrate(["0.0010", "0.0020"], "mol/L").then(() => true);
+      });
+    await other();
+    await page.waitForSelector("#message-box[open]");
+    const question = await page.$eval("#message-box", (dialog) => ({
+      title: dialog.querySelector("#message-title").textContent,
+      text: dialog.querySelector("#message-text").textContent,
+      buttons: [...dialog.querySelectorAll("button:not([hidden])")].map((button) => button.textContent),
+      focused: document.activeElement?.id,
+    }));
+    assert.deepEqual(question, {
+      title: "Vialune 1.7",
+      text:
+        "les concentrations de la gamme ne sont pas celles du tableau\u00A0: les prendre remplace celles du " +
+        "tableau (en mol/L au lieu de mmol/L) et efface les 6 mesures des solutions étalons, la mesure de " +
+        "l'échantillon et la courbe tracée.\n«\u00A0garder les mesures\u00A0» laisse le tableau tel qu'il est.",
+      buttons: ["remplacer le tableau", "garder les mesures"],
+      focused: "message-keep",
+    });
+    await page.keyboard.press("Escape");
+    await page.waitForFunction(() => window.handedOver);
+    assert.equal(await page.evaluate(() => window.handedOver), true);
+    assert.deepEqual(await table(), measured);
+    assert.equal(await page.inputValue("#ca-concentration-unit"), "mmol/L");
+    assert.equal(await page.inputValue("#ca-result"), "2.53");
+    assert.equal(await page.isDisabled("#ca-print"), false);
+
+    // Replaced: the measures, the curve and its sheet are gone.
+    await other();
+    await page.waitForSelector("#message-box[open]");
+    await page.click("#message-ok");
+    await page.waitForFunction(() => document.getElementById("ca-concentration-1").value === "0.0010");
+    assert.deepEqual((await table()).slice(0, 3), ["0.0010|", "0.0020|", "|"]);
+    assert.equal(await page.inputValue("#ca-unknown"), "");
+    assert.equal(await page.inputValue("#ca-result"), "");
+    assert.equal((await figure(page)).points, 0);
+    assert.equal(await page.isDisabled("#ca-print"), true);
+    // The next box is a plain one again, with its one "OK".
+    assert.equal(await page.$eval("#message-keep", (button) => button.hidden), true);
+    assert.equal(await page.textContent("#message-ok"), "OK");
     await context.close();
   });
 });

@@ -201,7 +201,9 @@ private slots:
         MessageRecorder boxes;
         TypeExample();
         form_->drawButton->click();
+        boxes.answer = true;  // "remplacer le tableau"
         form_->SetConcentrations({"0.0010", "0.0020", "0.0030"}, "mol/L");
+        QCOMPARE(boxes.questions().size(), 1);
         QCOMPARE(form_->unitBox->currentText(), QStringLiteral("mol/L"));
         QCOMPARE(form_->concentrationHeading->text(), QStringLiteral("C (mol/L)"));
         QStringList table;
@@ -210,6 +212,140 @@ private slots:
         QCOMPARE(table, (QStringList{"0.0010|", "0.0020|", "0.0030|", "|"}));
         QCOMPARE(form_->result->text(), QString());
         QVERIFY(form_->chartView->chart()->series().isEmpty());
+        // Nothing to print: the curve drawn is no longer the table's.
+        QVERIFY(!form_->printButton->isEnabled());
+        QVERIFY(!form_->tool().LastSheet());
+    }
+
+    // "exploiter la gamme" again with the series the table holds keeps the
+    // measures, the unknown, the results, the figure and the sheet, without a question.
+    void the_same_series_again_keeps_the_measures() {
+        MessageRecorder boxes;
+        form_->SetConcentrations({"0", "1.0", "2.0", "3.0", "4.0", "5.0"}, "mmol/L");
+        for (int k = 0; k < kAbsorbances.size(); ++k)
+            form_->measures[static_cast<std::size_t>(k)]->setText(kAbsorbances[k]);
+        form_->unknown->setText(QStringLiteral("0.380"));
+        form_->drawButton->click();
+        QVERIFY(form_->printButton->isEnabled());
+
+        form_->SetConcentrations({"0", "1.0", "2.0", "3.0", "4.0", "5.0"}, "mmol/L");
+        QCOMPARE(boxes.questions(), QList<windows::ModalQuestion>{});
+        QCOMPARE(boxes.messages(), QList<ModalMessage>{});
+        QStringList measures;
+        for (std::size_t k = 0; k < 6; ++k)
+            measures << form_->measures[k]->text();
+        QCOMPARE(measures, kAbsorbances);
+        QCOMPARE(form_->unknown->text(), QStringLiteral("0.380"));
+        QCOMPARE(form_->result->text(), QStringLiteral("2.53"));
+        QVERIFY(!form_->chartView->chart()->series().isEmpty());
+        QVERIFY(form_->printButton->isEnabled());
+        QVERIFY(form_->tool().LastSheet());
+    }
+
+    // Another series is asked about first, saying what it would replace:
+    // keeping the measures leaves the table, the curve and its sheet as they
+    // are; replacing empties them, and there is then no sheet to print.
+    void another_series_asks_before_it_empties_the_measures() {
+        MessageRecorder boxes;
+        TypeExample();
+        form_->drawButton->click();
+        const QString question = QStringLiteral(
+            "les concentrations de la gamme ne sont pas celles du tableau\u00A0: les prendre remplace celles "
+            "du "
+            "tableau (en mol/L au lieu de mmol/L) et efface les 6 mesures des solutions étalons, la mesure "
+            "de "
+            "l'échantillon et la courbe tracée.\n«\u00A0garder les mesures\u00A0» laisse le tableau tel "
+            "qu'il est.");
+        const windows::ModalQuestion asked{kTitle, question, QStringLiteral("remplacer le tableau"),
+                                           QStringLiteral("garder les mesures")};
+
+        boxes.answer = false;  // "garder les mesures"
+        form_->SetConcentrations({"0.0010", "0.0020"}, "mol/L");
+        QCOMPARE(boxes.questions(), QList<windows::ModalQuestion>{asked});
+        QCOMPARE(form_->concentrations[1]->text(), QStringLiteral("1.0"));
+        QCOMPARE(form_->measures[1]->text(), QStringLiteral("0.152"));
+        QCOMPARE(form_->unknown->text(), QStringLiteral("0.380"));
+        QCOMPARE(form_->unitBox->currentText(), QStringLiteral("mmol/L"));
+        QCOMPARE(form_->result->text(), QStringLiteral("2.53"));
+        QVERIFY(!form_->chartView->chart()->series().isEmpty());
+        QVERIFY(form_->printButton->isEnabled());
+
+        boxes.answer = true;  // "remplacer le tableau"
+        form_->SetConcentrations({"0.0010", "0.0020"}, "mol/L");
+        QCOMPARE(boxes.questions(), (QList<windows::ModalQuestion>{asked, asked}));
+        QCOMPARE(form_->concentrations[1]->text(), QStringLiteral("0.0020"));
+        QCOMPARE(form_->measures[1]->text(), QString());
+        QCOMPARE(form_->unknown->text(), QString());
+        QCOMPARE(form_->result->text(), QString());
+        QVERIFY(form_->chartView->chart()->series().isEmpty());
+        // The sheet never prints a curve whose data are gone.
+        QVERIFY(!form_->printButton->isEnabled());
+        QVERIFY(!form_->tool().LastSheet());
+        QCOMPARE(boxes.messages(), QList<ModalMessage>{});
+    }
+
+    // At 10 figures in mol/L every result is longer than at 3: each box is
+    // wide enough for it and shows its start, and the equation of a named
+    // quantity with the affine line, longer than a box takes from the
+    // keyboard, is kept whole.
+    void at_ten_figures_each_result_box_shows_its_start_and_its_whole_text() {
+        MessageRecorder boxes;
+        chemistry::SetDecimalSeparator(",");
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->unitBox->setCurrentText(QStringLiteral("mol/L"));
+        for (int k = 0; k < kConcentrations.size(); ++k) {
+            form_->concentrations[static_cast<std::size_t>(k)]->setText(
+                k == 0 ? QStringLiteral("0") : QStringLiteral("0,00%1").arg(k) + "0");
+            form_->measures[static_cast<std::size_t>(k)]->setText(QString(kAbsorbances[k]).replace('.', ','));
+        }
+        form_->unknown->setText(QStringLiteral("0,380"));
+        form_->figures->SetValue(10);
+        const auto shown = [](const QLineEdit* box) {
+            return QStringLiteral("%1 [%2] %3/%4")
+                .arg(box->objectName(), box->text())
+                .arg(box->fontMetrics().horizontalAdvance(box->text()))
+                .arg(box->width());
+        };
+        const auto check = [&](QLineEdit* box) {
+            QVERIFY2(box->cursorPosition() == 0, qPrintable(shown(box)));
+            // The text, its frame and its margins within the box.
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) + 12 <= box->width(),
+                     qPrintable(shown(box)));
+        };
+        for (QLabel* label : {form_->equationLabel, form_->r2Label, form_->resultLabel})
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+        form_->drawButton->click();
+        QCOMPARE(boxes.messages(), QList<ModalMessage>{});
+        QCOMPARE(form_->result->text(), QStringLiteral("0,002529960053"));
+        QCOMPARE(form_->r2->text(), QStringLiteral("0,999901356810"));
+        for (QLineEdit* box : {form_->equation, form_->r2, form_->result})
+            check(box);
+        QVERIFY(form_->resultUnit->sizeHint().width() <= form_->resultUnit->width());
+
+        form_->otherQuantity->setChecked(true);
+        form_->measureName->setText(QStringLiteral("I"));
+        form_->measureUnit->setText(QStringLiteral("µA"));
+        form_->affine->setChecked(true);
+        form_->drawButton->click();
+        QCOMPARE(boxes.messages(), QList<ModalMessage>{});
+        QCOMPARE(form_->equation->text(), QStringLiteral("I = 149,914285714 x C + 0,001047619048"));
+        for (QLineEdit* box : {form_->equation, form_->r2, form_->result})
+            check(box);
+
+        // A longer name: the equation is longer than a box takes from the
+        // keyboard, and is kept whole, its start in sight.
+        const QString name = QStringLiteral("intensité du courant de diffusion");
+        form_->measureName->setText(name);
+        form_->drawButton->click();
+        QCOMPARE(form_->equation->text(), name + QStringLiteral(" = 149,914285714 x C + 0,001047619048"));
+        QVERIFY(form_->equation->text().size() > windows::kBoxMaxLength);
+        QCOMPARE(form_->equation->cursorPosition(), 0);
+        // Its limit for typing is back with a text that fits it.
+        form_->measureName->setText(QStringLiteral("I"));
+        form_->drawButton->click();
+        QCOMPARE(form_->equation->maxLength(), windows::kBoxMaxLength);
+        chemistry::SetDecimalSeparator(".");
     }
 
     // Two cautions at once (beyond the standards, points not aligned): both

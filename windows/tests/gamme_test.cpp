@@ -216,6 +216,23 @@ private slots:
     // "exploiter la gamme : courbe d'étalonnage" hands over the
     // concentrations the table shows, with the separator in force; it is
     // disabled before a series, after a refusal and after the reset.
+    // At 10 figures the stock boxes show their whole text, from its start.
+    void at_ten_figures_the_stock_boxes_show_their_whole_text() {
+        MessageRecorder boxes;
+        Form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form()));
+        SetEven("0.0100", "0.0500", 5, "0.0010", "0.0060", 10);
+        Click(Form().validateButton);
+        QVERIFY(boxes.messages().isEmpty());
+        QCOMPARE(Stock(), (QStringList{"87.50000000", "105.0000000"}));
+        for (QLineEdit* box : {Form().stockUsed, Form().stockNeeded}) {
+            QCOMPARE(box->cursorPosition(), 0);
+            // The text within the box's frame and margins.
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) + 8 <= box->width(),
+                     qPrintable(box->objectName()));
+        }
+    }
+
     void the_calibration_button_hands_the_tables_concentrations_over() {
         QFETCH(QString, separator);
         chemistry::SetDecimalSeparator(separator.toStdString());

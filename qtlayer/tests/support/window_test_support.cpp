@@ -27,6 +27,11 @@ void MessageRecorder::show(const ModalMessage& message) {
         onShow(message);
 }
 
+bool MessageRecorder::ask(const ModalQuestion& question) {
+    questions_.append(question);
+    return answer;
+}
+
 QStringList MessageRecorder::texts() const {
     QStringList texts;
     for (const ModalMessage& message : messages_)

@@ -41,8 +41,12 @@ public:
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
     void show(const ModalMessage& message) override;
+    // Records the question and gives `answer` (true: its `replace` button).
+    bool ask(const ModalQuestion& question) override;
 
     const QList<ModalMessage>& messages() const { return messages_; }
+    const QList<ModalQuestion>& questions() const { return questions_; }
+    bool answer = false;
     QStringList texts() const;
     void clear() { messages_.clear(); }
 
@@ -53,6 +57,7 @@ public:
 private:
     MessageBoxes* previous_;
     QList<ModalMessage> messages_;
+    QList<ModalQuestion> questions_;
 };
 
 // Once the next modal window is active (QApplication::activeModalWidget()),

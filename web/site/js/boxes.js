@@ -6,6 +6,11 @@
 // and a computer without an emoji font shows them as well. Boxes asked
 // for while one is open wait their turn; each call's promise settles when its
 // box is dismissed.
+//
+// A question asked before a change that would lose what was typed is the
+// same dialog with two buttons: ask(text, replace, keep) settles to true for
+// `replace`, to false for `keep`, which has the focus and which Enter on it
+// and Escape give.
 "use strict";
 (function (pages) {
   const queue = [];
@@ -54,9 +59,17 @@
   function showNext() {
     if (showing || queue.length === 0) return;
     showing = true;
-    const { kind, text, done } = queue.shift();
+    const { kind, text, done, answers } = queue.shift();
     const dialog = document.getElementById("message-box");
     const icon = document.getElementById("message-icon");
+    const ok = document.getElementById("message-ok");
+    const keep = document.getElementById("message-keep");
+    ok.textContent = answers ? answers.replace : "OK";
+    if (keep !== null) {
+      keep.textContent = answers ? answers.keep : "";
+      keep.hidden = !answers;
+    }
+    dialog.returnValue = "";
     document.getElementById("message-title").textContent = kind === "information" ? "Information" : appTitle();
     document.getElementById("message-text").textContent = text;
     const drawn = drawIcon(kind);
@@ -70,14 +83,17 @@
       "close",
       () => {
         showing = false;
+        // The dialog is the plain box's again, with its one "OK".
+        ok.textContent = "OK";
+        if (keep !== null) keep.hidden = true;
         if (opener && typeof opener.focus === "function" && document.contains(opener)) opener.focus();
-        done();
+        done(dialog.returnValue);
         showNext();
       },
       { once: true },
     );
     dialog.showModal();
-    document.getElementById("message-ok").focus();
+    (answers && keep !== null ? keep : ok).focus();
   }
 
   function show(kind, text) {
@@ -91,5 +107,10 @@
     showMessage: (text) => show("plain", text),
     showInformation: (text) => show("information", text),
     showError: (text) => show("error", text),
+    ask: (text, replace, keep) =>
+      new Promise((done) => {
+        queue.push({ kind: "plain", text, answers: { replace, keep }, done: (value) => done(value === "ok") });
+        showNext();
+      }),
   };
 })((window.chemistryPages = window.chemistryPages || {}));

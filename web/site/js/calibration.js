@@ -13,7 +13,8 @@
 //
 // The series of standards hands its concentrations over with
 //   window.vialuneCalibrate(["0.0010", "0.0020", ...], "mol/L")
-// which fills the table, chooses the unit and brings the section into view.
+// which fills the table, chooses the unit and brings the section into view
+// (after a question when measures typed would be lost).
 "use strict";
 (function (pages) {
   const PREFIX = "ca-";
@@ -195,10 +196,18 @@
     for (const choice of section.querySelectorAll('input[name="ca-quantity"]')) choice.addEventListener("change", showHeadings);
     for (const box of [byId("measure-name"), byId("measure-unit")]) box.addEventListener("input", showHeadings);
 
+    // The same series again keeps what was typed; another one that would
+    // empty measures typed is asked about first, and the table stays as it
+    // is when the user keeps the measures.
     window.vialuneCalibrate = async (concentrations, unitText) => {
-      await face.apply(tool.setConcentrations(Array.from(concentrations || [], String), String(unitText || "")));
-      await showHeadings();
-      showPlot();
+      const texts = Array.from(concentrations || [], String);
+      const unitName = String(unitText || "");
+      const question = JSON.parse(tool.concentrationsQuestion(typed(), texts, unitName));
+      if (question === null || (await pages.boxes.ask(question.text, question.replace, question.keep))) {
+        await face.apply(tool.setConcentrations(typed(), texts, unitName));
+        await showHeadings();
+        showPlot();
+      }
       section.scrollIntoView();
     };
     showHeadings();

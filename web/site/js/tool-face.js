@@ -16,7 +16,8 @@
 // A text box takes at most the desktop's length: the field's maxLength, else
 // that of every one-line box (core.boxMaxLength()); a longer paste is cut there.
 //
-// The effects (tools/outcome.h): a box's text, memo lines (appended or in
+// The effects (tools/outcome.h): a box's text (a read-only box, a result,
+// shows it whole from its start), memo lines (appended or in
 // place of all), a message box (its dialog queue keeps the order: what comes
 // after it is shown once it is closed), a mark (the class "marked", the mark
 // as title and description; taken away, the box's own are back), an
@@ -73,6 +74,21 @@
       box.setAttribute("aria-description", text);
     }
 
+    // A result box (a read-only <input>) shows its whole text, from its
+    // start: as wide as its text where the section has the room, its text
+    // smaller where it has not (a phone, an equation at 10 figures).
+    function fitResult(box) {
+      box.style.minWidth = "";
+      box.style.fontSize = "";
+      box.scrollLeft = 0;
+      if (box.value === "") return;
+      box.style.minWidth = `min(100%, ${box.value.length + 2}ch)`;
+      for (let scale = 0.9; box.scrollWidth > box.clientWidth && scale > 0.55; scale -= 0.05) {
+        box.style.fontSize = `${scale}em`;
+      }
+      box.scrollLeft = 0;
+    }
+
     function setText(id, text) {
       if (boxes[id]) {
         boxes[id](text);
@@ -82,6 +98,7 @@
       if (box === null) return;
       if (box.tagName === "INPUT" || box.tagName === "TEXTAREA") box.value = text;
       else box.textContent = text;
+      if (box.tagName === "INPUT" && box.readOnly) fitResult(box);
     }
 
     const face = {
