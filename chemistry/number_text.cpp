@@ -1,6 +1,7 @@
 #include "chemistry/number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -237,13 +238,22 @@ Extended ScaleByPowerOfTen(Extended x, int n) {
 }
 
 DecimalForm ToDecimalForm(double value, int precision, int decimals) {
-    DecimalForm form;
     if (value == 0 || !std::isfinite(value)) {
+        return DecimalForm{};
+    }
+    return ToDecimalForm(Extended(value), precision, decimals);
+}
+
+DecimalForm ToDecimalForm(Extended value, int precision, int decimals) {
+    DecimalForm form;
+    if (value.IsZero() || !value.IsFinite()) {
         return form;
     }
-    const Extended a = Extended(value).Abs();
+    const Extended a = value.Abs();
     // 2^e <= a < 2^(e+1); the exponent estimate is floor(e * 19728 / 65536) + 1.
-    const int e = std::ilogb(value);
+    // (A double's own exponent: every double is a normal extended value.)
+    const int biased = a.SignExponentBits();
+    const int e = biased != 0 ? biased - 16383 : -16382 - std::countl_zero(a.SignificandBits());
     int n = static_cast<int>(std::floor(static_cast<double>(e) * 19728.0 / 65536.0)) + 1;
 
     Extended s = ScaleByPowerOfTen(a, 18 - n).RoundToIntegral();
@@ -293,7 +303,7 @@ DecimalForm ToDecimalForm(double value, int precision, int decimals) {
     }
     form.digits = digits;
     form.exponent = n;
-    form.negative = value < 0;
+    form.negative = value.SignBit();
     return form;
 }
 
@@ -306,6 +316,13 @@ std::string FormatGeneral(double value, int precision, int exponentDigits) {
 std::string FormatGeneral(double value, int precision, int /*exponentDigits*/, std::string_view separator) {
     if (!std::isfinite(value))
         return NonFiniteText(value);
+    const int p = LimitPrecision(precision);
+    return GeneralText(ToDecimalForm(value, p, kUnlimitedDecimals), p, separator);
+}
+
+std::string FormatGeneral(Extended value, int precision, std::string_view separator) {
+    if (!value.IsFinite())
+        return NonFiniteText(value.IsNaN() ? NAN : value.SignBit() ? -HUGE_VAL : HUGE_VAL);
     const int p = LimitPrecision(precision);
     return GeneralText(ToDecimalForm(value, p, kUnlimitedDecimals), p, separator);
 }
