@@ -6,8 +6,10 @@
 //   EConvertError quoting it, the first beyond the 64-bit range with
 //   EOverflow ("Floating point overflow"), and nothing is delivered;
 // - EOverflow is the only other failure: before anything is delivered when
-//   m leaves the 64-bit range, or after the four results and transcript
-//   lines 1 to 7 when only c x V does;
+//   m leaves the 64-bit range, after the four results and transcript lines
+//   1 to 7 when only c x V does, or, for p = 1, after three results when
+//   the gram scientific text rounds m past the top of the range ("2E+308"
+//   for 1.5E308 g: the gram decimal text is written from it read back);
 // - otherwise the four results come in the order the rules give for p, then
 //   21 lines, the data quoted exactly as typed;
 // - the results read back: each is m (or m / 1000) rounded to p digits
@@ -162,10 +164,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_EXPECT(delivered.message == "Floating point overflow", context);
         const bool early = delivered.results.empty() && delivered.lines.empty();
         const bool afterLine7 = delivered.results.size() == 4 && delivered.lines.size() == 7;
-        FUZZ_EXPECT(early || afterLine7, context + ": overflow after " +
-                                             std::to_string(delivered.results.size()) + " results and " +
-                                             std::to_string(delivered.lines.size()) + " lines");
-        FUZZ_EXPECT(early ? logMass > 307 : logAmount > 307 && logMass < 309,
+        // p = 1: the gram decimal text is written from the scientific one read
+        // back, which one figure may round past the top of the range ("2E+308"
+        // for 1.5E308 g): that number, stored as a 64-bit value, overflows.
+        const bool gramsReadBack = p == 1 && delivered.results.size() == 3 && delivered.lines.empty() &&
+                                   !fuzz::ReadFloat(delivered.results[2].second).Fits();
+        FUZZ_EXPECT(early || afterLine7 || gramsReadBack,
+                    context + ": overflow after " + std::to_string(delivered.results.size()) +
+                        " results and " + std::to_string(delivered.lines.size()) + " lines");
+        FUZZ_EXPECT(early        ? logMass > 307
+                    : afterLine7 ? logAmount > 307 && logMass < 309
+                                 : logMass > 308,
                     context + ": overflow for a mass of about 1E" + std::to_string(logMass));
         return 0;
     }
