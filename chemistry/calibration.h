@@ -7,9 +7,9 @@
 // The line. From the n points (C_i, y_i) of the standards, in the core's
 // extended type (every product and sum rounded to the 64-bit significand,
 // each sum taken in the order of the rows, each result stored once as a
-// 64-bit value; the sums themselves are never stored, so that they may lie
-// beyond the 64-bit range, or below it, whenever the data and the results
-// do not):
+// 64-bit value; the sums and means are not results and stay in the extended
+// type, so that a sum may lie beyond the 64-bit range, or below it, when the
+// data and the results do not):
 //   - through the origin (the default, as the laws say): y = k x C with
 //       k = Σ C_i y_i / Σ C_i²,
 //     the slope that makes Σ (y_i - k C_i)² smallest;
@@ -17,8 +17,9 @@
 //       a = Σ (C_i - C̄)(y_i - ȳ) / Σ (C_i - C̄)²,   b = ȳ - a C̄.
 // The coefficient of determination, for both lines,
 //       R² = 1 - SS_res / SS_tot,   SS_res = Σ (y_i - ŷ_i)²,   SS_tot = Σ (y_i - ȳ)²,
-// ŷ_i = k C_i (or a C_i + b) being the line's value at C_i. SS_tot is taken
-// about the mean in both cases, so that R² of the line through the origin
+// ŷ_i = k C_i (or a C_i + b) being the line's value at C_i (y_i - (a C_i + b)
+// computed with the unrounded slope and intercept). SS_tot is taken about
+// the mean in both cases, so that R² of the line through the origin
 // compares with the affine one (and is below it, possibly below 0 when the
 // points are far from a line through the origin); for the affine line it is
 // r², the square of the correlation coefficient. When every measure is the
@@ -35,9 +36,10 @@
 // makes non-zero is 0: one no larger than 2^-50 of the sum of its terms'
 // sizes (the share of the horizontal line below), namely
 //   - the unknown's y - b: |y - b| <= 2^-50 (|y| + |ȳ| + |a C̄|) (y = 0
-//     exactly through the origin): C is 0, written 0 to the decimal place of
-//     the last of the p figures of the largest concentration (FormatFixed(0,
-//     18, d), d that count of decimals; "0" when it is not 1 to 18);
+//     exactly through the origin): C is 0 (its value too), written 0 to the
+//     decimal place of the last of the p figures of the largest
+//     concentration (FormatFixed(0, 18, d), d that count of decimals; "0"
+//     when it is not 1 to 18);
 //   - the intercept, b = ȳ - a C̄: |b| <= 2^-50 (|ȳ| + |a C̄|): b is 0,
 //     written at its own decimal place (below);
 //   - a residual y_i - ŷ_i: |y_i - ŷ_i| <= 2^-50 (|y_i| + |a C_i| + |ȳ| + |a C̄|)
