@@ -100,7 +100,7 @@ bool Negligible(Extended difference, Extended size) {
 }
 
 // Zero at the decimal place of the last of `figures` figures of `scale`
-// ("0.00" for 3 figures of 5.0), "0" when that place is not 0 to 18 decimals.
+// ("0.00" for 3 figures of 5.0), "0" when that place is not 1 to 18 decimals.
 std::string ZeroText(double scale, int figures, const std::string& separator) {
     const DecimalForm form = ToDecimalForm(scale, figures, kUnlimitedDecimals);
     const int decimals = figures - form.exponent;
