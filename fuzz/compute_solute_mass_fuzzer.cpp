@@ -15,10 +15,12 @@
 // - the results read back: each is m (or m / 1000) rounded to p digits
 //   (one digit for p = 1); for p = 1 the decimal text reads as the same
 //   number as the scientific one; for p from 2 to 15 the decimal text is the
-//   scientific one's value written in general format;
+//   scientific one's value written in general format (when that value is not
+//   subnormal: read back, it keeps fewer figures than p);
 // - the amount n quoted in line 11 reads back as c x V to six digits;
 // - a p below 2 (other than 1) or above 18 acts as 2 or 18.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -236,10 +238,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (digits <= 15) {
         const std::string gWritten = chemistry::FormatGeneral(gScientificRead, p, 2);
         const std::string kgWritten = chemistry::FormatGeneral(kgScientificRead, p, 2);
-        FUZZ_EXPECT(gDecimal == gWritten, context + ": " + Shown(gDecimal) + " but " + Shown(gScientific) +
-                                              " reads as " + Shown(gWritten));
-        FUZZ_EXPECT(kgDecimal == kgWritten, context + ": " + Shown(kgDecimal) + " but " +
-                                                Shown(kgScientific) + " reads as " + Shown(kgWritten));
+        // A subnormal value read back keeps fewer figures than p: set aside.
+        auto normal = [](double x) { return x == 0 || std::fabs(x) >= DBL_MIN; };
+        FUZZ_EXPECT(
+            !normal(gScientificRead) || gDecimal == gWritten,
+            context + ": " + Shown(gDecimal) + " but " + Shown(gScientific) + " reads as " + Shown(gWritten));
+        FUZZ_EXPECT(!normal(kgScientificRead) || kgDecimal == kgWritten, context + ": " + Shown(kgDecimal) +
+                                                                             " but " + Shown(kgScientific) +
+                                                                             " reads as " + Shown(kgWritten));
     }
 
     if (p != 1 && p != std::clamp(p, 2, 18)) {
