@@ -12,7 +12,8 @@
 //   for 1.5E308 g: the gram decimal text is written from it read back);
 // - otherwise the four results come in the order the rules give for p, then
 //   21 lines, the data quoted exactly as typed;
-// - the results read back: each is m (or m / 1000) rounded to p digits
+// - the results read back (by their figures where p figures round past the
+//   top of the range): each is m (or m / 1000) rounded to p digits
 //   (one digit for p = 1); for p = 1 the decimal text reads as the same
 //   number as the scientific one; for p from 2 to 15 the decimal text is the
 //   scientific one's value written in general format (when that value is not
@@ -104,11 +105,11 @@ double Product(std::initializer_list<double> factors) {
 
 // |read - exact| is within the rounding of `exact` to `digits` significant
 // digits, give or take the few roundings of the estimate itself.
-bool RoundsTo(double read, double exact, int digits) {
+bool RoundsTo(long double read, double exact, int digits) {
     if (!std::isfinite(exact) || std::fabs(exact) < 1e-290) {
         return true;  // no estimate to be trusted at the edges of the range
     }
-    const double tolerance = (5 * std::pow(10.0, -digits) + 1e-15) * std::fabs(exact);
+    const long double tolerance = (5 * std::pow(10.0L, -digits) + 1e-15L) * std::fabs(exact);
     return std::fabs(read - exact) <= tolerance;
 }
 
@@ -226,11 +227,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int digits = p == 1 ? 1 : std::clamp(p, 2, 18);
     const double grams = Product({c.value, V.value, M.value});
-    const double gScientificRead = fuzz::ReadBack(gScientific);
-    const double kgScientificRead = fuzz::ReadBack(kgScientific);
-    FUZZ_EXPECT(RoundsTo(gScientificRead, grams, digits), context + ": m " + Shown(gScientific));
-    FUZZ_EXPECT(RoundsTo(kgScientificRead, grams / 1000, digits), context + ": kg " + Shown(kgScientific));
-    if (p == 1) {
+    // A text rounded to p figures may pass the top of the range ("1.8E+308"
+    // for 1.797E308 g to two figures): its figures are compared there.
+    const long double gScientificShown = fuzz::ShownValue(gScientific);
+    const long double kgScientificShown = fuzz::ShownValue(kgScientific);
+    const bool gFits = std::fabs(gScientificShown) <= DBL_MAX;
+    const bool kgFits = std::fabs(kgScientificShown) <= DBL_MAX;
+    const double gScientificRead = gFits ? static_cast<double>(gScientificShown) : 0;
+    const double kgScientificRead = kgFits ? static_cast<double>(kgScientificShown) : 0;
+    FUZZ_EXPECT(RoundsTo(gScientificShown, grams, digits), context + ": m " + Shown(gScientific));
+    FUZZ_EXPECT(RoundsTo(kgScientificShown, grams / 1000, digits), context + ": kg " + Shown(kgScientific));
+    if (!gFits || !kgFits) {
+        // Beyond the range the decimal text is the same number written in general format.
+        FUZZ_EXPECT(gFits || fuzz::ShownValue(gDecimal) == gScientificShown,
+                    context + ": " + Shown(gDecimal) + " and " + Shown(gScientific));
+        FUZZ_EXPECT(kgFits || fuzz::ShownValue(kgDecimal) == kgScientificShown,
+                    context + ": " + Shown(kgDecimal) + " and " + Shown(kgScientific));
+    } else if (p == 1) {
         FUZZ_EXPECT(fuzz::ReadBack(gDecimal) == gScientificRead,
                     context + ": " + Shown(gDecimal) + " and " + Shown(gScientific));
         FUZZ_EXPECT(fuzz::ReadBack(kgDecimal) == kgScientificRead,
