@@ -1,6 +1,7 @@
 #include "chemistry/calibration.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -21,6 +22,9 @@ constexpr std::string_view kSemicolon = "\u00A0;";
 
 // 2^-50: the share of the terms' sizes below which a sum is rounding alone.
 const Extended kNegligibleShare = Extended(1.0 / 1125899906842624.0);
+
+// The figures of the sums and means of the transcript.
+constexpr int kSumFigures = 15;
 
 std::string Quoted(const std::string& text) {
     return "«\u00A0" + QuotedPart(text) + "\u00A0»";
@@ -78,9 +82,42 @@ std::optional<double> Read(const std::string& text) {
     }
 }
 
-// A text written with the separator in force, read back as the value it shows.
-double ReadBack(const std::string& text, const std::string& separator) {
-    return StoreDouble(ParseFloat(text, separator));
+// A sum (or a mean) of the transcript to `figures` figures: from its value
+// rounded to a double when it lies in the double's normal range, otherwise
+// from the extended value itself, which the double would not hold (Σ C² of
+// 1E160 and 2E160 is 5E320, of 1E-200 and 2E-200 5E-400).
+std::string SumText(Extended sum, int figures) {
+    const Extended size = sum.Abs();
+    if (size.IsZero() || (size >= Extended(DBL_MIN) && size <= Extended(DBL_MAX))) {
+        return FormatGeneral(StoreDouble(sum), figures, 2);
+    }
+    return FormatGeneral(sum, figures, DecimalSeparator());
+}
+
+// A difference within the rounding of its terms: `size` is the sum of their sizes.
+bool Negligible(Extended difference, Extended size) {
+    return difference.Abs() <= size * kNegligibleShare;
+}
+
+// Zero at the decimal place of the last of `figures` figures of `scale`
+// ("0.00" for 3 figures of 5.0), "0" when that place is not 1 to 18 decimals.
+std::string ZeroText(double scale, int figures, const std::string& separator) {
+    const DecimalForm form = ToDecimalForm(scale, figures, kUnlimitedDecimals);
+    const int decimals = figures - form.exponent;
+    if (form.digits.empty() || decimals <= 0 || decimals > 18) {
+        return "0";
+    }
+    return "0" + separator + std::string(static_cast<std::size_t>(decimals), '0');
+}
+
+// A text written by the core, read as the value it shows; a text that rounds
+// past the top of the double range shows a value beyond every double.
+double ShownValue(const std::string& text, const std::string& separator) {
+    const Extended shown = ParseFloat(text, separator);
+    if (shown.Abs() > Extended(DBL_MAX)) {
+        return shown.SignBit() ? -HUGE_VAL : HUGE_VAL;
+    }
+    return StoreDouble(shown);
 }
 
 CalibrationResult Refused(CalibrationRefusalReason reason, int standard = 0, std::string text = {}) {
@@ -216,14 +253,25 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
     }
     const Extended slopeE = sxy / sxx;
     const Extended interceptE = affine ? meanY - slopeE * meanC : Extended(0);
+    // The sizes of the terms of b = ȳ - a C̄, which its rounding is relative to.
+    const Extended interceptSize = affine ? meanY.Abs() + (slopeE * meanC).Abs() : Extended(0);
     Extended ssRes = 0;
     Extended ssTot = 0;
+    Extended sumYY = 0;  // Σ y², for R² about zero
     for (const CalibrationPoint& q : points) {
-        const Extended residual = Extended(q.measure) - (slopeE * q.concentration + interceptE);
-        const Extended deviation = Extended(q.measure) - meanY;
+        const Extended y(q.measure);
+        const Extended kC = slopeE * q.concentration;
+        Extended residual = y - (kC + interceptE);
+        if (Negligible(residual, y.Abs() + kC.Abs() + interceptSize)) {
+            residual = 0;  // a point on the line, but for the rounding of the data read in binary
+        }
+        const Extended deviation = y - meanY;
         ssRes += residual * residual;
         ssTot += deviation * deviation;
+        sumYY += y * y;
     }
+    const Extended numerator = Extended(*unknown) - interceptE;
+    const bool zeroConcentration = Negligible(numerator, Extended(*unknown).Abs() + interceptSize);
 
     CalibrationResult r;
     r.line = data.line;
@@ -233,10 +281,13 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
     if (r.slope == 0) {
         return Refused(CalibrationRefusalReason::HorizontalLine);  // below the 64-bit range
     }
-    r.intercept = StoreDouble(interceptE);
+    r.intercept = Negligible(interceptE, interceptSize) ? 0 : StoreDouble(interceptE);
     r.r2Defined = !ssTot.IsZero();
     r.r2 = r.r2Defined ? StoreDouble(Extended(1) - ssRes / ssTot) : 0;
-    r.unknownConcentration = StoreDouble((Extended(*unknown) - interceptE) / slopeE);
+    if (!affine) {
+        r.r2AboutZero = StoreDouble(Extended(1) - ssRes / sumYY);
+    }
+    r.unknownConcentration = zeroConcentration ? 0 : StoreDouble(numerator / slopeE);
     const UnitInfo unit = Info(data.unit);
     const bool hasBase = !unit.base.empty();
     const double slopeBase = hasBase ? StoreDouble(slopeE * unit.perBase) : 0;
@@ -268,12 +319,10 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
         r.interceptText = InterceptText(FromFifteenFigures(r.intercept, guard), largestMeasure, guard);
     }
     r.r2Text = r.r2Defined ? FormatFixed(FromFifteenFigures(r.r2, guard), 18, guard) : "non défini";
+    if (!affine) {
+        r.r2AboutZeroText = FormatFixed(FromFifteenFigures(r.r2AboutZero, guard), 18, guard);
+    }
     r.equation = Equation(name, r.slopeText, affine ? &r.interceptText : nullptr);
-    r.unknownConcentrationText =
-        FormatDecimalFigures(FromFifteenFigures(r.unknownConcentration, figures), figures);
-
-    // ---- The cautions, on the values as written ----
-    const double shownC = ReadBack(r.unknownConcentrationText, separator);
     double lowest = points.front().concentration;
     double highest = points.front().concentration;
     const CalibrationPoint* lowestPoint = &points.front();
@@ -288,6 +337,13 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
             highestPoint = &q;
         }
     }
+    r.unknownConcentrationText =
+        zeroConcentration
+            ? ZeroText(highest, figures, separator)
+            : FormatDecimalFigures(FromFifteenFigures(r.unknownConcentration, figures), figures);
+
+    // ---- The cautions, on the values as written ----
+    const double shownC = ShownValue(r.unknownConcentrationText, separator);
     const std::string& lowestText =
         data.standards[static_cast<std::size_t>(lowestPoint->row - 1)].concentration;
     const std::string& highestText =
@@ -318,7 +374,7 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
                  (shownC > highest ? "Diluez l'échantillon, ou complétez la gamme."
                                    : "Complétez la gamme par des solutions moins concentrées.")});
     }
-    if (!r.r2Defined || ReadBack(r.r2Text, separator) < kAlignedR2) {
+    if (!r.r2Defined || ShownValue(r.r2Text, separator) < kAlignedR2) {
         const std::string why = r.r2Defined
                                     ? "R² = " + r.r2Text + " est inférieur à " + FormatShortest(kAlignedR2)
                                     : "toutes les mesures sont égales, R² n'est pas défini";
@@ -364,11 +420,10 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
             "la droite la plus proche des points (méthode des moindres carrés) a pour coefficient directeur "
             "a et "
             "pour ordonnée à l'origine b:");
-        t.push_back("moyennes : C moyen = " + FormatShortest(StoreDouble(meanC)) + " " + cUnit + " ; " +
-                    name + " moyen = " + withUnit(FormatShortest(StoreDouble(meanY))));
-        t.push_back("a = Σ (C - C moyen) x (" + name + " - " + name +
-                    " moyen) / Σ (C - C moyen)² = " + FormatShortest(StoreDouble(sxy)) + " / " +
-                    FormatShortest(StoreDouble(sxx)) + " = " + slopeWithUnits);
+        t.push_back("moyennes : C moyen = " + SumText(meanC, kSumFigures) + " " + cUnit + " ; " + name +
+                    " moyen = " + withUnit(SumText(meanY, kSumFigures)));
+        t.push_back("a = Σ (C - C moyen) x (" + name + " - " + name + " moyen) / Σ (C - C moyen)² = " +
+                    SumText(sxy, kSumFigures) + " / " + SumText(sxx, kSumFigures) + " = " + slopeWithUnits);
         t.push_back("b = " + name + " moyen - a x C moyen = " + withUnit(r.interceptText));
     } else {
         t.push_back(
@@ -382,20 +437,27 @@ CalibrationResult ComputeCalibration(const CalibrationData& data, int p) {
             products += (products.empty() ? "" : " + ") + row.concentration + " x " + row.measure;
             squares += (squares.empty() ? "" : " + ") + row.concentration + "²";
         }
-        t.push_back("Σ C x " + name + " = " + products + " = " + FormatShortest(StoreDouble(sxy)));
-        t.push_back("Σ C² = " + squares + " = " + FormatShortest(StoreDouble(sxx)));
-        t.push_back("k = " + FormatShortest(StoreDouble(sxy)) + " / " + FormatShortest(StoreDouble(sxx)) +
-                    " = " + slopeWithUnits);
+        t.push_back("Σ C x " + name + " = " + products + " = " + SumText(sxy, kSumFigures));
+        t.push_back("Σ C² = " + squares + " = " + SumText(sxx, kSumFigures));
+        t.push_back("k = " + SumText(sxy, kSumFigures) + " / " + SumText(sxx, kSumFigures) + " = " +
+                    slopeWithUnits);
     }
     t.push_back("droite d'étalonnage : " + r.equation + " (C en " + cUnit + ")");
     t.push_back("coefficient de détermination : R² = 1 - Σ (" + name + " - " + name +
                 " de la droite)² / Σ (" + name + " - " + name + " moyen)²");
     if (r.r2Defined) {
-        t.push_back("R² = 1 - " + FormatGeneral(StoreDouble(ssRes), guard, 2) + " / " +
-                    FormatGeneral(StoreDouble(ssTot), guard, 2) + " = " + r.r2Text);
+        t.push_back("R² = 1 - " + SumText(ssRes, guard) + " / " + SumText(ssTot, guard) + " = " + r.r2Text);
     } else {
         t.push_back("toutes les mesures sont égales : Σ (" + name + " - " + name + " moyen)² = 0, R² " +
                     r.r2Text);
+    }
+    if (!affine) {
+        t.push_back("ce R² est calculé autour de " + name +
+                    " moyen, comme pour une droite affine ; un tableur (courbe de tendance passant par "
+                    "l'origine) calcule R² autour de 0, ce qui le rapproche de 1 :");
+        t.push_back("R² autour de 0 = 1 - Σ (" + name + " - " + name + " de la droite)² / Σ " + name +
+                    "² = 1 - " + SumText(ssRes, guard) + " / " + SumText(sumYY, guard) + " = " +
+                    r.r2AboutZeroText);
     }
     t.push_back(kRule);
     const std::string C = r.unknownConcentrationText + " " + cUnit;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -456,6 +457,69 @@ DecimalForm ToDecimalForm(double value, int precision, int decimals) {
     return form;
 }
 
+DecimalForm ToDecimalForm(Extended value, int precision, int decimals) {
+    DecimalForm form;
+    if (value.IsZero() || !value.IsFinite()) {
+        return form;
+    }
+    const Extended a = value.Abs();
+    // 2^e <= a < 2^(e+1); the exponent estimate is floor(e * 19728 / 65536) + 1.
+    // (A double's own exponent: every double is a normal extended value.)
+    const int biased = a.SignExponentBits();
+    const int e = biased != 0 ? biased - 16383 : -16382 - std::countl_zero(a.SignificandBits());
+    int n = static_cast<int>(std::floor(static_cast<double>(e) * 19728.0 / 65536.0)) + 1;
+
+    Extended s = ScaleByPowerOfTen(a, 18 - n).RoundToIntegral();
+    if (s < kTenToThe17) {
+        // The estimate was one too high (possible for tiny values): start
+        // again one power lower so that the first digit is never "0".
+        --n;
+        s = ScaleByPowerOfTen(a, 18 - n).RoundToIntegral();
+    }
+    if (s >= kTenToThe18) {
+        s = (s / 10).RoundToIntegral();
+        ++n;
+    }
+    std::string d = std::to_string(s.RoundToInt64());
+    d.insert(0, 18 - std::min<std::size_t>(d.size(), 18), '0');
+
+    // In 64 bits: any int may come as decimals.
+    const std::int64_t places = std::int64_t{n} + decimals;
+    if (places < 0) {
+        return DecimalForm{};
+    }
+    const int k = static_cast<int>(std::min<std::int64_t>(places, FiguresInRange(precision)));
+    std::string digits;
+    if (k >= 18) {
+        digits = d;
+    } else if (d[static_cast<std::size_t>(k)] >= '5') {
+        digits = d.substr(0, static_cast<std::size_t>(k));
+        int i = k - 1;
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') {
+            digits.pop_back();
+            --i;
+        }
+        if (i < 0) {
+            digits = "1";
+            ++n;
+        } else {
+            ++digits[static_cast<std::size_t>(i)];
+        }
+    } else {
+        digits = d.substr(0, static_cast<std::size_t>(k));
+    }
+    while (!digits.empty() && digits.back() == '0') {
+        digits.pop_back();
+    }
+    if (digits.empty()) {
+        return DecimalForm{};
+    }
+    form.digits = digits;
+    form.exponent = n;
+    form.negative = value.SignBit();
+    return form;
+}
+
 // ---- Formatting --------------------------------------------------------------
 
 std::string FormatGeneral(double value, int precision, int exponentDigits) {
@@ -468,6 +532,19 @@ std::string FormatGeneral(double value, int precision, int /*exponentDigits*/, s
     const int p = LimitPrecision(precision);
     Figures form;
     RoundFigures(value, p, kUnlimitedDecimals, form);
+    return GeneralText(form, p, separator);
+}
+
+std::string FormatGeneral(Extended value, int precision, std::string_view separator) {
+    if (!value.IsFinite())
+        return NonFiniteText(value.IsNaN() ? NAN : value.SignBit() ? -HUGE_VAL : HUGE_VAL);
+    const int p = LimitPrecision(precision);
+    const DecimalForm rounded = ToDecimalForm(value, p, kUnlimitedDecimals);
+    Figures form;
+    std::memcpy(form.digits, rounded.digits.data(), rounded.digits.size());
+    form.count = static_cast<int>(rounded.digits.size());
+    form.exponent = rounded.exponent;
+    form.negative = rounded.negative;
     return GeneralText(form, p, separator);
 }
 

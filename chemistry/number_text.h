@@ -59,6 +59,12 @@ Extended ScaleByPowerOfTen(Extended x, int n);
 // brought into kFewestFigures to kMostFigures, as FiguresInRange says).
 DecimalForm ToDecimalForm(double value, int precision, int decimals);
 
+// The same for a value of the extended format, which may lie beyond the
+// 64-bit range or below it (a sum of squares of 64-bit values): the digits
+// of the extended value itself. For a value that is a double, the same form
+// as ToDecimalForm(double).
+DecimalForm ToDecimalForm(Extended value, int precision, int decimals);
+
 // ---- Significant figures asked for by a caller ------------------------------
 
 // Every calculation that shows its results to p significant figures (the
@@ -82,6 +88,10 @@ constexpr int FiguresInRange(int p) {
 
 std::string FormatGeneral(double value, int precision, int exponentDigits);
 std::string FormatGeneral(double value, int precision, int exponentDigits, std::string_view separator);
+
+// FormatGeneral of an extended value, from its own digits (ToDecimalForm(Extended)):
+//   FormatGeneral(Extended(1e160) * Extended(5e160), 15, ".") -> "5E320"
+std::string FormatGeneral(Extended value, int precision, std::string_view separator);
 
 std::string FormatFixed(double value, int precision, int decimals);
 std::string FormatFixed(double value, int precision, int decimals, std::string_view separator);

@@ -21,9 +21,11 @@
 //   typed;
 // - the plot's axes hold every point, the line's ends and the unknown, their
 //   ticks step by 1, 2 or 5 x 10^k from the lower end to the upper one, and
-//   the reading lines end on the axes. EOverflow is the only failure allowed
+//   the reading lines end on the axes (a subnormal step, whose multiples
+//   cannot all be exact, set aside). EOverflow is the only failure allowed
 //   there, for values at the top of the 64-bit range.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -179,7 +181,12 @@ void CheckExactly(const chemistry::CalibrationResult& r, CalibrationLine line,
     }
     FUZZ_EXPECT(Within(r.slope, slope, slopeTolerance), context + ": slope " + fuzz::Figures(r.slope));
     const double bScale = scale + std::fabs(ToDouble(slope * meanC));
-    FUZZ_EXPECT(Within(r.intercept, intercept, 0, bScale * (slopeTolerance + unit)),
+    // An intercept lost in the rounding of ȳ - a C̄ is 0.
+    const double zeroIntercept =
+        r.intercept == 0
+            ? (std::fabs(ToDouble(meanY)) + std::fabs(ToDouble(slope * meanC))) * std::ldexp(1.0, -49)
+            : 0;
+    FUZZ_EXPECT(Within(r.intercept, intercept, 0, bScale * (slopeTolerance + unit) + zeroIntercept),
                 context + ": intercept " + fuzz::Figures(r.intercept));
     // R²: the roundings of the squares, relative to the spread of the measures.
     FUZZ_EXPECT(r.r2Defined == !syy.IsZero(), context + ": R² defined or not");
@@ -200,8 +207,20 @@ void CheckExactly(const chemistry::CalibrationResult& r, CalibrationLine line,
                         context + ": R² " + fuzz::Figures(r.r2));
         }
     }
-    // The unknown: (y - b) / a, with the cancellation of y - b.
+    // The unknown: (y - b) / a, with the cancellation of y - b. Written 0
+    // only when y - b is lost in the rounding of its terms (2^-50 of their
+    // sizes, the core's share, doubled for the slope's own rounding).
     const Rational numerator = Exact(unknown) - intercept;
+    const std::optional<Rational> written = exact::ReadDecimal(r.unknownConcentrationText, separator);
+    FUZZ_EXPECT(written.has_value(), context + ": C written " + Shown(r.unknownConcentrationText));
+    if (written->IsZero()) {
+        const double sizes = std::fabs(unknown) + std::fabs(ToDouble(meanY)) * (affine ? 1 : 0) +
+                             std::fabs(ToDouble(slope * meanC));
+        FUZZ_EXPECT(r.unknownConcentration == 0 && numerator.Abs() <= Exact(sizes * std::ldexp(1.0, -49) +
+                                                                            bScale * (slopeTolerance + unit)),
+                    context + ": C written 0 for " + fuzz::Figures(ToDouble(numerator / slope)));
+        return;
+    }
     if (numerator.IsZero()) {
         FUZZ_EXPECT(r.unknownConcentration == 0 || std::fabs(r.unknownConcentration) < 1e-290 ||
                         Within(r.unknownConcentration, Rational(0), 0,
@@ -230,6 +249,52 @@ void CheckExactly(const chemistry::CalibrationResult& r, CalibrationLine line,
     FUZZ_EXPECT(exact::RoundsTo(text, separator, C, exact::LeadingPlace(*shown) - figures + 1,
                                 C.Abs() * Exact(tolerance + (figures <= 15 ? 5e-15 : 0))),
                 context + ": C written " + Shown(text));
+}
+
+// Whether the line's results (slope, slope per mol/L or g/L, intercept, the
+// unknown's concentration) are surely within the 64-bit range, computed in
+// the x87 extended format (long double), which holds every sum of squares of
+// 64-bit values: only a well-conditioned fit whose results are below half the
+// largest double, or with a line lost in rounding (refused, not computed).
+struct ResultsInRange {
+    bool surely = false;
+    long double largest = 0;
+};
+
+ResultsInRange FitsInRange(const std::vector<Point>& points, double unknown,
+                           const chemistry::CalibrationData& data) {
+    const bool affine = data.line == CalibrationLine::Affine;
+    const auto n = static_cast<long double>(points.size());
+    long double sc = 0, sy = 0;
+    for (const Point& q : points) {
+        sc += q.C;
+        sy += q.y;
+    }
+    const long double meanC = affine ? sc / n : 0;
+    const long double meanY = affine ? sy / n : 0;
+    long double sxy = 0, sxx = 0, sxyAbs = 0;
+    for (const Point& q : points) {
+        sxy += (q.C - meanC) * (q.y - meanY);
+        sxyAbs += std::fabs((q.C - meanC) * (q.y - meanY));
+        sxx += (q.C - meanC) * (q.C - meanC);
+    }
+    ResultsInRange fit;
+    if (sxy == 0 || sxyAbs > std::fabs(sxy) * 1e6L) {
+        return fit;  // ill-conditioned: nothing sure
+    }
+    const long double slope = sxy / sxx;
+    const long double intercept = meanY - slope * meanC;
+    const long double numerator = unknown - intercept;
+    if (std::fabs(numerator) * 1e6L < std::fabs(unknown) + std::fabs(intercept)) {
+        return fit;
+    }
+    static constexpr long double kPerBase[] = {1, 1000, 1000000, 1, 1000};
+    const long double perBase = kPerBase[static_cast<int>(data.unit) % 5];
+    const long double concentration = numerator / slope;
+    fit.largest = std::max(
+        {std::fabs(slope), std::fabs(slope * perBase), std::fabs(intercept), std::fabs(concentration)});
+    fit.surely = fit.largest < DBL_MAX / 2 && std::fabs(slope) > DBL_MIN;
+    return fit;
 }
 
 }  // namespace
@@ -274,6 +339,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A datum beyond the range, or a result (a slope, C) beyond it.
         FUZZ_EXPECT(expected.ending == Expected::Overflow || expected.ending == Expected::Computed,
                     context + ": overflow where a refusal was due");
+        if (expected.ending == Expected::Computed) {
+            const ResultsInRange fit = FitsInRange(points, unknown, calibration);
+            FUZZ_EXPECT(!fit.surely, context +
+                                         ": overflow though the results are within the range (largest " +
+                                         fuzz::Figures(static_cast<double>(fit.largest)) + ")");
+        }
         return 0;
     }
     FUZZ_EXPECT(expected.ending != Expected::Overflow,
@@ -321,7 +392,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (unknown < 0) {
         kinds.push_back(CalibrationCautionKind::NegativeMeasure);
     }
-    const double shownC = fuzz::ReadBack(r.unknownConcentrationText);
+    const long double shownC = fuzz::ShownValue(r.unknownConcentrationText);
     double lowest = points.front().C;
     double highest = points.front().C;
     for (const Point& q : points) {
@@ -376,13 +447,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_EXPECT(axis->minimum <= v && v <= axis->maximum,
                         context + ": " + fuzz::Figures(v) + " off the axis");
         }
-        const double mantissa = axis->step / std::pow(10.0, std::floor(std::log10(axis->step) + 1e-9));
-        FUZZ_EXPECT(std::fabs(mantissa - 1) < 1e-6 || std::fabs(mantissa - 2) < 1e-6 ||
-                        std::fabs(mantissa - 5) < 1e-6,
-                    context + ": step " + fuzz::Figures(axis->step));
-        for (std::size_t i = 1; i < axis->ticks.size(); ++i) {
-            const double gap = axis->ticks[i].value - axis->ticks[i - 1].value;
-            FUZZ_EXPECT(std::fabs(gap - axis->step) <= axis->step * 1e-6, context + ": ticks evenly spaced");
+        // A subnormal step is set aside: its multiples cannot all be exact, nor evenly spaced.
+        if (axis->step >= DBL_MIN) {
+            const double mantissa = axis->step / std::pow(10.0, std::floor(std::log10(axis->step) + 1e-9));
+            FUZZ_EXPECT(std::fabs(mantissa - 1) < 1e-6 || std::fabs(mantissa - 2) < 1e-6 ||
+                            std::fabs(mantissa - 5) < 1e-6,
+                        context + ": step " + fuzz::Figures(axis->step));
+            for (std::size_t i = 1; i < axis->ticks.size(); ++i) {
+                const double gap = axis->ticks[i].value - axis->ticks[i - 1].value;
+                FUZZ_EXPECT(std::fabs(gap - axis->step) <= axis->step * 1e-6,
+                            context + ": ticks evenly spaced");
+            }
         }
         FUZZ_EXPECT(axis->minimum == axis->ticks.front().value && axis->maximum == axis->ticks.back().value,
                     context + ": the ends are ticks");

@@ -8,8 +8,9 @@
 //   a w above 100 with PercentAbove100, a d above 25 with ImplausibleDensity;
 // - EOverflow is the only other failure, when C0 = w x d x 10 / M leaves the
 //   64-bit range; after any refusal or failure the result is untouched;
-// - otherwise the four texts read back as Cm0 = w x d x 10 and C0 rounded to
-//   p digits, the decimal and the scientific text as the same number; C0
+// - otherwise the four texts show Cm0 = w x d x 10 and C0 rounded to p
+//   digits, the decimal and the scientific text the same number (compared
+//   by their figures where p figures round past the 64-bit range); C0
 //   handed over to the dilution reads back as C0 to 15 figures, also at the
 //   top of the 64-bit range; the transcript quotes the data exactly as typed,
 //   gives the C0 handed over, and ends on the safety line exactly when w is
@@ -50,10 +51,10 @@ static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "the oracle needs th
 // back into 64 bits (one denormal step at the bottom of the range), plus half
 // a unit of the 15th figure, from which the core rounds a result (5 x 10^-15
 // of the value at most).
-bool RoundsTo(double read, double stored, int digits) {
+bool RoundsTo(long double read, double stored, int digits) {
     const long double tolerance =
         (5 * std::pow(10.0L, -digits) + 6e-15L) * std::fabs(static_cast<long double>(stored)) + DBL_TRUE_MIN;
-    return std::fabs(static_cast<long double>(read) - stored) <= tolerance;
+    return std::fabs(read - stored) <= tolerance;
 }
 
 // What the rules expect of one datum read in turn, or nothing when it passes.
@@ -152,16 +153,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     " for " + fuzz::Figures(massConcentration));
 
     chemistry::SetDecimalSeparator(separator);
-    const double molarScientific = fuzz::ReadBack(result.concentrationScientific);
-    const double massScientific = fuzz::ReadBack(result.massConcentrationScientific);
+    // A text rounded to p figures may pass the top of the range: its figures are compared.
+    const long double molarScientific = fuzz::ShownValue(result.concentrationScientific);
+    const long double massScientific = fuzz::ShownValue(result.massConcentrationScientific);
     FUZZ_EXPECT(RoundsTo(molarScientific, concentration, p),
                 context + ": C0 " + Shown(result.concentrationScientific));
     FUZZ_EXPECT(RoundsTo(massScientific, massConcentration, p),
                 context + ": Cm0 " + Shown(result.massConcentrationScientific));
-    FUZZ_EXPECT(fuzz::ReadBack(result.concentrationDecimal) == molarScientific,
+    FUZZ_EXPECT(fuzz::ShownValue(result.concentrationDecimal) == molarScientific,
                 context + ": " + Shown(result.concentrationDecimal) + " and " +
                     Shown(result.concentrationScientific));
-    FUZZ_EXPECT(fuzz::ReadBack(result.massConcentrationDecimal) == massScientific,
+    FUZZ_EXPECT(fuzz::ShownValue(result.massConcentrationDecimal) == massScientific,
                 context + ": " + Shown(result.massConcentrationDecimal) + " and " +
                     Shown(result.massConcentrationScientific));
 

@@ -6,17 +6,22 @@
 //   EConvertError quoting it, the first beyond the 64-bit range with
 //   EOverflow ("Floating point overflow"), and nothing is delivered;
 // - EOverflow is the only other failure: before anything is delivered when
-//   m leaves the 64-bit range, or after the four results and transcript
-//   lines 1 to 7 when only c x V does;
+//   m leaves the 64-bit range, after the four results and transcript lines
+//   1 to 7 when only c x V does, or, for p = 1, after three results when
+//   the gram scientific text rounds m past the top of the range ("2E+308"
+//   for 1.5E308 g: the gram decimal text is written from it read back);
 // - otherwise the four results come in the order the rules give for p, then
 //   21 lines, the data quoted exactly as typed;
-// - the results read back: each is m (or m / 1000) rounded to p digits
+// - the results read back (by their figures where p figures round past the
+//   top of the range): each is m (or m / 1000) rounded to p digits
 //   (one digit for p = 1); for p = 1 the decimal text reads as the same
 //   number as the scientific one; for p from 2 to 15 the decimal text is the
-//   scientific one's value written in general format;
+//   scientific one's value written in general format (when that value is not
+//   subnormal: read back, it keeps fewer figures than p);
 // - the amount n quoted in line 11 reads back as c x V to six digits;
 // - a p below 2 (other than 1) or above 18 acts as 2 or 18.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -101,11 +106,11 @@ double Product(std::initializer_list<double> factors) {
 // |read - exact| is within the rounding of `exact` to `digits` significant
 // digits, give or take the few roundings of the estimate itself and half a
 // unit of the 15th figure, from which the core rounds a result.
-bool RoundsTo(double read, double exact, int digits) {
+bool RoundsTo(long double read, double exact, int digits) {
     if (!std::isfinite(exact) || std::fabs(exact) < 1e-290) {
         return true;  // no estimate to be trusted at the edges of the range
     }
-    const double tolerance = (5 * std::pow(10.0, -digits) + 6e-15) * std::fabs(exact);
+    const long double tolerance = (5 * std::pow(10.0L, -digits) + 6e-15L) * std::fabs(exact);
     return std::fabs(read - exact) <= tolerance;
 }
 
@@ -163,10 +168,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_EXPECT(delivered.message == "Floating point overflow", context);
         const bool early = delivered.results.empty() && delivered.lines.empty();
         const bool afterLine7 = delivered.results.size() == 4 && delivered.lines.size() == 7;
-        FUZZ_EXPECT(early || afterLine7, context + ": overflow after " +
-                                             std::to_string(delivered.results.size()) + " results and " +
-                                             std::to_string(delivered.lines.size()) + " lines");
-        FUZZ_EXPECT(early ? logMass > 307 : logAmount > 307 && logMass < 309,
+        // p = 1: the gram decimal text is written from the scientific one read
+        // back, which one figure may round past the top of the range ("2E+308"
+        // for 1.5E308 g): that number, stored as a 64-bit value, overflows.
+        const bool gramsReadBack = p == 1 && delivered.results.size() == 3 && delivered.lines.empty() &&
+                                   !fuzz::ReadFloat(delivered.results[2].second).Fits();
+        FUZZ_EXPECT(early || afterLine7 || gramsReadBack,
+                    context + ": overflow after " + std::to_string(delivered.results.size()) +
+                        " results and " + std::to_string(delivered.lines.size()) + " lines");
+        FUZZ_EXPECT(early        ? logMass > 307
+                    : afterLine7 ? logAmount > 307 && logMass < 309
+                                 : logMass > 308,
                     context + ": overflow for a mass of about 1E" + std::to_string(logMass));
         return 0;
     }
@@ -216,11 +228,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int digits = p == 1 ? 1 : std::clamp(p, 2, 18);
     const double grams = Product({c.value, V.value, M.value});
-    const double gScientificRead = fuzz::ReadBack(gScientific);
-    const double kgScientificRead = fuzz::ReadBack(kgScientific);
-    FUZZ_EXPECT(RoundsTo(gScientificRead, grams, digits), context + ": m " + Shown(gScientific));
-    FUZZ_EXPECT(RoundsTo(kgScientificRead, grams / 1000, digits), context + ": kg " + Shown(kgScientific));
-    if (p == 1) {
+    // A text rounded to p figures may pass the top of the range ("1.8E+308"
+    // for 1.797E308 g to two figures): its figures are compared there.
+    const long double gScientificShown = fuzz::ShownValue(gScientific);
+    const long double kgScientificShown = fuzz::ShownValue(kgScientific);
+    const bool gFits = std::fabs(gScientificShown) <= DBL_MAX;
+    const bool kgFits = std::fabs(kgScientificShown) <= DBL_MAX;
+    const double gScientificRead = gFits ? static_cast<double>(gScientificShown) : 0;
+    const double kgScientificRead = kgFits ? static_cast<double>(kgScientificShown) : 0;
+    FUZZ_EXPECT(RoundsTo(gScientificShown, grams, digits), context + ": m " + Shown(gScientific));
+    FUZZ_EXPECT(RoundsTo(kgScientificShown, grams / 1000, digits), context + ": kg " + Shown(kgScientific));
+    if (!gFits || !kgFits) {
+        // Beyond the range the decimal text is the same number written in general format.
+        FUZZ_EXPECT(gFits || fuzz::ShownValue(gDecimal) == gScientificShown,
+                    context + ": " + Shown(gDecimal) + " and " + Shown(gScientific));
+        FUZZ_EXPECT(kgFits || fuzz::ShownValue(kgDecimal) == kgScientificShown,
+                    context + ": " + Shown(kgDecimal) + " and " + Shown(kgScientific));
+    } else if (p == 1) {
         FUZZ_EXPECT(fuzz::ReadBack(gDecimal) == gScientificRead,
                     context + ": " + Shown(gDecimal) + " and " + Shown(gScientific));
         FUZZ_EXPECT(fuzz::ReadBack(kgDecimal) == kgScientificRead,
@@ -228,10 +252,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (digits <= 15) {
         const std::string gWritten = chemistry::FormatGeneral(gScientificRead, p, 2);
         const std::string kgWritten = chemistry::FormatGeneral(kgScientificRead, p, 2);
-        FUZZ_EXPECT(gDecimal == gWritten, context + ": " + Shown(gDecimal) + " but " + Shown(gScientific) +
-                                              " reads as " + Shown(gWritten));
-        FUZZ_EXPECT(kgDecimal == kgWritten, context + ": " + Shown(kgDecimal) + " but " +
-                                                Shown(kgScientific) + " reads as " + Shown(kgWritten));
+        // A subnormal value read back keeps fewer figures than p: set aside.
+        auto normal = [](double x) { return x == 0 || std::fabs(x) >= DBL_MIN; };
+        FUZZ_EXPECT(
+            !normal(gScientificRead) || gDecimal == gWritten,
+            context + ": " + Shown(gDecimal) + " but " + Shown(gScientific) + " reads as " + Shown(gWritten));
+        FUZZ_EXPECT(!normal(kgScientificRead) || kgDecimal == kgWritten, context + ": " + Shown(kgDecimal) +
+                                                                             " but " + Shown(kgScientific) +
+                                                                             " reads as " + Shown(kgWritten));
     }
 
     if (p != 1 && p != std::clamp(p, 2, 18)) {

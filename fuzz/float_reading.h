@@ -4,7 +4,10 @@
 // fail with EOverflow when stored as a 64-bit value.
 #pragma once
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "chemistry/errors.h"
@@ -72,6 +75,25 @@ inline double ReadTypedBack(const std::string& typed) {
     const FloatReading reading = ReadTypedFloat(typed);
     FUZZ_EXPECT(reading.Fits(), "typed text " + Shown(typed) + " does not read back");
     return reading.value;
+}
+
+// The value a written text shows, in the x87 extended format (long double),
+// which also holds a text rounded past the top of the 64-bit range ("2E+308"
+// for 1.5E308 to one figure): the text must be accepted, and must read back
+// as a 64-bit value whenever its value fits one. Beyond, its figures are read
+// by the C library (the separator taken as a point).
+inline long double ShownValue(const std::string& written) {
+    const FloatReading reading = ReadFloat(written);
+    FUZZ_EXPECT(reading.accepted, "written text " + Shown(written) + " is refused");
+    if (!reading.beyondDouble) {
+        return reading.value;
+    }
+    std::string text = written;
+    std::replace(text.begin(), text.end(), ',', '.');
+    const long double value = std::strtold(text.c_str(), nullptr);
+    FUZZ_EXPECT(std::isfinite(value) && std::fabs(value) > DBL_MAX,
+                "written text " + Shown(written) + " read as " + std::to_string(value));
+    return value;
 }
 
 // "%.17g" of a value, for reports.

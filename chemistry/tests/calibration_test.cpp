@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -123,6 +124,9 @@ TEST(ComputeCalibration, WorkedExampleTranscriptThroughTheOrigin) {
         "droite d'étalonnage : A = 0.1502 x C (C en mmol/L)",
         "coefficient de détermination : R² = 1 - Σ (A - A de la droite)² / Σ (A - A moyen)²",
         "R² = 1 - 3.88E-5 / 0.39334 = 0.99990",
+        "ce R² est calculé autour de A moyen, comme pour une droite affine ; un tableur (courbe de tendance "
+        "passant par l'origine) calcule R² autour de 0, ce qui le rapproche de 1 :",
+        "R² autour de 0 = 1 - Σ (A - A de la droite)² / Σ A² = 1 - 3.88E-5 / 1.2408 = 0.99997",
         kRule,
         "concentration de l'échantillon : C = A / k = 0.380 / 0.1502 = 2.53 mmol/L",
         "à 3 chiffres significatifs : k = 0.150 L/mmol (150 L/mol) et C = 2.53 mmol/L",
@@ -175,6 +179,7 @@ struct ExactFit {
     Rational intercept;
     bool r2Defined = false;
     Rational r2;
+    Rational r2AboutZero;  // through the origin
     Rational concentration;
 };
 
@@ -211,6 +216,7 @@ ExactFit FitExactly(const CalibrationResult& r) {
         if (fit.r2Defined) {
             fit.r2 = Rational(1) - (syy - scy * scy / scc) / ssTot;
         }
+        fit.r2AboutZero = Rational(1) - (syy - scy * scy / scc) / syy;
     }
     fit.concentration = (yu - fit.intercept) / fit.slope;
     return fit;
@@ -285,6 +291,13 @@ void ExpectExact(const CalibrationData& data, int p, const std::string& separato
     if (fit.r2Defined) {
         EXPECT_TRUE(Near(r.r2, fit.r2, Rational(1, std::int64_t{1} << 48))) << r.r2;
         EXPECT_TRUE(ToDecimals(r.r2Text, sep, fit.r2, guard)) << r.r2Text;
+    }
+    if (r.line == CalibrationLine::ThroughOrigin) {
+        EXPECT_TRUE(Near(r.r2AboutZero, fit.r2AboutZero, Rational(1, std::int64_t{1} << 48)))
+            << r.r2AboutZero;
+        EXPECT_TRUE(ToDecimals(r.r2AboutZeroText, sep, fit.r2AboutZero, guard)) << r.r2AboutZeroText;
+    } else {
+        EXPECT_EQ(r.r2AboutZeroText, "");
     }
     EXPECT_TRUE(ToFigures(r.unknownConcentrationText, sep, fit.concentration, figures))
         << r.unknownConcentrationText;
@@ -437,6 +450,278 @@ TEST(ComputeCalibration, TwoPointsAndTheIntercept) {
         EXPECT_EQ(r.r2Text, c.r2);
         EXPECT_EQ(r.unknownConcentrationText, c.concentration);
         ExpectExact(Standards(c.rows, c.unknown, c.line), c.p, ".", c.name);
+    }
+}
+
+// ---- The transcript's line of R² ------------------------------------------------
+
+// SS_res and SS_tot (and Σ y² through the origin) to p + 2 figures, as the
+// slope, where their 15 figures would show the binary rounding of the data
+// ("3.88000000000001E-5 / 0.393336833333333"); R² about zero beside R²
+// through the origin, checked against the exact values.
+TEST(ComputeCalibration, RSquaredLinesToPPlusTwoFigures) {
+    struct Case {
+        const char* name;
+        CalibrationLine line;
+        int p;
+        const char* r2Line;
+        const char* r2AboutZeroLine;  // through the origin
+    };
+    const Case cases[] = {
+        {"through the origin, p 1", CalibrationLine::ThroughOrigin, 1, "R² = 1 - 3.88E-5 / 0.393 = 1.000",
+         "R² autour de 0 = 1 - Σ (A - A de la droite)² / Σ A² = 1 - 3.88E-5 / 1.24 = 1.000"},
+        {"through the origin, p 3", CalibrationLine::ThroughOrigin, 3, "R² = 1 - 3.88E-5 / 0.39334 = 0.99990",
+         "R² autour de 0 = 1 - Σ (A - A de la droite)² / Σ A² = 1 - 3.88E-5 / 1.2408 = 0.99997"},
+        {"through the origin, p 8", CalibrationLine::ThroughOrigin, 8,
+         "R² = 1 - 3.88E-5 / 0.3933368333 = 0.9999013568",
+         "R² autour de 0 = 1 - Σ (A - A de la droite)² / Σ A² = 1 - 3.88E-5 / 1.240841 = 0.9999687309"},
+        {"affine, p 3", CalibrationLine::Affine, 3, "R² = 1 - 3.6705E-5 / 0.39334 = 0.99991", nullptr},
+        {"affine, p 8", CalibrationLine::Affine, 8, "R² = 1 - 3.67047619E-5 / 0.3933368333 = 0.9999066836",
+         nullptr},
+    };
+    const ScopedSeparator separator(".");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CalibrationResult r = ComputeCalibration(WorkedExample(".", c.line), c.p);
+        ASSERT_EQ(r.refusal.reason, CalibrationRefusalReason::None);
+        const auto r2Line =
+            std::find_if(r.transcript.begin(), r.transcript.end(),
+                         [](const std::string& line) { return line.starts_with("R² = 1 - "); });
+        ASSERT_NE(r2Line, r.transcript.end());
+        EXPECT_EQ(*r2Line, c.r2Line);
+        if (c.r2AboutZeroLine != nullptr) {
+            ASSERT_LT(r2Line + 2, r.transcript.end());
+            EXPECT_EQ(
+                *(r2Line + 1),
+                "ce R² est calculé autour de A moyen, comme pour une droite affine ; un tableur (courbe de "
+                "tendance passant par l'origine) calcule R² autour de 0, ce qui le rapproche de 1 :");
+            EXPECT_EQ(*(r2Line + 2), c.r2AboutZeroLine);
+        } else {
+            EXPECT_TRUE(r2Line + 1 < r.transcript.end() && *(r2Line + 1) == kRule);
+        }
+        ExpectExact(WorkedExample(".", c.line), c.p, ".", c.name);
+    }
+}
+
+// ---- Zero reads as zero ----------------------------------------------------------
+
+// A concentration, an intercept or a residual that only the binary rounding
+// of the data makes non-zero is 0, written to the decimal place the data
+// justify; a small value that the data do tell stays.
+TEST(ComputeCalibration, ZeroReadsAsZero) {
+    struct Case {
+        const char* name;
+        const char* separator;
+        std::vector<std::string> rows;
+        const char* unknown;
+        CalibrationLine line;
+        int p;
+        const char* concentration;
+        const char* intercept;
+        const char* r2Line;
+    };
+    const std::vector<std::string> exact = {"0|0.010", "1|0.160", "2|0.310",
+                                            "3|0.460"};  // A = 0.15 C + 0.010
+    const Case cases[] = {
+        // Was "0.0000000000000000196" beside "R² = 1 - 1.5784E-34 / 0.1125".
+        {"the blank as the sample, affine", ".", exact, "0.010", CalibrationLine::Affine, 3, "0.00",
+         "0.01000", "R² = 1 - 0 / 0.1125 = 1.00000"},
+        {"the blank as the sample, comma",
+         ",",
+         {"0|0,010", "1|0,160", "2|0,310", "3|0,460"},
+         "0,010",
+         CalibrationLine::Affine,
+         3,
+         "0,00",
+         "0,01000",
+         "R² = 1 - 0 / 0,1125 = 1,00000"},
+        // 3 to one figure is 3: no decimal.
+        {"the blank as the sample, p 1", ".", exact, "0.010", CalibrationLine::Affine, 1, "0", "0.010",
+         "R² = 1 - 0 / 0.113 = 1.000"},
+        // 0.003 to 3 figures is 0.00300.
+        {"the blank in mol/L",
+         ".",
+         {"0|0.010", "0.001|0.160", "0.002|0.310", "0.003|0.460"},
+         "0.010",
+         CalibrationLine::Affine,
+         3,
+         "0.00000",
+         "0.01000",
+         "R² = 1 - 0 / 0.1125 = 1.00000"},
+        // A real difference, far above the rounding, keeps its figures.
+        {"just above the blank", ".", exact, "0.0100000001", CalibrationLine::Affine, 3, "0.000000000667",
+         "0.01000", "R² = 1 - 0 / 0.1125 = 1.00000"},
+        // Was "R² = 1 - 2.754E-34 / 0.1125".
+        {"a zero measure through the origin",
+         ".",
+         {"0|0", "1|0.15", "2|0.30", "3|0.45"},
+         "0",
+         CalibrationLine::ThroughOrigin,
+         3,
+         "0.00",
+         "",
+         "R² = 1 - 0 / 0.1125 = 1.00000"},
+        // Was b = "2.0072E-36" beside "R² = 1 - 1.5093E-72 / 4.5E-40".
+        {"an intercept of the rounding alone, tiny measures",
+         ".",
+         {"1|1.5e-20", "2|3.0e-20", "3|4.5e-20"},
+         "3e-20",
+         CalibrationLine::Affine,
+         3,
+         "2.00",
+         "0",
+         "R² = 1 - 0 / 4.5E-40 = 1.00000"},
+        // Was b = "-31456".
+        {"an intercept of the rounding alone, large measures",
+         ".",
+         {"0.1|1.7e20", "0.2|3.4e20", "0.3|5.1e20"},
+         "3e20",
+         CalibrationLine::Affine,
+         3,
+         "0.176",
+         "0",
+         "R² = 1 - 0 / 5.78E40 = 1.00000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScopedSeparator separator(c.separator);
+        const CalibrationResult r = ComputeCalibration(Standards(c.rows, c.unknown, c.line), c.p);
+        ASSERT_EQ(r.refusal.reason, CalibrationRefusalReason::None);
+        EXPECT_EQ(r.unknownConcentrationText, c.concentration);
+        EXPECT_EQ(r.interceptText, c.intercept);
+        EXPECT_EQ(r.unknownConcentration == 0, exact::ReadDecimal(c.concentration, c.separator[0])->IsZero());
+        EXPECT_EQ(r.intercept == 0, c.line == CalibrationLine::ThroughOrigin ||
+                                        exact::ReadDecimal(c.intercept, c.separator[0])->IsZero());
+        EXPECT_NE(std::find(r.transcript.begin(), r.transcript.end(), c.r2Line), r.transcript.end());
+        // Zero is within the range that starts at the blank: no extrapolation.
+        EXPECT_TRUE(std::none_of(r.cautions.begin(), r.cautions.end(), [](const CalibrationCaution& caution) {
+            return caution.kind == CalibrationCautionKind::Extrapolation;
+        }));
+        // Against the exact values: the rounding of the data is all that the zeros hide.
+        const ExactFit fit = FitExactly(r);
+        const Rational shownC = *exact::ReadDecimal(r.unknownConcentrationText, c.separator[0]);
+        const Rational unit = Rational(1, std::int64_t{1} << 48);
+        if (shownC.IsZero()) {
+            EXPECT_TRUE(fit.concentration.Abs() <= Rational::FromDouble(3) * unit) << "C is not 0";
+        } else {
+            EXPECT_TRUE(ToFigures(r.unknownConcentrationText, c.separator[0], fit.concentration, c.p));
+        }
+        if (r.intercept == 0 && c.line == CalibrationLine::Affine) {
+            EXPECT_TRUE(fit.intercept.Abs() <= Rational::FromDouble(r.points.back().measure) * unit)
+                << "b is not 0";
+        }
+    }
+}
+
+// ---- Sums beyond the double's range --------------------------------------------
+
+// Σ C², Σ C y and the sums of squares lie beyond the 64-bit range, or below
+// it, though the data and the results do not: they are written from their
+// extended value, to 15 figures (p + 2 in the line of R²), against the exact sums.
+TEST(ComputeCalibration, SumsBeyondTheDoubleRange) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        const char* unknown;
+        CalibrationLine line;
+        std::vector<std::string> lines;  // lines of the transcript
+        std::string concentration;
+    };
+    const Case cases[] = {
+        // Was "Floating point overflow".
+        {"concentrations of 1E160",
+         {"1e160|1", "2e160|2"},
+         "1.5",
+         CalibrationLine::ThroughOrigin,
+         {"Σ C x A = 1e160 x 1 + 2e160 x 2 = 5E160", "Σ C² = 1e160² + 2e160² = 5E320",
+          "k = 5E160 / 5E320 = 1E-160 L/mmol (1E-157 L/mol)", "R² = 1 - 0 / 0.5 = 1.00000",
+          "R² autour de 0 = 1 - Σ (A - A de la droite)² / Σ A² = 1 - 0 / 5 = 1.00000"},
+         "1.50E+160"},
+        // Was "Σ C² = ... = 0" and "k = 5E-200 / 0 = 1E200".
+        {"concentrations of 1E-200",
+         {"1E-200|1", "2E-200|2"},
+         "1.5",
+         CalibrationLine::ThroughOrigin,
+         {"Σ C x A = 1E-200 x 1 + 2E-200 x 2 = 5E-200", "Σ C² = 1E-200² + 2E-200² = 5E-400",
+          "k = 5E-200 / 5E-400 = 1E200 L/mmol (1E203 L/mol)"},
+         "0." + std::string(199, '0') + "150"},  // 1.50E-200, with its leading zeros
+        {"concentrations of 1E160, affine",
+         {"1e160|1", "2e160|2", "3e160|3.1"},
+         "1.5",
+         CalibrationLine::Affine,
+         {"moyennes : C moyen = 2E160 mmol/L ; A moyen = 2.03333333333333",
+          "a = Σ (C - C moyen) x (A - A moyen) / Σ (C - C moyen)² = 2.1E160 / 2E320 = 1.05E-160 L/mmol "
+          "(1.05E-157 L/mol)",
+          "R² = 1 - 0.0016667 / 2.2067 = 0.99924"},
+         "1.49E+160"},
+        {"measures of 1E200",
+         {"1|1e200", "2|2.1e200"},
+         "1.5e200",
+         CalibrationLine::ThroughOrigin,
+         {"Σ C x A = 1 x 1e200 + 2 x 2.1e200 = 5.2E200", "R² = 1 - 2E397 / 6.05E399 = 0.99669",
+          "R² autour de 0 = 1 - Σ (A - A de la droite)² / Σ A² = 1 - 2E397 / 5.41E400 = 0.99963"},
+         "1.44"},
+        {"measures of 1E-200, affine",
+         {"1|1e-200", "2|2.1e-200", "3|2.9e-200"},
+         "1.5e-200",
+         CalibrationLine::Affine,
+         {"moyennes : C moyen = 2 mmol/L ; A moyen = 2E-200",
+          "a = Σ (C - C moyen) x (A - A moyen) / Σ (C - C moyen)² = 1.9E-200 / 2 = 9.5E-201 L/mmol "
+          "(9.5E-198 L/mol)",
+          "R² = 1 - 1.5E-402 / 1.82E-400 = 0.99176"},
+         "1.47"},
+    };
+    const ScopedSeparator separator(".");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CalibrationData data = Standards(c.rows, c.unknown, c.line);
+        const CalibrationResult r = ComputeCalibration(data, 3);
+        ASSERT_EQ(r.refusal.reason, CalibrationRefusalReason::None);
+        for (const std::string& line : c.lines) {
+            EXPECT_NE(std::find(r.transcript.begin(), r.transcript.end(), line), r.transcript.end()) << line;
+        }
+        EXPECT_EQ(r.unknownConcentrationText, c.concentration);
+        ExpectExact(data, 3, ".", c.name);
+
+        // Every number of the lines of the sums rounds its exact sum.
+        std::vector<Rational> C;
+        std::vector<Rational> y;
+        Rational sumC, sumY;
+        for (const CalibrationPoint& point : r.points) {
+            C.push_back(Rational::FromDouble(point.concentration));
+            y.push_back(Rational::FromDouble(point.measure));
+            sumC = sumC + C.back();
+            sumY = sumY + y.back();
+        }
+        const Rational n(static_cast<std::int64_t>(C.size()));
+        const bool affine = c.line == CalibrationLine::Affine;
+        const Rational meanC = affine ? sumC / n : Rational(0);
+        const Rational meanY = affine ? sumY / n : Rational(0);
+        Rational sxy, sxx;
+        for (std::size_t i = 0; i < C.size(); ++i) {
+            sxy = sxy + (C[i] - meanC) * (y[i] - meanY);
+            sxx = sxx + (C[i] - meanC) * (C[i] - meanC);
+        }
+        // "k = Σ C y / Σ C² = ..." or "a = Σ ... / Σ (C - C moyen)² = Σ (C - C̄)(y - ȳ) / Σ (C - C̄)² = ..."
+        const std::string prefix = affine ? "a = Σ" : "k = ";
+        const auto slopeLine =
+            std::find_if(r.transcript.begin(), r.transcript.end(), [&](const std::string& line) {
+                return line.starts_with(prefix) && (affine || line.find("Σ") == std::string::npos);
+            });
+        ASSERT_NE(slopeLine, r.transcript.end());
+        const std::string afterEquals =
+            affine ? slopeLine->substr(slopeLine->find("² = ") + std::string("² = ").size())
+                   : slopeLine->substr(prefix.size());
+        const std::string sxyText = afterEquals.substr(0, afterEquals.find(" / "));
+        const std::string rest = afterEquals.substr(afterEquals.find(" / ") + 3);
+        const std::string sxxText = rest.substr(0, rest.find(' '));
+        for (const auto& [text, exactSum] : {std::pair{sxyText, sxy}, std::pair{sxxText, sxx}}) {
+            const std::optional<Rational> shown = exact::ReadDecimal(text, '.');
+            ASSERT_TRUE(shown.has_value()) << text;
+            EXPECT_TRUE(exact::RoundsTo(text, '.', exactSum, exact::LeadingPlace(*shown) - 14,
+                                        exactSum.Abs() * Rational(1, std::int64_t{1} << 50)))
+                << text;
+        }
     }
 }
 

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -18,6 +20,7 @@
 #include "chemistry/bit_cast.h"
 #include "chemistry/errors.h"
 #include "chemistry/significant_figures.h"
+#include "chemistry/tests/exact_rational.h"
 #include "chemistry/tests/extended_print.h"
 #include "chemistry/tests/scoped_separator.h"
 
@@ -1059,6 +1062,74 @@ TEST(DecimalForm, EighteenDigitsMatchAnExactExpansionOutsideTheMidpointBand) {
         ++compared;
     }
     EXPECT_GT(compared, 2000);  // the band must not swallow the sample
+}
+
+// The digits of an extended value beyond the 64-bit range or below it (the
+// sums of squares of the calibration): as a double's, from the value itself.
+TEST(FormatGeneral, ExtendedValuesBeyondTheDoubleRange) {
+    struct Case {
+        const char* name;
+        Extended value;
+        int precision;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"1E160 x 5E160", Extended(1e160) * Extended(5e160), 15, "5E320"},
+        {"1E-200 x 5E-200", Extended(1e-200) * Extended(5e-200), 15, "5E-400"},
+        {"negative", -(Extended(2e200) * Extended(3e200)), 15, "-6E400"},
+        {"twice the largest double", Extended(DBL_MAX) * 2, 15, "3.59538626972463E308"},
+        {"p + 2 figures", Extended(1.23456789) * Extended(1e308) * 10, 5, "1.2346E309"},
+        {"a double", Extended(0.1), 15, "0.1"},
+        {"zero", Extended(0), 15, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FormatGeneral(c.value, c.precision, "."), c.text);
+    }
+    EXPECT_EQ(FormatGeneral(Extended(1e160) * Extended(5e160), 15, ","), "5E320");
+    EXPECT_EQ(FormatGeneral(Extended(2.5) * Extended(1e308) * 10, 15, ","), "2,5E309");
+    // A double, as an extended value: the same form as the double's.
+    std::mt19937_64 random(20270105);
+    for (int i = 0; i < 2000; ++i) {
+        std::uint64_t bits = random();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value))
+            continue;
+        const int precision = 2 + static_cast<int>(random() % 17);
+        EXPECT_EQ(FormatGeneral(Extended(value), precision, "."), FormatGeneral(value, precision, 0, "."))
+            << value;
+    }
+}
+
+// Products of two doubles of 31-bit significands are exact in the extended
+// format: their 15 figures round the exact product, far beyond the double
+// range and far below it.
+TEST(FormatGeneral, ExtendedProductsAgainstExactDecimals) {
+    std::mt19937_64 random(20270106);
+    int compared = 0;
+    for (int i = 0; i < 600; ++i) {
+        const auto m1 = static_cast<double>(random() % (std::uint64_t{1} << 31) + 1);
+        const auto m2 = static_cast<double>(random() % (std::uint64_t{1} << 31) + 1);
+        const int e1 = static_cast<int>(random() % 2000) - 1000;
+        const int e2 = static_cast<int>(random() % 2000) - 1000;
+        const double x = std::ldexp(m1, e1);
+        const double y = std::ldexp(m2, e2);
+        if (x == 0 || y == 0 || !std::isfinite(x) || !std::isfinite(y) || std::fabs(x) < DBL_MIN ||
+            std::fabs(y) < DBL_MIN)
+            continue;
+        const exact::Rational q = exact::Rational::FromDouble(x) * exact::Rational::FromDouble(y);
+        const std::string text = FormatGeneral(Extended(x) * Extended(y), 15, ".");
+        const std::optional<exact::Rational> shown = exact::ReadDecimal(text, '.');
+        ASSERT_TRUE(shown.has_value()) << text;
+        // Half a unit of the 15th figure; at a tie, a unit of the 18th, which
+        // the 18 digits (rounded, then rounded again) may move first.
+        EXPECT_TRUE(exact::RoundsTo(text, '.', q, exact::LeadingPlace(*shown) - 14,
+                                    exact::TenTo(exact::LeadingPlace(*shown) - 17)))
+            << text << " for " << x << " x " << y;
+        ++compared;
+    }
+    EXPECT_GT(compared, 400);
 }
 
 }  // namespace
