@@ -73,12 +73,27 @@ inline std::string SeparatorFor(std::uint8_t byte) {
     return byte % 2 == 0 ? "." : ",";
 }
 
+// A text as a refusal quotes it: whole up to 64 characters, otherwise its
+// first 64 and "…". A character of UTF-8 starts at each byte that is not
+// 10xxxxxx; the text's bytes are kept as they are, valid UTF-8 or not.
+inline std::string QuotedInRefusal(std::string_view text) {
+    constexpr int kQuoted = 64;
+    int starts = 0;
+    std::size_t cut = 0;
+    for (; cut < text.size(); ++cut) {
+        const bool start = (static_cast<unsigned char>(text[cut]) >> 6) != 0b10;
+        if (start && ++starts > kQuoted)
+            return std::string(text.substr(0, cut)) + "\u2026";
+    }
+    return std::string(text);
+}
+
 inline std::string FloatMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid floating point value";
+    return "'" + QuotedInRefusal(text) + "' is not a valid floating point value";
 }
 
 inline std::string IntegerMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    return "'" + QuotedInRefusal(text) + "' is not a valid integer value";
 }
 
 }  // namespace fuzz
