@@ -34,23 +34,6 @@ QStringList MessageRecorder::texts() const {
     return texts;
 }
 
-void WhenModalShown(std::function<void(QWidget*)> action, int timeoutMs) {
-    auto* timer = new QTimer(qApp);
-    auto remaining = std::make_shared<int>(timeoutMs / 10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, remaining, action = std::move(action)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
-            timer->deleteLater();
-            timer->stop();
-            action(modal);
-        } else if (--*remaining <= 0) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start(10);
-}
-
 QList<QWidget*> TabCycle(QWidget* start, int steps) {
     QWidget* window = start->window();
     window->activateWindow();

@@ -1,0 +1,83 @@
+#include "qtlayer/tests/support/modal_wait.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace windows::testing {
+
+namespace {
+
+// Closes the modal windows still open, the top one first, each as its Escape would.
+void CloseModalWindows() {
+    for (int k = 0; k < 16; ++k) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+}
+
+}  // namespace
+
+void WhenModal(std::function<bool(QWidget*)> accepts, std::function<void(QWidget*)> action, const char* what,
+               int timeoutMs) {
+    auto* timer = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    const QByteArray awaited(what);
+    const QByteArray test(QTest::currentTestFunction() ? QTest::currentTestFunction() : "");
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [timer, clock, timeoutMs, awaited, test, accepts = std::move(accepts),
+                      action = std::move(action)] {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         const char* now = QTest::currentTestFunction();
+                         if (test != QByteArray(now ? now : "")) {
+                             // The test that waited is over: its own checks told what it missed.
+                             timer->stop();
+                             timer->deleteLater();
+                             qWarning("%s awaited a modal window %s that never came", test.constData(),
+                                      awaited.constData());
+                         } else if (modal && modal->isVisible() && accepts(modal)) {
+                             timer->stop();
+                             timer->deleteLater();
+                             action(modal);
+                         } else if (clock->elapsed() > timeoutMs) {
+                             timer->stop();
+                             timer->deleteLater();
+                             const QByteArray message =
+                                 "no modal window " + awaited + " was shown within " +
+                                 QByteArray::number(timeoutMs) + " ms (the active modal window: " +
+                                 (modal ? QByteArray(modal->metaObject()->className()) + " " +
+                                              modal->objectName().toUtf8()
+                                        : QByteArray("none")) +
+                                 ")";
+                             QTest::qFail(message.constData(), __FILE__, __LINE__);
+                             CloseModalWindows();
+                         }
+                     });
+    timer->start(10);
+}
+
+bool ChooseFile(QFileDialog* chooser, const QString& path) {
+    auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name) {
+        chooser->reject();
+        return false;
+    }
+    const QFileInfo file(path);
+    chooser->setDirectory(file.absolutePath());
+    name->setText(file.fileName());
+    static_cast<QDialog*>(chooser)->accept();  // QFileDialog::accept, as its button
+    return true;
+}
+
+}  // namespace windows::testing
