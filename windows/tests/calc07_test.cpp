@@ -113,7 +113,7 @@ private:
     bool ShowActive() {
         Form().show();
         Form().activateWindow();
-        return QTest::qWaitForWindowActive(&Form());
+        return QTest::qWaitForWindowActive(&Form(), windows::testing::kWaitTimeoutMs);
     }
 
 private slots:
@@ -317,8 +317,11 @@ private slots:
         const QStringList transcript = TranscriptOf("3.0", "0.01", "249.6", 2);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(memo.mid(55 + 21 * i, 21), transcript);
-        QTRY_VERIFY(Form().aide->verticalScrollBar()->maximum() > 0);
-        QTRY_COMPARE(Form().aide->verticalScrollBar()->value(), Form().aide->verticalScrollBar()->maximum());
+        QTRY_VERIFY_WITH_TIMEOUT(Form().aide->verticalScrollBar()->maximum() > 0,
+                                 windows::testing::kWaitTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(Form().aide->verticalScrollBar()->value(),
+                                  Form().aide->verticalScrollBar()->maximum(),
+                                  windows::testing::kWaitTimeoutMs);
     }
 
     void the_reset_empties_the_seven_boxes_writes_six_lines_and_keeps_p() {
@@ -538,8 +541,8 @@ private slots:
             button->click();
         }
         const QStringList results = verifier ? QStringList{"0", "0", "0", "0"} : ResultsOf(data, pRead);
-        QTRY_COMPARE(Results(), results);
-        QTRY_COMPARE(boxes.messages(), messages);
+        QTRY_COMPARE_WITH_TIMEOUT(Results(), results, windows::testing::kWaitTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.messages(), messages, windows::testing::kWaitTimeoutMs);
         QVERIFY(Form().SpinEdit3->hasFocus());
         QCOMPARE(Form().SpinEdit3->text(), QString::number(pRead));
         QCOMPARE(DataBoxes(), data);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 namespace windows::testing {
@@ -35,36 +36,46 @@ void WhenModal(std::function<bool(QWidget*)> accepts, std::function<void(QWidget
     clock->start();
     const QByteArray awaited(what);
     const QByteArray test(QTest::currentTestFunction() ? QTest::currentTestFunction() : "");
-    QObject::connect(timer, &QTimer::timeout, timer,
-                     [timer, clock, timeoutMs, awaited, test, accepts = std::move(accepts),
-                      action = std::move(action)] {
-                         QWidget* modal = QApplication::activeModalWidget();
-                         const char* now = QTest::currentTestFunction();
-                         if (test != QByteArray(now ? now : "")) {
-                             // The test that waited is over: its own checks told what it missed.
-                             timer->stop();
-                             timer->deleteLater();
-                             qWarning("%s awaited a modal window %s that never came", test.constData(),
-                                      awaited.constData());
-                         } else if (modal && modal->isVisible() && accepts(modal)) {
-                             timer->stop();
-                             timer->deleteLater();
-                             action(modal);
-                         } else if (clock->elapsed() > timeoutMs) {
-                             timer->stop();
-                             timer->deleteLater();
-                             const QByteArray message =
-                                 "no modal window " + awaited + " was shown within " +
-                                 QByteArray::number(timeoutMs) + " ms (the active modal window: " +
-                                 (modal ? QByteArray(modal->metaObject()->className()) + " " +
-                                              modal->objectName().toUtf8()
-                                        : QByteArray("none")) +
-                                 ")";
-                             QTest::qFail(message.constData(), __FILE__, __LINE__);
-                             CloseModalWindows();
-                         }
-                     });
+    QObject::connect(
+        timer, &QTimer::timeout, timer,
+        [timer, clock, timeoutMs, awaited, test, accepts = std::move(accepts), action = std::move(action)] {
+            QWidget* modal = QApplication::activeModalWidget();
+            const char* now = QTest::currentTestFunction();
+            if (test != QByteArray(now ? now : "")) {
+                // The test that waited is over: its own checks told what it missed.
+                timer->stop();
+                timer->deleteLater();
+                qWarning("%s awaited a modal window %s that never came", test.constData(),
+                         awaited.constData());
+            } else if (modal && modal->isVisible() && modal->windowHandle() &&
+                       modal->windowHandle()->isExposed() && accepts(modal)) {
+                timer->stop();
+                timer->deleteLater();
+                action(modal);
+            } else if (clock->elapsed() > timeoutMs) {
+                timer->stop();
+                timer->deleteLater();
+                const QByteArray message =
+                    "no modal window " + awaited + " was shown within " + QByteArray::number(timeoutMs) +
+                    " ms (the active modal window: " +
+                    (modal ? QByteArray(modal->metaObject()->className()) + " " + modal->objectName().toUtf8()
+                           : QByteArray("none")) +
+                    ")";
+                QTest::qFail(message.constData(), __FILE__, __LINE__);
+                CloseModalWindows();
+            }
+        });
     timer->start(10);
+}
+
+bool EventsHandled(int timeoutMs) {
+    for (int turn = 0; turn < 2; ++turn) {
+        auto ran = std::make_shared<bool>(false);
+        QTimer::singleShot(0, qApp, [ran] { *ran = true; });
+        if (!QTest::qWaitFor([ran] { return *ran; }, timeoutMs))
+            return false;
+    }
+    return true;
 }
 
 bool ChooseFile(QFileDialog* chooser, const QString& path) {

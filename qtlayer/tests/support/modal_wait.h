@@ -25,8 +25,9 @@ namespace windows::testing {
 // for a machine busy with other work.
 inline constexpr int kWaitTimeoutMs = 30000;
 
-// Once the active modal widget is visible and `accepts` it, runs `action` on
-// it from the event loop. `what` names the awaited window in the failure.
+// Once the active modal widget is shown and exposed (drawn on its screen) and
+// `accepts` it, runs `action` on it from the event loop. `what` names the
+// awaited window in the failure.
 void WhenModal(std::function<bool(QWidget*)> accepts, std::function<void(QWidget*)> action, const char* what,
                int timeoutMs = kWaitTimeoutMs);
 
@@ -46,6 +47,14 @@ void WhenModalShown(std::function<void(W*)> action, int timeoutMs = kWaitTimeout
               [action = std::move(action)](QWidget* modal) { action(qobject_cast<W*>(modal)); },
               W::staticMetaObject.className(), timeoutMs);
 }
+
+// Lets the event loop handle what is queued now: posted events, zero timers
+// (a window's QTimer::singleShot(0, ...)) and what they queue in turn;
+// returns once two zero timers started after them have run, one after the
+// other. What a test reads then is what the window shows once it has done
+// what it was asked, and a check that nothing happened waits for no instant.
+// False when the event loop did not get there within `timeoutMs`.
+bool EventsHandled(int timeoutMs = kWaitTimeoutMs);
 
 // Gives a file dialog `path` as a person does, its folder then the name typed
 // in its name field, and accepts it. (QFileDialog::selectFile leaves the name
