@@ -4,9 +4,16 @@
 # tests (build/: the windows, the sheets, the programs, the screen reader's
 # names) ROUNDS times (10 unless told), pinned to a few cores on which
 # stress-ng keeps a competing CPU load, as on a small CI machine that is busy
-# with other work. Prints each failure with its test and its round, keeps
-# each failing round's output, and ends with a summary line; exits non-zero
-# on any failure.
+# with other work. The rounds take turns: the tests one at a time beside a
+# quarter of a load, side by side as test.sh runs them beside half a load,
+# one at a time beside a full load, side by side beside twice what the
+# cores can do. A test that reads a state the page sets from a timer fails
+# when the page is quick beside the test (a light load, no other test beside
+# it: run side by side, the other test hides it), one that gives up too soon
+# when everything is slow (a heavy one). Prints
+# each failure with its test, its round and the load, keeps each failing
+# round's output, and ends with a summary line; exits non-zero on any
+# failure.
 #
 #   scripts/repeat-under-load.sh [ROUNDS]
 #
@@ -46,20 +53,40 @@ fi
 configure_and_build build
 configure_and_build_web
 
-# Each suite: its tree, ctest's arguments.
+# Each suite: its tree, ctest's selection, how many tests at once side by side.
 suites=(browser widgets)
 declare -A tree=([browser]=build-wasm [widgets]=build)
 declare -A selection=(
-    [browser]="-j2 -R ^web_"
+    [browser]="-R ^web_"
     # The Qt programs' tests (GoogleTest's names have a dot), not the package's checks.
-    [widgets]="-j$JOBS -R (_test\$|_test_|screen_reader) -E (package|packaged|desktop_entries|metainfo)"
+    [widgets]="-R (_test\$|_test_|screen_reader) -E (package|packaged|desktop_entries|metainfo)"
 )
+declare -A side_by_side=([browser]=2 [widgets]=$JOBS)
 
 logs=$(mktemp -d "${TMPDIR:-/tmp}/repeat-under-load.XXXXXX")
-taskset -c "$cores" stress-ng --cpu "$workers" --quiet &
-load=$!
-trap 'kill "$load" 2>/dev/null || true; wait "$load" 2>/dev/null || true' EXIT
-echo "== $rounds rounds on cores $cores beside stress-ng ($workers CPU workers); logs in $logs"
+# Each round's load in per cent of the cores (stress-ng's workers and the
+# share of the time each keeps busy), and whether its tests run side by side.
+levels=(25 50 100 200)
+together=(no yes no yes)
+load=""
+stop_load() {
+    if [ -n "$load" ]; then
+        kill "$load" 2>/dev/null || true
+        wait "$load" 2>/dev/null || true
+        load=""
+    fi
+}
+start_load() {
+    local level=$1
+    if [ "$level" -le 100 ]; then
+        taskset -c "$cores" stress-ng --cpu "$workers" --cpu-load "$level" --quiet &
+    else
+        taskset -c "$cores" stress-ng --cpu $((workers * level / 100)) --quiet &
+    fi
+    load=$!
+}
+trap stop_load EXIT
+echo "== $rounds rounds on cores $cores beside stress-ng (${levels[*]} % of the cores in turn); logs in $logs"
 
 failures=0
 failed_rounds=0
@@ -67,18 +94,23 @@ declare -A failed_tests=()
 for ((round = 1; round <= rounds; ++round)); do
     start=$SECONDS
     round_failed=0
+    turn=$(((round - 1) % ${#levels[@]}))
+    level=${levels[$turn]}
+    how="load $level %, $([ "${together[$turn]}" = yes ] && echo "side by side" || echo "one at a time")"
+    start_load "$level"
     for suite in "${suites[@]}"; do
         log="$logs/round-$round-$suite.log"
         list="${tree[$suite]}/Testing/Temporary/LastTestsFailed.log"
         rm -f "$list"
         # shellcheck disable=SC2086 # the selection is words on purpose
         if ! QT_QPA_PLATFORM=offscreen taskset -c "$cores" \
-            ctest --test-dir "${tree[$suite]}" --output-on-failure ${selection[$suite]} >"$log" 2>&1; then
+            ctest --test-dir "${tree[$suite]}" --output-on-failure ${selection[$suite]} \
+                -j"$([ "${together[$turn]}" = yes ] && echo "${side_by_side[$suite]}" || echo 1)" >"$log" 2>&1; then
             # ctest lists what failed as "number:name"; a run that failed otherwise says so.
             names=$(cut -d: -f2- "$list" 2>/dev/null || true)
             [ -n "$names" ] || names="(ctest itself failed: see the log)"
             while IFS= read -r name; do
-                echo "FAILED round $round/$rounds: $name ($suite, ${tree[$suite]}; output in $log)"
+                echo "FAILED round $round/$rounds ($how): $name ($suite, ${tree[$suite]}; output in $log)"
                 failures=$((failures + 1))
                 failed_tests[$name]=$((${failed_tests[$name]:-0} + 1))
             done <<<"$names"
@@ -87,8 +119,10 @@ for ((round = 1; round <= rounds; ++round)); do
             rm -f "$log"
         fi
     done
+    stop_load
     failed_rounds=$((failed_rounds + round_failed))
-    echo "round $round/$rounds: $([ $round_failed -eq 0 ] && echo passed || echo FAILED) in $((SECONDS - start)) s"
+    echo "round $round/$rounds ($how):" \
+        "$([ $round_failed -eq 0 ] && echo passed || echo FAILED) in $((SECONDS - start)) s"
 done
 
 if [ "$failures" -eq 0 ]; then
