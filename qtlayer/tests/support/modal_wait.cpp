@@ -27,6 +27,13 @@ void CloseModalWindows() {
     }
 }
 
+// The test function running and its data row, the one a wait belongs to.
+QByteArray CurrentTest() {
+    const char* function = QTest::currentTestFunction();
+    const char* row = QTest::currentDataTag();
+    return QByteArray(function ? function : "") + "(" + (row ? row : "") + ")";
+}
+
 }  // namespace
 
 void WhenModal(std::function<bool(QWidget*)> accepts, std::function<void(QWidget*)> action, const char* what,
@@ -35,13 +42,12 @@ void WhenModal(std::function<bool(QWidget*)> accepts, std::function<void(QWidget
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     const QByteArray awaited(what);
-    const QByteArray test(QTest::currentTestFunction() ? QTest::currentTestFunction() : "");
+    const QByteArray test = CurrentTest();
     QObject::connect(
         timer, &QTimer::timeout, timer,
         [timer, clock, timeoutMs, awaited, test, accepts = std::move(accepts), action = std::move(action)] {
             QWidget* modal = QApplication::activeModalWidget();
-            const char* now = QTest::currentTestFunction();
-            if (test != QByteArray(now ? now : "")) {
+            if (test != CurrentTest()) {
                 // The test that waited is over: its own checks told what it missed.
                 timer->stop();
                 timer->deleteLater();
