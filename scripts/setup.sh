@@ -20,6 +20,7 @@ PACKAGES=(
     devscripts  # hardening-check, on the packaged programs
     clang libclang-rt-14-dev  # the fuzz targets
     clang-format  # the sources are checked against .clang-format (scripts/check-format.sh)
+    stress-ng  # a competing CPU load beside the tests (scripts/repeat-under-load.sh)
     emscripten chromium  # the web edition: the core in WebAssembly, its pages tested in a browser
     qt6-charts-dev libqt6opengl6-dev  # the calibration window's figure (Qt Charts asks for Qt OpenGL's CMake files)
 )

@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(lines.count(QStringLiteral(" en additionnant les résultats partiels ")), 15);
         QCOMPARE(lines.last(), QString(45, QLatin1Char('_')));
         QScrollBar* bar = form->Memo1->verticalScrollBar();
-        QTRY_VERIFY(bar->maximum() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, windows::testing::kWaitTimeoutMs);
         QCOMPARE(bar->value(), bar->maximum());
         form->hide();
     }
@@ -260,13 +260,14 @@ private slots:
         TForm1* form = windows_.Form1;
         TForm2* about = windows_.Form2;
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(QTest::qWaitForWindowExposed(form, windows::testing::kWaitTimeoutMs));
         const QString memo = form->Memo1->toPlainText();
         bool modal = false, openAfterKeys = false;
         QString memoWhileOpen;
         WhenModalShown([&](QWidget* shown) {
             modal = shown == about;
             ClickAsTheUser(form->Button1);  // blocked: no reset
+            QVERIFY(windows::testing::EventsHandled());
             memoWhileOpen = form->Memo1->toPlainText();
             QTest::keyClick(about, Qt::Key_Escape);
             QTest::keyClick(about, Qt::Key_Return);
@@ -289,7 +290,7 @@ private slots:
         QCOMPARE(label1, QStringLiteral("produit: Ondrel            version3.0"));
         // The main window takes input again.
         ClickAsTheUser(form->Button1);
-        QTRY_VERIFY(form->Memo1->toPlainText() != memo);
+        QTRY_VERIFY_WITH_TIMEOUT(form->Memo1->toPlainText() != memo, windows::testing::kWaitTimeoutMs);
         form->hide();
     }
 
@@ -298,6 +299,7 @@ private slots:
     void quitter_ends_the_program_with_exit_code_0() {
         TForm1* form = windows_.Form1;
         QTimer::singleShot(0, form, [form] {
+            QVERIFY(QTest::qWaitForWindowExposed(form, windows::testing::kWaitTimeoutMs));
             QVERIFY(form->isVisible());
             QVERIFY(form->isMaximized());
             QTest::mouseClick(form->Button3, Qt::LeftButton);

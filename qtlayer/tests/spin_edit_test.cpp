@@ -9,6 +9,7 @@
 
 #include "chemistry/number_text.h"
 #include "qtlayer/spin_edit.h"
+#include "qtlayer/tests/support/modal_wait.h"
 
 using windows::TSpinEdit;
 
@@ -33,7 +34,7 @@ private:
             window.activateWindow();
         }
         bool Ready() {
-            if (!QTest::qWaitForWindowActive(&window))
+            if (!QTest::qWaitForWindowActive(&window, windows::testing::kWaitTimeoutMs))
                 return false;
             spin->setFocus(Qt::OtherFocusReason);
             return spin->hasFocus();

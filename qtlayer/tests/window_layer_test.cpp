@@ -379,11 +379,11 @@ private slots:
             form.move(screen->geometry().topLeft() + QPoint(20, 20));
             form.show();
             form.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QVERIFY(QTest::qWaitForWindowActive(&form, windows::testing::kWaitTimeoutMs));
             QCOMPARE(form.screen(), screen);
             for (const QString& text : {shortText, longText}) {
                 form.activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(&form));
+                QVERIFY(QTest::qWaitForWindowActive(&form, windows::testing::kWaitTimeoutMs));
                 QScreen* boxScreen = nullptr;
                 QRect boxGeometry;
                 int textWidth = 0, oneLineWidth = 0, lines = 0;
@@ -491,7 +491,7 @@ private slots:
     void a_shown_form_gives_the_focus_to_the_first_control_in_tab_order() {
         SampleForm form;
         form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form, windows::testing::kWaitTimeoutMs));
         QCOMPARE(QApplication::focusWidget(), form.Edit2);
         QVERIFY(form.Memo1->tabChangesFocus());
         form.hide();
@@ -501,7 +501,7 @@ private slots:
         SampleForm form;
         form.show();
         form.resize(1280, 800);
-        QCoreApplication::processEvents();
+        QVERIFY(windows::testing::EventsHandled());
         QCOMPARE(form.Edit1->geometry(), QRect(8, 40, 65, 54));
         QCOMPARE(form.GroupBox1->geometry(), QRect(8, 100, 300, 120));
         form.hide();
@@ -513,7 +513,7 @@ private slots:
         SampleForm form;
         form.Memo1->setReadOnly(true);
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowExposed(&form, windows::testing::kWaitTimeoutMs));
         const QString wrapping = QString(40, QLatin1Char('m')).split(QString()).join(QLatin1Char(' '));
         {
             windows::MemoAppender append(form.Memo1);
@@ -521,7 +521,7 @@ private slots:
                 append(QStringLiteral("ligne %1").arg(i));
             append(wrapping);
         }
-        QCoreApplication::processEvents();
+        QVERIFY(windows::testing::EventsHandled());  // the memo scrolls once laid out
         QStringList expected{"ligne"};
         for (int i = 1; i <= 30; ++i)
             expected << QStringLiteral("ligne %1").arg(i);
@@ -654,7 +654,8 @@ private slots:
         QCOMPARE(windows::FindCalculator(), bin.filePath(QStringLiteral("kcalc")));
         windows::LaunchCalculator();
         qputenv("PATH", path);
-        QTRY_VERIFY(QFile::exists(bin.filePath(QStringLiteral("kcalc.ran"))));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(bin.filePath(QStringLiteral("kcalc.ran"))),
+                                 windows::testing::kWaitTimeoutMs);
         QVERIFY(!QFile::exists(bin.filePath(QStringLiteral("xcalc.ran"))));
     }
 

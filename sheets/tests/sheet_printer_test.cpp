@@ -24,7 +24,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <cerrno>
@@ -34,6 +33,7 @@
 
 #include "chemistry/element_table.h"
 #include "chemistry/number_text.h"
+#include "qtlayer/tests/support/modal_wait.h"
 #include "sheets/sheet_printer.h"
 #include "sheets/tests/worked_examples.h"
 
@@ -42,6 +42,7 @@ Q_DECLARE_METATYPE(tools::Sheet)
 namespace {
 
 using PreparationSheet = tools::Sheet;
+using windows::testing::WhenModalShown;
 
 QString Title(tools::SheetKind kind) {
     return QString::fromStdString(tools::SheetTitle(kind));
@@ -74,23 +75,6 @@ QString InfoField(const QString& info, const QString& key) {
     const QRegularExpression field(QStringLiteral("^%1:\\s*(.*)$").arg(QRegularExpression::escape(key)),
                                    QRegularExpression::MultilineOption);
     return field.match(info).captured(1).trimmed();
-}
-
-// Once a modal widget of class W is active, runs `action` on it from the event loop.
-template <typename W>
-void WhenActive(std::function<void(W*)> action) {
-    auto* timer = new QTimer(qApp);
-    auto tries = std::make_shared<int>(500);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, action = std::move(action)] {
-        W* widget = qobject_cast<W*>(QApplication::activeModalWidget());
-        if ((widget && widget->isVisible()) || --*tries <= 0) {
-            timer->stop();
-            timer->deleteLater();
-            if (widget)
-                action(widget);
-        }
-    });
-    timer->start(10);
 }
 
 // The files and folders in `folder`, hidden ones included.
@@ -203,15 +187,14 @@ private:
 // gives the file dialog `path`; `afterwards` runs on the preview once the
 // action is done (the preview still open after a failure).
 void SaveFromPreview(const QString& path, std::function<void(QPrintPreviewDialog*)> afterwards) {
-    WhenActive<QPrintPreviewDialog>([path, afterwards](QPrintPreviewDialog* preview) {
+    WhenModalShown<QPrintPreviewDialog>([path, afterwards](QPrintPreviewDialog* preview) {
         QAction* save = preview->findChild<QAction*>(QStringLiteral("saveSheetPdf"));
         if (!save) {
             preview->reject();
             return;
         }
-        WhenActive<QFileDialog>([path](QFileDialog* chooser) {
-            chooser->selectFile(path);
-            static_cast<QDialog*>(chooser)->accept();  // QFileDialog::accept, as its button
+        WhenModalShown<QFileDialog>([path](QFileDialog* chooser) {
+            QVERIFY2(windows::testing::ChooseFile(chooser, path), "the file dialog has no name field");
         });
         save->trigger();
         afterwards(preview);
@@ -410,7 +393,7 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         QString shown;
-        WhenActive<QPrintPreviewDialog>([&shown](QPrintPreviewDialog* dialog) {
+        WhenModalShown<QPrintPreviewDialog>([&shown](QPrintPreviewDialog* dialog) {
             shown = dialog->metaObject()->className();
             dialog->reject();
         });
@@ -431,8 +414,8 @@ private slots:
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::Letter));
         // The preview's print action opens the print dialog, whose acceptance prints.
-        WhenActive<QPrintPreviewDialog>([](QPrintPreviewDialog* preview) {
-            WhenActive<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+        WhenModalShown<QPrintPreviewDialog>([](QPrintPreviewDialog* preview) {
+            WhenModalShown<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
             const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
             for (QAction* action : preview->findChildren<QAction*>()) {
                 if (action->text() == printText) {
@@ -623,8 +606,8 @@ private slots:
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        WhenActive<QPrintPreviewDialog>([](QPrintPreviewDialog* preview) {
-            WhenActive<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+        WhenModalShown<QPrintPreviewDialog>([](QPrintPreviewDialog* preview) {
+            WhenModalShown<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
             const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
             for (QAction* action : preview->findChildren<QAction*>()) {
                 if (action->text() == printText) {

@@ -39,7 +39,9 @@ EXPECTED_CHOICES = [
 PATIENCE_S = 60
 
 
-def wait_for(what, find, program=None):
+def wait_for(what, find, program=None, seen=None):
+    """What `find()` gives once it gives something; exits after PATIENCE_S
+    naming `what` (and `seen()`, what was last seen instead, when given)."""
     deadline = time.monotonic() + PATIENCE_S
     while time.monotonic() < deadline:
         if program is not None and program.poll() is not None:
@@ -51,7 +53,8 @@ def wait_for(what, find, program=None):
         if found:
             return found
         time.sleep(0.2)
-    sys.exit(f"not found on the accessibility bus within {PATIENCE_S} s: {what}")
+    last = f" (last seen: {seen()!r})" if seen is not None else ""
+    sys.exit(f"not found on the accessibility bus within {PATIENCE_S} s: {what}{last}")
 
 
 def descendants(node):
@@ -88,10 +91,15 @@ def window(app, name):
 
 
 def start_x_server():
-    """Xvfb on a free display; returns it and its display name once it accepts clients."""
+    """Xvfb on a free display; returns it and its display name once it accepts clients.
+
+    -noreset: the server would otherwise reset when its last client leaves (a
+    helper of the accessibility bus that looks at the display and goes) and
+    refuse the program that connects during the reset.
+    """
     read_end, write_end = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1366x768x24",
-                               "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+                               "-nolisten", "tcp", "-noreset"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as chosen:
         number = chosen.readline().strip()
@@ -135,11 +143,15 @@ def run(vialune):
              if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() == DILUTION_BUTTON), None))
         button.do_action(press_action(button))
         dilution = wait_for("the dilution window", lambda: window(app, DILUTION_WINDOW), program)
-        choices = wait_for("the unit choices", lambda: [
-            n for n in descendants(dilution) if n.get_role() == Atspi.Role.COMBO_BOX] or None)
-        names = [choice.get_name() for choice in choices]
-        if names != EXPECTED_CHOICES:
-            sys.exit(f"the unit choices are named {names!r} on the bus, expected {EXPECTED_CHOICES!r}")
+        # The window's controls reach the bus one by one, their names as they
+        # are set: wait for both choices named, not for the first to appear.
+        names = []
+
+        def unit_choices():
+            names[:] = [n.get_name() for n in descendants(dilution) if n.get_role() == Atspi.Role.COMBO_BOX]
+            return names == EXPECTED_CHOICES
+
+        wait_for(f"the unit choices named {EXPECTED_CHOICES!r}", unit_choices, program, seen=lambda: names)
         print("unit choices on the bus:", names)
     finally:
         program.terminate()

@@ -323,7 +323,7 @@ private slots:
         QWidget* focused = nullptr;
         bool maximised = false;
         QTimer::singleShot(0, menu, [&] {
-            QVERIFY(QTest::qWaitForWindowActive(menu));
+            QVERIFY(QTest::qWaitForWindowActive(menu, windows::testing::kWaitTimeoutMs));
             maximised = menu->isMaximized();
             focused = QApplication::focusWidget();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

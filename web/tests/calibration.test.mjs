@@ -6,7 +6,7 @@
 // the measures, another one asked about before it empties them.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { dismissMessage, launchChromium, memoLines, openPage, serveSite } from "./support.mjs";
+import { dismissMessage, launchChromium, memoLines, openPage, serveSite, settled } from "./support.mjs";
 
 let browser;
 let site;
@@ -72,6 +72,7 @@ describe("calibration curve", () => {
       assert.equal(await page.inputValue("#ca-p"), "3");
       await page.click("#ca-draw");
       await page.waitForFunction(() => document.getElementById("ca-result").value !== "");
+      await settled(page);  // the figure is drawn after the results
       const d = (text) => text.replace(".", separator);
       assert.equal(await page.inputValue("#ca-result"), d("2.53"));
       assert.equal(await page.textContent("#ca-result-unit"), "mmol/L");
@@ -110,6 +111,7 @@ describe("calibration curve", () => {
     await typeExample(page);
     await page.click("#ca-draw");
     await page.waitForFunction(() => document.getElementById("ca-result").value !== "");
+    await settled(page);
     await page.fill("#ca-measure-3", "0,29.8");
     await page.click("#ca-draw");
     const box = await dismissMessage(page);

@@ -7,7 +7,17 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { pathToFileURL } from "node:url";
 import { join } from "node:path";
-import { dismissMessage, launchChromium, memoLines, openPage, serveSite, siteDir } from "./support.mjs";
+import {
+  dismissMessage,
+  eventually,
+  launchChromium,
+  memoLines,
+  messageOrSettled,
+  openPage,
+  serveSite,
+  settled,
+  siteDir,
+} from "./support.mjs";
 
 let browser;
 let site;
@@ -55,9 +65,12 @@ describe("molar mass", () => {
         " calcul partiel de  M {O}  X 5=80",
       ]);
       assert.ok(memo.includes(`on trouve M =${total} g/mol`), memo.join("\n"));
-      // The live region is told a moment after the result shows (pages.announce): wait for it.
-      await page.waitForFunction((t) => document.getElementById("mm-live").textContent.endsWith(`${t} g/mol`), total);
-      assert.match(await page.textContent("#mm-live"), new RegExp(`${total} g/mol$`));
+      // The live region is written a moment after the result (pages.announce), for screen readers to notice.
+      const announced = new RegExp(`${total} g/mol$`);
+      const live = await eventually("the live region announces the total", () => page.textContent("#mm-live"), (text) =>
+        announced.test(text),
+      );
+      assert.match(live, announced);
       await context.close();
     }
   });
@@ -78,6 +91,7 @@ describe("molar mass", () => {
     assert.ok((await memoLines(page, "#mm-memo")).includes("formule entrée : CH3COOH"));
 
     await page.click("#mm-reset");
+    await settled(page);
     assert.deepEqual(await memoLines(page, "#mm-memo"), [
       " vous trouverez ici le détail des calculs ",
       "effectués par l ordinateur",
@@ -137,6 +151,7 @@ describe("molar mass", () => {
     await validateWith("na", "35.5");
     assert.equal((await looks("#mm-symbol-1")).title, mark);
     await page.click("#mm-reset");
+    await settled(page);
     assert.deepEqual(await looks("#mm-symbol-1"), plain);
     await context.close();
   });
@@ -444,6 +459,7 @@ describe("dilution", () => {
     const { context, page } = await toolkit();
     await page.fill("#di-p", "3");
     await page.click("#di-bottle-label");
+    await settled(page);
     assert.equal(await page.textContent("#bl-figures"), "résultats à 3 chiffres significatifs");
     await fill(page, { "#bl-mass-percent": "37", "#bl-density": "1.19", "#bl-molar-mass": "36.5" });
     await page.click("#bl-compute");
@@ -712,7 +728,8 @@ describe("anywhere", () => {
     await fill(page, { "#so-volume": "1e400", "#so-concentration": "", "#so-molar-mass": "" });
     await page.click("#so-check");
     const seen = {};
-    while (await page.$("#message-box[open]")) {
+    // Box after box until "vérifier " is done: between two boxes of its queue none is open.
+    while (await messageOrSettled(page)) {
       const box = await page.$eval("#message-box", (dialog) => {
         const holder = dialog.querySelector("#message-icon");
         const svg = holder.querySelector("svg");

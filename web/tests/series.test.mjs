@@ -6,7 +6,7 @@
 // with no text cut.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { dismissMessage, launchChromium, memoLines, openPage, serveSite } from "./support.mjs";
+import { dismissMessage, launchChromium, memoLines, openPage, serveSite, settled } from "./support.mjs";
 
 let browser;
 let site;
@@ -72,6 +72,7 @@ describe("series of standards", () => {
       await typeExample(page, separator, listed);
       await page.click("#se-validate");
       await page.waitForFunction(() => document.getElementById("se-stock-used").value !== "");
+      await settled(page);
       assert.deepEqual(
         await tableRows(page),
         EXAMPLE.map((row) => row.map((cell) => withSeparator(cell, separator))),
@@ -90,6 +91,7 @@ describe("series of standards", () => {
         };
       });
       await page.click("#se-calibrate");
+      await settled(page);
       assert.deepEqual(await page.evaluate(() => window.handedOver), {
         concentrations: EXAMPLE.map((row) => withSeparator(row[1], separator)),
         unit: "mol/L",
@@ -135,6 +137,7 @@ describe("series of standards", () => {
     await page.click("#se-validate");
     await page.waitForFunction(() => !document.getElementById("se-calibrate").disabled);
     await page.click("#se-reset");
+    await settled(page);
     assert.equal(await page.isDisabled("#se-calibrate"), true);
     assert.deepEqual(await tableRows(page), []);
     // The name of the solution first, then the data and the stock.

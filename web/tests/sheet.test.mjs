@@ -9,7 +9,7 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launchChromium, openPage, serveSite } from "./support.mjs";
+import { launchChromium, openPage, serveSite, settled, waitUntil } from "./support.mjs";
 
 let browser;
 let site;
@@ -184,6 +184,7 @@ describe("the printed sheet", () => {
       await c.calculate(page);
       assert.equal(await disabled(page, c.button), false);
       await page.click(c.button);
+      await settled(page);
       assert.equal(await printed(page), 1, "the print dialog opened once");
 
       const sheet = await printedSheet(page, c.name.replace(/\W+/g, "-"));
@@ -199,6 +200,7 @@ describe("the printed sheet", () => {
       assert.ok(!sheet.text.includes("imprimer la fiche"), sheet.text);
 
       await page.click(c.reset);
+      await settled(page);
       assert.equal(await disabled(page, c.button), true, "disabled after the reset");
       await context.close();
     });
@@ -209,6 +211,7 @@ describe("the printed sheet", () => {
     await page.click("#mm-validate");
     await page.waitForFunction(() => document.getElementById("mm-result").value === "249,6");
     await page.click("#mm-print");
+    await settled(page);
     // The memo's opening line, then the press's lines, which the sheet carries.
     const memo = (await page.$eval("#mm-memo", (box) => box.value)).split("\n").filter((line) => line.trim() !== "");
     const lines = (await page.$$eval("#sheet-view p", (paragraphs) => paragraphs.map((p) => p.textContent))).filter(
@@ -227,6 +230,7 @@ describe("the printed sheet", () => {
     await page.click("#mm-validate");
     await page.waitForFunction(() => document.getElementById("mm-result").value === "249.6");
     await page.click("#mm-print");
+    await settled(page);
     await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
     const sheet = await printedSheet(page, "afterwards");
     assert.ok(!sheet.text.includes("Détail du calcul"), sheet.text);
@@ -364,6 +368,8 @@ describe("à propos", () => {
 
       await page.keyboard.press("Escape");
       await page.waitForSelector("#about-box:not([open])", { state: "attached" });
+      // The focus goes back from the dialog's close event, queued after the dialog closes.
+      await waitUntil(page, "the focus back on «à propos»", () => document.activeElement?.id === "about-open");
       assert.equal(await page.evaluate(() => document.activeElement.id), "about-open");
       // Its button closes it too.
       await page.click("#about-open");

@@ -1,6 +1,7 @@
 // What the browser tests share: a static server over the built site (service
 // workers need http), and Debian's Chromium driven by playwright-core, with
 // nothing downloaded and a fresh profile per launch.
+import assert from "node:assert/strict";
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize, resolve } from "node:path";
@@ -75,9 +76,56 @@ export async function openPage(context, base, path) {
 
 export const memoLines = (page, id) => page.$eval(id, (memo) => memo.value.split("\n"));
 
-// The text of the open message box, and its title, after which it is closed with OK.
+// How long a test waits for what the page shows later (after a timer, a
+// message box, the end of a button's action) before it fails: generous, for
+// a machine busy with other work.
+export const WAIT_MS = 30000;
+
+// Waits until `condition(arg)` holds in the page; else fails saying `what`.
+export async function waitUntil(page, what, condition, arg, timeout = WAIT_MS) {
+  try {
+    return await page.waitForFunction(condition, arg, { timeout, polling: 10 });
+  } catch (error) {
+    throw new assert.AssertionError({ message: `${what}: not within ${timeout} ms (${error.message.split("\n")[0]})` });
+  }
+}
+
+// Reads `read()` again until `accepted` takes what it gives, and gives that;
+// else fails saying `what` and the last value read.
+export async function eventually(what, read, accepted, timeout = WAIT_MS) {
+  const start = Date.now();
+  for (;;) {
+    const value = await read();
+    if (accepted(value)) return value;
+    if (Date.now() - start > timeout) {
+      throw new assert.AssertionError({ message: `${what}: not within ${timeout} ms (last read: ${JSON.stringify(value)})` });
+    }
+    await new Promise((again) => setTimeout(again, 10));
+  }
+}
+
+// Waits until the page has done what the clicks asked: no button's action
+// still running (html[data-busy], set by pages.onClick) and no message box open.
+export const settled = (page) =>
+  waitUntil(page, "the page settles after the click", () => {
+    return !document.documentElement.dataset.busy && !document.getElementById("message-box").open;
+  });
+
+// Waits until a message box is open or the page has settled with none;
+// true when a box is open.
+export async function messageOrSettled(page) {
+  const handle = await waitUntil(page, "a message box, or the end of the click's action", () => {
+    if (document.getElementById("message-box").open) return "box";
+    return document.documentElement.dataset.busy ? false : "settled";
+  });
+  return (await handle.jsonValue()) === "box";
+}
+
+// The text of the open message box, and its title, after which it is closed
+// with OK; returns once the next box of the queue is shown or the action
+// that showed the box is over (what it does after the box is done).
 export async function dismissMessage(page) {
-  await page.waitForSelector("#message-box[open]");
+  await waitUntil(page, "a message box opens", () => document.getElementById("message-box").open);
   const { count, ...box } = await page.$eval("#message-box", (dialog) => ({
     title: dialog.querySelector("#message-title").textContent,
     text: dialog.querySelector("#message-text").textContent,
@@ -85,10 +133,15 @@ export async function dismissMessage(page) {
     count: dialog.dataset.count,
   }));
   await page.click("#message-ok");
-  // Closed, or the next box of the queue shown in its place.
-  await page.waitForFunction((shown) => {
-    const dialog = document.getElementById("message-box");
-    return !dialog.open || dialog.dataset.count !== shown;
-  }, count);
+  await waitUntil(
+    page,
+    `after the box «${box.text}», the next box or the end of the action`,
+    (shown) => {
+      const dialog = document.getElementById("message-box");
+      if (dialog.open) return dialog.dataset.count !== shown;
+      return !document.documentElement.dataset.busy;
+    },
+    count,
+  );
   return box;
 }

@@ -18,7 +18,8 @@ private slots:
         TForm5 form;
         QWidget* focused = nullptr;
         WhenModalShown([&focused](QWidget* modal) {
-            QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != nullptr,
+                                     windows::testing::kWaitTimeoutMs);
             focused = QApplication::focusWidget();
             QTest::keyClick(modal, Qt::Key_Return);
         });
@@ -32,7 +33,7 @@ private slots:
         bool shownAfterEscape = false;
         WhenModalShown([&](QWidget* modal) {
             QTest::keyClick(modal, Qt::Key_Escape);
-            QTest::qWait(50);
+            QVERIFY(windows::testing::EventsHandled());  // whatever Escape queued has run
             shownAfterEscape = modal->isVisible() && QApplication::activeModalWidget() == modal;
             modal->close();
         });

@@ -328,11 +328,13 @@ private slots:
             Qt::WindowModality modality = Qt::NonModal;
         } shown;
         AskWith(3, [&](BottleLabelDialog& dialog) {
-            QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &dialog,
+                                      windows::testing::kWaitTimeoutMs);
             WhenModalShown([&](QWidget* modal) {
                 shown.modal = modal;
                 shown.active =
-                    QTest::qWaitFor([&] { return QApplication::activeWindow() == &molarMassWindow; });
+                    QTest::qWaitFor([&] { return QApplication::activeWindow() == &molarMassWindow; },
+                                    windows::testing::kWaitTimeoutMs);
                 shown.focusWindow =
                     QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr;
                 shown.type = molarMassWindow.windowType();
@@ -356,7 +358,8 @@ private slots:
 
             QVERIFY(molarMassWindow.isHidden());
             QCOMPARE(dialog.molarMass->text(), QStringLiteral("249.6"));
-            QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &dialog,
+                                      windows::testing::kWaitTimeoutMs);
             Click(dialog.cancel);
         });
         // An ordinary window again, for the menu.
@@ -385,9 +388,10 @@ private slots:
 
     void tab_follows_the_reading_order_and_every_control_is_named() {
         Dialog().show();
-        QVERIFY(QTest::qWaitForWindowActive(&Dialog()));
+        QVERIFY(QTest::qWaitForWindowActive(&Dialog(), windows::testing::kWaitTimeoutMs));
         // A shown window starts on the first datum.
-        QTRY_COMPARE(QApplication::focusWidget(), Dialog().massPercent);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Dialog().massPercent,
+                                  windows::testing::kWaitTimeoutMs);
         SetData("37", "1.19", "36.5");
         Click(Dialog().compute);  // "utiliser" takes part in the cycle once enabled
         const QList<QWidget*> expected{Dialog().massPercent,

@@ -143,7 +143,7 @@ private slots:
         if (auto* listed = form->findChild<QRadioButton*>("listedSpacing"))
             listed->setChecked(true);  // the list is enabled
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form.get(), windows::testing::kWaitTimeoutMs));
         auto* box = form->findChild<QLineEdit*>(boxName);
         QVERIFY(box);
         QVERIFY(box->isEnabled());
@@ -156,7 +156,8 @@ private slots:
         const QString notice =
             QStringLiteral("texte coupé\u00A0: cette case ne prend que %1 caractères").arg(limit);
         QCOMPARE(windows::CutNotice(limit), notice);
-        QTRY_COMPARE(box->toolTip(), hint.isEmpty() ? notice : hint + "\n" + notice);
+        QTRY_COMPARE_WITH_TIMEOUT(box->toolTip(), hint.isEmpty() ? notice : hint + "\n" + notice,
+                                  windows::testing::kWaitTimeoutMs);
 
         // The undo history holds what the box took, and what it held before.
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
@@ -170,14 +171,14 @@ private slots:
         QApplication::clipboard()->setText(page.left(limit - 1));
         PasteOver(box);
         QCOMPARE(box->text(), page.left(limit - 1));
-        QTest::qWait(20);
+        QVERIFY(windows::testing::EventsHandled());  // a notice would come from a zero timer
         QCOMPARE(box->toolTip(), hint);
 
         // The reset empties the box, and its tooltip is the hint again.
         if (!resetButton.isEmpty()) {
             PutPageOnClipboard(unit);
             PasteOver(box);
-            QTRY_VERIFY(box->toolTip().endsWith(notice));
+            QTRY_VERIFY_WITH_TIMEOUT(box->toolTip().endsWith(notice), windows::testing::kWaitTimeoutMs);
             QTest::mouseClick(form->findChild<QPushButton*>(resetButton), Qt::LeftButton);
             QCOMPARE(box->text(), QString());
             QCOMPARE(box->toolTip(), hint);
@@ -191,14 +192,15 @@ private slots:
         MessageRecorder boxes;
         TForm2 form;
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowExposed(&form, windows::testing::kWaitTimeoutMs));
         PutPageOnClipboard(QStringLiteral("1234567890"));
         PasteOver(form.Edit21);  // a first paste: the clipboard's text, the box's buffers
         malloc_trim(0);
         const double before = HeapBytes();
         for (int paste = 0; paste < 50; ++paste)
             PasteOver(form.Edit21);
-        QTest::qWait(20);
+        QVERIFY(windows::testing::EventsHandled());  // the notices' zero timers, the objects deleted later
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         malloc_trim(0);
         const double kept = HeapBytes() - before;
         QVERIFY2(kept < 2 * 1024 * 1024, qPrintable(QString::number(kept / 1024, 'f', 0) + " kB kept"));

@@ -122,7 +122,7 @@ private:
     bool ShowActive() {
         Form().show();
         Form().activateWindow();
-        return QTest::qWaitForWindowActive(&Form());
+        return QTest::qWaitForWindowActive(&Form(), windows::testing::kWaitTimeoutMs);
     }
 
 private slots:
@@ -331,8 +331,11 @@ private slots:
         QVERIFY(StoredLength(memo) > 4000);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(memo.mid(55 + transcript.size() * i, transcript.size()), transcript);
-        QTRY_VERIFY(Form().aide->verticalScrollBar()->maximum() > 0);
-        QTRY_COMPARE(Form().aide->verticalScrollBar()->value(), Form().aide->verticalScrollBar()->maximum());
+        QTRY_VERIFY_WITH_TIMEOUT(Form().aide->verticalScrollBar()->maximum() > 0,
+                                 windows::testing::kWaitTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(Form().aide->verticalScrollBar()->value(),
+                                  Form().aide->verticalScrollBar()->maximum(),
+                                  windows::testing::kWaitTimeoutMs);
     }
 
     // What to prepare, typed beside the data: the first line of the
@@ -587,8 +590,8 @@ private slots:
             button->click();
         }
         const QStringList results = verifier ? QStringList{"0", "0", "0", "0"} : ResultsOf(data, pRead);
-        QTRY_COMPARE(Results(), results);
-        QTRY_COMPARE(boxes.messages(), messages);
+        QTRY_COMPARE_WITH_TIMEOUT(Results(), results, windows::testing::kWaitTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.messages(), messages, windows::testing::kWaitTimeoutMs);
         QVERIFY(Form().SpinEdit3->hasFocus());
         QCOMPARE(Form().SpinEdit3->text(), QString::number(pRead));
         QCOMPARE(DataBoxes(), data);

@@ -169,7 +169,7 @@ private:
     bool ShowActive() {
         Form().show();
         Form().activateWindow();
-        return QTest::qWaitForWindowActive(&Form());
+        return QTest::qWaitForWindowActive(&Form(), windows::testing::kWaitTimeoutMs);
     }
 
 private slots:
@@ -231,7 +231,8 @@ private slots:
     void tab_follows_the_reading_order_from_the_first_datum() {
         // A shown window starts on the first datum.
         QVERIFY(ShowActive());
-        QTRY_COMPARE(QApplication::focusWidget(), Form().Edit61);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form().Edit61,
+                                  windows::testing::kWaitTimeoutMs);
         // After a calculation, so that "imprimer la fiche" takes the focus too.
         SetData("0.10", "0.010", "0.100", 2);
         Click(Form().Button65);
@@ -394,8 +395,11 @@ private slots:
         QCOMPARE(memo.size(), help + 3 * transcript.size());
         for (int i = 0; i < 3; ++i)
             QCOMPARE(memo.mid(help + transcript.size() * i, transcript.size()), transcript);
-        QTRY_VERIFY(Form().aide->verticalScrollBar()->maximum() > 0);
-        QTRY_COMPARE(Form().aide->verticalScrollBar()->value(), Form().aide->verticalScrollBar()->maximum());
+        QTRY_VERIFY_WITH_TIMEOUT(Form().aide->verticalScrollBar()->maximum() > 0,
+                                 windows::testing::kWaitTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(Form().aide->verticalScrollBar()->value(),
+                                  Form().aide->verticalScrollBar()->maximum(),
+                                  windows::testing::kWaitTimeoutMs);
     }
 
     // A screen reader's press action never takes the focus from the spin
@@ -410,8 +414,10 @@ private slots:
         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(Form().Button65);
         QVERIFY(access && access->actionInterface());
         access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(Results(), (QStringList{"1.000000000E-02", "1.000000000E+01", "0.01000000000",
-                                             "10.00000000", "10.00000000"}));
+        QTRY_COMPARE_WITH_TIMEOUT(Results(),
+                                  (QStringList{"1.000000000E-02", "1.000000000E+01", "0.01000000000",
+                                               "10.00000000", "10.00000000"}),
+                                  windows::testing::kWaitTimeoutMs);
         QVERIFY(boxes.messages().isEmpty());
         QVERIFY(Form().SpinEdit6->hasFocus());
         QCOMPARE(Form().SpinEdit6->text(), QStringLiteral("10"));
@@ -540,11 +546,11 @@ private slots:
         QCOMPARE(access->child(0)->object(), Form().stockUnit->view());
         QCOMPARE(access->indexOfChild(access->child(0)), 0);
         Form().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&Form()));
+        QVERIFY(QTest::qWaitForWindowExposed(&Form(), windows::testing::kWaitTimeoutMs));
         access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_VERIFY(Form().stockUnit->view()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(Form().stockUnit->view()->isVisible(), windows::testing::kWaitTimeoutMs);
         access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_VERIFY(!Form().stockUnit->view()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!Form().stockUnit->view()->isVisible(), windows::testing::kWaitTimeoutMs);
     }
 
     // The unit labels beside C0 and C1 and the boxes' names follow the unit

@@ -161,7 +161,7 @@ private slots:
     void a_refusal_is_said_and_its_box_takes_the_focus() {
         MessageRecorder boxes;
         form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form_.get(), windows::testing::kWaitTimeoutMs));
         TypeExample();
         form_->drawButton->click();
         QVERIFY(form_->chartView->chart()->series().size() > 0);

@@ -370,7 +370,7 @@ private slots:
         };
         Form().show();
         Form().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&Form()));
+        QVERIFY(QTest::qWaitForWindowActive(&Form(), windows::testing::kWaitTimeoutMs));
         if (data[2].isEmpty())
             SetEven(data[0], data[1], 5, data[3], data[4], 2);
         else
@@ -388,7 +388,7 @@ private slots:
         QVERIFY(edit);
         // A spin box holds the focus itself, its text box showing the selection.
         QCOMPARE(focusedWhenShown, expected);
-        QTRY_COMPARE(QApplication::focusWidget(), expected);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), expected, windows::testing::kWaitTimeoutMs);
         QCOMPARE(edit->selectedText(), edit->text());
         QCOMPARE(count->text(), n);
     }

@@ -186,8 +186,9 @@ private slots:
         QVERIFY(!form.scrollArea()->verticalScrollBar()->isVisible());
 
         QVERIFY(ShowOn(&form, true));
-        QTRY_COMPARE(wholeRows(), 12);
-        QTRY_VERIFY(!form.standardsTable->verticalScrollBar()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(wholeRows(), 12, windows::testing::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!form.standardsTable->verticalScrollBar()->isVisible(),
+                                 windows::testing::kWaitTimeoutMs);
         const int tableBottom =
             form.standardsTable->mapTo(form.clientArea(), QPoint(0, form.standardsTable->height())).y();
         QVERIFY(tableBottom <= form.stockUsed->mapTo(form.clientArea(), QPoint(0, 0)).y());

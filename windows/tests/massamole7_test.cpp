@@ -228,7 +228,7 @@ private slots:
 
         // Typing in the box takes its mark away and gives its hint back; the other keeps its mark.
         form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form, windows::testing::kWaitTimeoutMs));
         form.Edit1->setFocus();
         form.Edit1->end(false);
         QTest::keyClick(form.Edit1, Qt::Key_Backspace);
@@ -345,7 +345,7 @@ private slots:
         MessageRecorder boxes;
         TForm1 form;
         form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form, windows::testing::kWaitTimeoutMs));
         form.Edit13->setFocus();
         QTest::keyClicks(form.Edit13, QStringLiteral("Ca(OH)2"));
         QTest::keyClick(form.Edit13, Qt::Key_Return);
@@ -488,7 +488,7 @@ private slots:
         TForm1 form;
         form.show();
         QVERIFY(form.isMaximized());
-        QTRY_VERIFY(form.width() > 718);
+        QTRY_VERIFY_WITH_TIMEOUT(form.width() > 718, windows::testing::kWaitTimeoutMs);
         QCOMPARE(form.Edit3->geometry(), QRect(136, 136, 64, 54));
         QVERIFY(!form.Edit3->geometry().intersects(form.Edit4->geometry()));
         QVERIFY(!form.Edit3->geometry().intersects(form.Edit5->geometry()));
@@ -505,7 +505,7 @@ private slots:
         QCOMPARE(lines.last(), kRule);
         QVERIFY(form.Memo1->toPlainText().size() > 3000);
         QScrollBar* bar = form.Memo1->verticalScrollBar();
-        QTRY_VERIFY(bar->maximum() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, windows::testing::kWaitTimeoutMs);
         QCOMPARE(bar->value(), bar->maximum());
     }
 

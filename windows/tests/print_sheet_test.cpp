@@ -391,13 +391,8 @@ private slots:
                 return;
             }
             action = save->text();
-            WhenModalShown([&pdf](QWidget* chooser) {
-                if (auto* files = qobject_cast<QFileDialog*>(chooser)) {
-                    files->selectFile(pdf);
-                    static_cast<QDialog*>(files)->accept();  // QFileDialog::accept, as its button
-                } else {
-                    chooser->close();
-                }
+            WhenModalShown<QFileDialog>([&pdf](QFileDialog* chooser) {
+                QVERIFY2(windows::testing::ChooseFile(chooser, pdf), "the file dialog has no name field");
             });
             save->trigger();
             openAfterwards = preview->isVisible();

@@ -55,8 +55,8 @@ private:
     // The tooltip the user reads when resting the pointer on `widget`.
     static QString HintShownOver(QWidget* widget) {
         QToolTip::hideText();
-        for (int wait = 0; wait < 100 && QToolTip::isVisible(); ++wait)
-            QTest::qWait(10);
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, windows::testing::kWaitTimeoutMs))
+            return QStringLiteral("(the previous tooltip never went)");
         const QPoint at = widget->rect().center();
         QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
         QApplication::sendEvent(widget, &event);
@@ -68,7 +68,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, window);
         Fixture f;
-        QVERIFY(QTest::qWaitForWindowExposed(&f.menu));
+        QVERIFY(QTest::qWaitForWindowExposed(&f.menu, windows::testing::kWaitTimeoutMs));
         QString shown;
         bool menuBlocked = false;
         int menuClicks = 0;
@@ -78,7 +78,7 @@ private slots:
             // A click on "Quitter", through the window system, reaches nothing
             // while the window is open.
             ClickThroughWindowSystem(f.menu.Button45);
-            QTest::qWait(50);
+            QVERIFY(windows::testing::EventsHandled());  // whatever the click queued has run
             menuBlocked = menuClicks == 0 && QApplication::activeModalWidget() == modal && f.menu.isVisible();
             modal->close();
         });
@@ -124,7 +124,7 @@ private slots:
 
     void the_menu_hint_shows_over_the_group_box_and_its_two_buttons_only() {
         Fixture f;
-        QVERIFY(QTest::qWaitForWindowExposed(&f.menu));
+        QVERIFY(QTest::qWaitForWindowExposed(&f.menu, windows::testing::kWaitTimeoutMs));
         const QString hint = QStringLiteral("CLIQUER sur un des boutons pour choisir ");
         QCOMPARE(HintShownOver(f.menu.GroupBox41), hint);
         QCOMPARE(HintShownOver(f.menu.Button43), hint);
@@ -164,7 +164,7 @@ private slots:
     // menu's hint.
     void the_dilution_button_fits_below_the_others_without_moving_them() {
         Fixture f;
-        QVERIFY(QTest::qWaitForWindowExposed(&f.menu));
+        QVERIFY(QTest::qWaitForWindowExposed(&f.menu, windows::testing::kWaitTimeoutMs));
         QCOMPARE(f.menu.Button45->geometry(), QRect(653, 110, 84, 25));
         QCOMPARE(f.menu.Button42->geometry(), QRect(656, 62, 88, 25));
         QCOMPARE(f.menu.GroupBox41->geometry(), QRect(32, 6, 617, 353));
@@ -186,7 +186,7 @@ private slots:
 
     void quitter_closes_the_tools_the_menu_and_the_about_window_in_this_order() {
         Fixture f;
-        QVERIFY(QTest::qWaitForWindowExposed(&f.menu));
+        QVERIFY(QTest::qWaitForWindowExposed(&f.menu, windows::testing::kWaitTimeoutMs));
         QStringList closed;
         for (QWidget* w : QList<QWidget*>{&f.molarMass, &f.solution, &f.menu, &f.about}) {
             w->installEventFilter(this);

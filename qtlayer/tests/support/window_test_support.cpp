@@ -39,28 +39,11 @@ QStringList MessageRecorder::texts() const {
     return texts;
 }
 
-void WhenModalShown(std::function<void(QWidget*)> action, int timeoutMs) {
-    auto* timer = new QTimer(qApp);
-    auto remaining = std::make_shared<int>(timeoutMs / 10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, remaining, action = std::move(action)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
-            timer->deleteLater();
-            timer->stop();
-            action(modal);
-        } else if (--*remaining <= 0) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start(10);
-}
-
 QList<QWidget*> TabCycle(QWidget* start, int steps) {
     QWidget* window = start->window();
     window->activateWindow();
     QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window))
+    if (!QTest::qWaitForWindowActive(window, windows::testing::kWaitTimeoutMs))
         return {};
     start->setFocus(Qt::OtherFocusReason);
     QList<QWidget*> cycle{QApplication::focusWidget()};
@@ -117,9 +100,10 @@ bool ShowOn(windows::Form* form, bool maximised) {
     else
         form->showNormal();
     form->activateWindow();
-    const bool shown = QTest::qWaitForWindowExposed(form) && QTest::qWaitForWindowActive(form);
-    QTest::qWait(20);  // the scroll area lays itself out again
-    return shown && form->screen() == screen;
+    const bool shown = QTest::qWaitForWindowExposed(form, kWaitTimeoutMs) &&
+                       QTest::qWaitForWindowActive(form, kWaitTimeoutMs);
+    // The scroll area lays itself out again from a zero timer of the shown form.
+    return shown && EventsHandled() && form->screen() == screen;
 }
 
 QList<QWidget*> DesignedControls(const windows::Form* form) {

@@ -22,6 +22,7 @@
 
 #include "qtlayer/application.h"
 #include "qtlayer/message_boxes.h"
+#include "qtlayer/tests/support/modal_wait.h"
 
 class QPlainTextEdit;
 class QWidget;
@@ -60,9 +61,7 @@ private:
     QList<ModalQuestion> questions_;
 };
 
-// Once the next modal window is active (QApplication::activeModalWidget()),
-// runs `action` on it from the event loop. Gives up after `timeoutMs`.
-void WhenModalShown(std::function<void(QWidget*)> action, int timeoutMs = 5000);
+// WhenModalShown, ChooseFile and kWaitTimeoutMs: modal_wait.h.
 
 // Gives `start` the keyboard focus in its shown window, presses Tab `steps`
 // times, and returns `start` followed by each control the focus went to.

@@ -97,6 +97,15 @@
     }, 50);
   };
 
+  // How many buttons' actions are running (waiting in a message box, say),
+  // as html[data-busy] while there is one: the pages' tests wait for it to go.
+  let busy = 0;
+  function setBusy(change) {
+    busy += change;
+    if (busy > 0) document.documentElement.dataset.busy = String(busy);
+    else delete document.documentElement.dataset.busy;
+  }
+
   // A button that runs `action` once at a time, whatever the clicks.
   pages.onClick = function (button, action) {
     let running = false;
@@ -104,10 +113,12 @@
       event.preventDefault();
       if (running) return;
       running = true;
+      setBusy(+1);
       try {
         await action();
       } finally {
         running = false;
+        setBusy(-1);
       }
     });
   };
