@@ -50,7 +50,7 @@ if [ ! -d web/tests/node_modules/playwright-core ]; then
         "(cd web/tests && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci) first (see test.sh)" >&2
     exit 2
 fi
-configure_and_build build
+configure_and_build programs
 configure_and_build_web
 
 # Each suite: its tree, ctest's selection, how many tests at once side by side.
