@@ -70,6 +70,10 @@ configure_and_build() {
     build_dir=$(tree_of_preset "$preset")
     if [ "$preset" != wasm ] && command -v ccache >/dev/null 2>&1; then
         export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+        # The trees compiled with debug information (build/, build-sanitizers/)
+        # found in the cache too: their objects then name the first clone's
+        # folder, which only a debugger reads.
+        export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
         launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
     fingerprint=$( { cat CMakePresets.json fuzz/CMakePresets.json cmake/*.cmake; echo "${launcher[*]}"; } |
