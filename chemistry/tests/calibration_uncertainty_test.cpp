@@ -1,0 +1,211 @@
+#include "chemistry/calibration_uncertainty.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "chemistry/number_text.h"
+#include "chemistry/tests/scoped_separator.h"
+
+namespace chemistry {
+namespace {
+
+CalibrationData Data(const std::vector<const char*>& concentrations, const std::vector<const char*>& measures,
+                     const char* unknown, CalibrationLine line, CalibrationUnit unit) {
+    CalibrationData data;
+    for (std::size_t i = 0; i < concentrations.size(); ++i) {
+        data.standards.push_back({concentrations[i], measures[i]});
+    }
+    data.unknownMeasure = unknown;
+    data.line = line;
+    data.unit = unit;
+    return data;
+}
+
+CalibrationData ExampleA() {
+    return Data({"1,0", "2,0", "3,0", "4,0", "5,0", "6,0"},
+                {"0,101", "0,183", "0,282", "0,364", "0,468", "0,549"}, "0,320", CalibrationLine::Affine,
+                CalibrationUnit::MicromolPerLitre);
+}
+
+CalibrationData ExampleB() {
+    return Data({"0", "1,0", "2,0", "3,0", "4,0", "5,0"},
+                {"0,000", "0,152", "0,298", "0,455", "0,602", "0,748"}, "0,380",
+                CalibrationLine::ThroughOrigin, CalibrationUnit::MillimolPerLitre);
+}
+
+// Relative agreement with the worked figures, given to 5 figures.
+void ExpectFigures(double actual, double expected) {
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-4) << expected;
+}
+
+TEST(CalibrationUncertaintyExamples, WorkedExamples) {
+    const ScopedSeparator comma(",");
+    struct Case {
+        const char* name;
+        CalibrationData data;
+        const char* readings;
+        const char* reference;
+        double sy, sx0, c, u, t, U;
+        const char* resultLine;
+        const char* intervalLine;
+        const char* z;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {"A, one reading", ExampleA(), "", "", 0.0059809, 0.065890, 3.45042, 0.071174, 2.776, 0.19758,
+         "C = 3,450 µmol/L ; u(C) = 0,071 µmol/L", "à 95 % : 3,45 ± 0,20 µmol/L, soit [3,25 ; 3,65]", "",
+         ""},
+        {"A, three readings", ExampleA(), "0,318 ; 0,322 ; 0,320", "", 0.0059809, 0.065890, 3.45042, 0.046598,
+         2.776, 0.12936, "C = 3,450 µmol/L ; u(C) = 0,047 µmol/L",
+         "à 95 % : 3,45 ± 0,13 µmol/L, soit [3,32 ; 3,58]", "", ""},
+        {"B, one reading", ExampleB(), "0,380", "", 0.0027857, 0.0027857 / 0.1502, 2.52996, 0.019596, 2.571,
+         0.050381, "C = 2,530 mmol/L ; u(C) = 0,020 mmol/L",
+         "à 95 % : 2,530 ± 0,050 mmol/L, soit [2,480 ; 2,580]", "", ""},
+        {"B, three readings and a reference", ExampleB(), "0,378 0,380 0,382", "2,50", 0.0027857,
+         0.0027857 / 0.1502, 2.52996, 0.012437, 2.571, 2.571 * 0.012437,
+         "C = 2,530 mmol/L ; u(C) = 0,012 mmol/L", nullptr, "2,4",
+         "résultat non compatible avec la valeur de référence"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CalibrationResult line = ComputeCalibration(c.data, 3);
+        ASSERT_EQ(line.refusal.reason, CalibrationRefusalReason::None);
+        const CalibrationUncertainty u = ComputeCalibrationUncertainty(c.data, line, c.readings, c.reference, 3);
+        ASSERT_EQ(u.refusal.reason, CalibrationUncertaintyRefusalReason::None);
+        ASSERT_TRUE(u.defined);
+        ExpectFigures(u.sy, c.sy);
+        ExpectFigures(u.sx0, c.sx0);
+        ExpectFigures(u.concentration, c.c);
+        ExpectFigures(u.uncertainty, c.u);
+        EXPECT_EQ(u.t, c.t);
+        ExpectFigures(u.halfWidth, c.U);
+        EXPECT_EQ(u.resultLine, c.resultLine);
+        if (c.intervalLine != nullptr) {
+            EXPECT_EQ(u.intervalLine, c.intervalLine);
+        }
+        EXPECT_EQ(u.zText, c.z);
+        EXPECT_EQ(u.verdict, c.verdict);
+        EXPECT_TRUE(u.slopeSignificant);
+        EXPECT_TRUE(u.cautions.empty());
+        // The line's own transcript and results are the ComputeCalibration ones, untouched.
+        EXPECT_EQ(ComputeCalibration(c.data, 3).transcript, line.transcript);
+    }
+}
+
+TEST(CalibrationUncertaintyExamples, ExampleALineAsWorked) {
+    const ScopedSeparator comma(",");
+    const CalibrationResult line = ComputeCalibration(ExampleA(), 3);
+    ExpectFigures(line.slope, 0.0907714);
+    ExpectFigures(line.intercept, 0.0068);
+    EXPECT_EQ(line.r2Text, "0,99901");
+}
+
+TEST(CalibrationUncertaintyTranscript, StepsAndReadings) {
+    const ScopedSeparator comma(",");
+    const CalibrationData data = ExampleA();
+    const CalibrationResult line = ComputeCalibration(data, 3);
+    const CalibrationUncertainty u = ComputeCalibrationUncertainty(data, line, "0,318 ; 0,322 ; 0,320", "", 3);
+    ASSERT_EQ(u.refusal.reason, CalibrationUncertaintyRefusalReason::None);
+    EXPECT_EQ(u.readingsCount, 3);
+    ExpectFigures(u.readingsMean, 0.320);
+    ASSERT_TRUE(u.readingsSpreadDefined);
+    ExpectFigures(u.readingsStandardDeviation, 0.002);
+    ExpectFigures(u.readingsTypeA, 0.002 / std::sqrt(3.0));
+    auto has = [&](const std::string& part) {
+        return std::any_of(u.transcript.begin(), u.transcript.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("les concentrations des solutions étalons sont prises comme exactes"));
+    EXPECT_TRUE(has("mesures de l'échantillon : N̂ = 3 (0,318 ; 0,322 ; 0,320)"));
+    EXPECT_TRUE(has("A moyen de l'échantillon = Σ A / N̂ = 0,32 : c'est la mesure utilisée"));
+    EXPECT_TRUE(has("s = √(Σ (A - A moyen de l'échantillon)² / (N̂ - 1)) = 0,002 ; incertitude-type de la "
+                    "moyenne : s / √N̂ = 0,0011547"));
+    EXPECT_TRUE(has("s_y = √(Σ (A - A de la droite)² / (N - 2)) = √(0,00014309 / 4) = 0,0059809"));
+    EXPECT_TRUE(has("s_x0 = s_y / |a| = 0,0059809 / 0,090771 = 0,06589 µmol/L"));
+    EXPECT_TRUE(has("1/N̂ = 0,33333 ; 1/N = 0,16667 ; "));
+    EXPECT_TRUE(has("t de Student (95 %, ν = N - 2 = 4) : t = 2,776"));
+    EXPECT_TRUE(has("U = t x u(C) = 2,776 x 0,046598 = 0,12936 µmol/L"));
+    EXPECT_TRUE(has("C = 3,450 µmol/L ; u(C) = 0,047 µmol/L"));
+    EXPECT_TRUE(has("à 95 % : 3,45 ± 0,13 µmol/L, soit [3,32 ; 3,58]"));
+    EXPECT_TRUE(has("Avec p = 3, C = 3,45 µmol/L s'arrête aux centièmes"));
+}
+
+TEST(CalibrationUncertaintyCases, TwoStandardsAffineHasNoUncertainty) {
+    const ScopedSeparator comma(",");
+    const CalibrationData data = Data({"1", "2"}, {"0,1", "0,2"}, "0,15", CalibrationLine::Affine,
+                                      CalibrationUnit::MillimolPerLitre);
+    const CalibrationResult line = ComputeCalibration(data, 3);
+    ASSERT_EQ(line.refusal.reason, CalibrationRefusalReason::None);
+    const CalibrationUncertainty u = ComputeCalibrationUncertainty(data, line, "", "1", 3);
+    EXPECT_EQ(u.refusal.reason, CalibrationUncertaintyRefusalReason::None);
+    EXPECT_FALSE(u.defined);
+    EXPECT_EQ(u.degreesOfFreedom, 0);
+    EXPECT_TRUE(u.resultLine.empty());
+    EXPECT_EQ(u.intervalLine.rfind("pas d'incertitude", 0), 0u) << u.intervalLine;
+}
+
+TEST(CalibrationUncertaintyCases, SlopeNotSignificantIsCautioned) {
+    const ScopedSeparator comma(",");
+    const CalibrationData data = Data({"1", "2", "3", "4"}, {"0,10", "0,30", "0,05", "0,25"}, "0,2",
+                                      CalibrationLine::Affine, CalibrationUnit::MillimolPerLitre);
+    const CalibrationResult line = ComputeCalibration(data, 3);
+    ASSERT_EQ(line.refusal.reason, CalibrationRefusalReason::None);
+    const CalibrationUncertainty u = ComputeCalibrationUncertainty(data, line, "", "", 3);
+    ASSERT_TRUE(u.defined);
+    EXPECT_FALSE(u.slopeSignificant);
+    ASSERT_EQ(u.cautions.size(), 1u);
+    EXPECT_NE(u.cautions[0].find("n'est pas significativement différent de zéro"), std::string::npos);
+    EXPECT_EQ(u.transcript.back(), u.cautions[0]);
+}
+
+TEST(CalibrationUncertaintyCases, ReferenceCompatible) {
+    const ScopedSeparator comma(",");
+    const CalibrationData data = ExampleB();
+    const CalibrationResult line = ComputeCalibration(data, 3);
+    const CalibrationUncertainty u = ComputeCalibrationUncertainty(data, line, "", "2,52", 3);
+    EXPECT_EQ(u.zText, "0,51");
+    EXPECT_TRUE(u.compatible);
+    EXPECT_EQ(u.verdict, "résultat compatible avec la valeur de référence");
+}
+
+TEST(CalibrationUncertaintyRefusals, NamedAndNothingComputed) {
+    const ScopedSeparator comma(",");
+    const CalibrationData data = ExampleB();
+    const CalibrationResult line = ComputeCalibration(data, 3);
+    struct Case {
+        const char* readings;
+        const char* reference;
+        CalibrationUncertaintyRefusalReason reason;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0,38 ; abc", "", CalibrationUncertaintyRefusalReason::UnreadableReading,
+         "la mesure 2 de l'échantillon, «\u00A0abc\u00A0», n'est pas un nombre\u00A0: écrivez-la en chiffres, "
+         "avec la virgule ou le point comme séparateur décimal."},
+        {"1 2 3 4 5 6 7 8 9 10 11", "", CalibrationUncertaintyRefusalReason::TooManyReadings,
+         "vous avez entré 11 mesures de l'échantillon\u00A0: entrez-en au plus 10, séparées par "
+         "«\u00A0;\u00A0»."},
+        {"", "x", CalibrationUncertaintyRefusalReason::UnreadableReference,
+         "la valeur de référence, «\u00A0x\u00A0», n'est pas un nombre\u00A0: écrivez-la en chiffres, avec la "
+         "virgule ou le point comme séparateur décimal."},
+        {"", "-1", CalibrationUncertaintyRefusalReason::NegativeReference,
+         "la valeur de référence est négative\u00A0: une concentration est positive, ou nulle pour le "
+         "blanc."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const CalibrationUncertainty u = ComputeCalibrationUncertainty(data, line, c.readings, c.reference, 3);
+        EXPECT_EQ(u.refusal.reason, c.reason);
+        EXPECT_EQ(CalibrationUncertaintyRefusalMessage(u.refusal), c.message);
+        EXPECT_TRUE(u.transcript.empty());
+    }
+    EXPECT_EQ(ComputeCalibrationUncertainty(data, line, "1 2 3 4 5 6 7 8 9 10", "", 3).refusal.reason,
+              CalibrationUncertaintyRefusalReason::None);
+}
+
+}  // namespace
+}  // namespace chemistry
