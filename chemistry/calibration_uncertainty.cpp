@@ -267,14 +267,15 @@ CalibrationUncertainty ComputeCalibrationUncertainty(const CalibrationData& data
         t.push_back("C = (" + yName + " - b) / a = " + Guarded(r.concentration, guard) + " " + cUnit);
         t.push_back("u(C) = s_x0 x √(1/N̂ + 1/N + (" + yName + " - " + name +
                     " moyen des étalons)² / (a² x Σ (C - C moyen)²))");
-        t.push_back("1/N̂ = " + Guarded(StoreDouble(term1), guard) + " ; 1/N = " +
-                    Guarded(StoreDouble(term2), guard) + " ; (" + yName + " - " + name +
+        t.push_back("1/N̂ = " + Guarded(StoreDouble(term1), guard) +
+                    " ; 1/N = " + Guarded(StoreDouble(term2), guard) + " ; (" + yName + " - " + name +
                     " moyen des étalons)² / (a² x Σ (C - C moyen)²) = " + Guarded(StoreDouble(term3), guard));
     } else {
         t.push_back("C = " + yName + " / k = " + Guarded(r.concentration, guard) + " " + cUnit);
-        t.push_back("u(C) = s_x0 x √(1/N̂ + " + yName + "² / (k² x Σ C²))");
-        t.push_back("1/N̂ = " + Guarded(StoreDouble(term1), guard) + " ; " + yName + "² / (k² x Σ C²) = " +
-                    Guarded(StoreDouble(term3), guard));
+        const std::string squared = (m == 1 ? yName : "(" + yName + ")") + "²";
+        t.push_back("u(C) = s_x0 x √(1/N̂ + " + squared + " / (k² x Σ C²))");
+        t.push_back("1/N̂ = " + Guarded(StoreDouble(term1), guard) + " ; " + squared +
+                    " / (k² x Σ C²) = " + Guarded(StoreDouble(term3), guard));
     }
     t.push_back("u(C) = " + Guarded(r.sx0, guard) + " x √" + Guarded(StoreDouble(underRoot), guard) + " = " +
                 Guarded(r.uncertainty, guard) + " " + cUnit);
@@ -285,8 +286,8 @@ CalibrationUncertainty ComputeCalibrationUncertainty(const CalibrationData& data
             "la table s'arrête à ν = 11 : t est celui de ν = 11, un peu plus grand, et l'intervalle un peu "
             "plus large");
     }
-    t.push_back("U = t x u(C) = " + FormatShortest(tValue, separator) + " x " + Guarded(r.uncertainty, guard) +
-                " = " + Guarded(r.halfWidth, guard) + " " + cUnit);
+    t.push_back("U = t x u(C) = " + FormatShortest(tValue, separator) + " x " +
+                Guarded(r.uncertainty, guard) + " = " + Guarded(r.halfWidth, guard) + " " + cUnit);
     t.push_back(r.resultLine);
     t.push_back(r.intervalLine);
     t.push_back(r.figuresSentence);
@@ -307,7 +308,8 @@ CalibrationUncertainty ComputeCalibrationUncertainty(const CalibrationData& data
         r.verdict = r.compatible ? "résultat compatible avec la valeur de référence"
                                  : "résultat non compatible avec la valeur de référence";
         t.push_back("valeur de référence : C_ref = " + referenceText + " " + cUnit);
-        t.push_back("z = |C - C_ref| / u(C) = " + r.zText + (r.compatible ? " ≤ 2 : " : " > 2 : ") + r.verdict);
+        t.push_back("z = |C - C_ref| / u(C) = " + r.zText + (r.compatible ? " ≤ 2 : " : " > 2 : ") +
+                    r.verdict);
     }
     for (const std::string& caution : r.cautions) {
         t.push_back(caution);
@@ -324,11 +326,12 @@ std::string CalibrationUncertaintyRefusalMessage(const CalibrationUncertaintyRef
         case CalibrationUncertaintyRefusalReason::None:
             break;
         case CalibrationUncertaintyRefusalReason::UnreadableReading:
-            return "la mesure " + FormatInteger(refusal.reading) + " de l'échantillon, " + Quoted(refusal.text) +
-                   "," + notANumber;
+            return "la mesure " + FormatInteger(refusal.reading) + " de l'échantillon, " +
+                   Quoted(refusal.text) + "," + notANumber;
         case CalibrationUncertaintyRefusalReason::TooManyReadings:
             return "vous avez entré " + FormatInteger(refusal.reading) + " mesures de l'échantillon" + colon +
-                   " entrez-en au plus " + FormatInteger(kMaxSampleReadings) + ", séparées par «\u00A0;\u00A0».";
+                   " entrez-en au plus " + FormatInteger(kMaxSampleReadings) +
+                   ", séparées par «\u00A0;\u00A0».";
         case CalibrationUncertaintyRefusalReason::UnreadableReference:
             return "la valeur de référence, " + Quoted(refusal.text) + "," + notANumber;
         case CalibrationUncertaintyRefusalReason::NegativeReference:

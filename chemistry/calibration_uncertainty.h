@@ -160,7 +160,6 @@ struct CalibrationUncertainty {
 CalibrationUncertainty ComputeCalibrationUncertainty(const CalibrationData& data,
                                                      const CalibrationResult& result,
                                                      const std::string& readings,
-                                                     const std::string& reference, int p,
-                                                     int figuresOfU = 2);
+                                                     const std::string& reference, int p, int figuresOfU = 2);
 
 }  // namespace chemistry
