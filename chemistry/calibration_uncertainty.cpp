@@ -73,6 +73,9 @@ CalibrationUncertainty ComputeCalibrationUncertainty(const CalibrationData& data
                                                      const std::string& readingsText,
                                                      const std::string& referenceText, int p,
                                                      int figuresOfU) {
+    if (result.refusal.reason != CalibrationRefusalReason::None || result.points.empty()) {
+        return {};  // no line: nothing to compute
+    }
     // ---- The readings and the reference ----
     std::vector<std::string> typed = SplitReadings(readingsText);
     if (typed.empty()) {

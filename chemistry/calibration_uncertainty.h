@@ -152,7 +152,8 @@ struct CalibrationUncertainty {
     std::vector<std::string> transcript;
 };
 
-// The uncertainty of `result` (ComputeCalibration(data, p), not refused),
+// The uncertainty of `result` (ComputeCalibration(data, p); a refused one gives
+// nothing: reason None, defined false, no transcript),
 // with the sample's readings as typed (empty: data.unknownMeasure) and the
 // reference as typed (empty: none); `figuresOfU` 1 or 2 (as
 // WriteWithUncertainty). Throws EOverflow for a reading or a reference

@@ -234,6 +234,17 @@ TEST(CalibrationUncertaintyCases, ReferenceCompatible) {
     EXPECT_EQ(u.verdict, "résultat compatible avec la valeur de référence");
 }
 
+TEST(CalibrationUncertaintyRefusals, ARefusedLineGivesNothing) {
+    const CalibrationData data =
+        Data({"1", "2"}, {"0,1", "x"}, "0,15", CalibrationLine::Affine, CalibrationUnit::MillimolPerLitre);
+    const CalibrationResult line = ComputeCalibration(data, 3);
+    ASSERT_NE(line.refusal.reason, CalibrationRefusalReason::None);
+    const CalibrationUncertainty u = ComputeCalibrationUncertainty(data, line, "0,1", "1", 3);
+    EXPECT_FALSE(u.defined);
+    EXPECT_TRUE(u.transcript.empty());
+    EXPECT_TRUE(u.resultLine.empty());
+}
+
 TEST(CalibrationUncertaintyRefusals, NamedAndNothingComputed) {
     const ScopedSeparator comma(",");
     const CalibrationData data = ExampleB();
