@@ -3,6 +3,8 @@
 // conductivity σ, Kohlrausch's law at low concentration; or any measure that
 // is proportional to the concentration), then the unknown sample; the line of
 // least squares through the points gives the unknown's concentration.
+// Its uncertainty (ISO 8466-1), with several readings of the sample and a
+// reference value: calibration_uncertainty.h.
 //
 // The line. From the n points (C_i, y_i) of the standards, in the core's
 // extended type (every product and sum rounded to the 64-bit significand,
